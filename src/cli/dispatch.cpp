@@ -1,0 +1,50 @@
+#include <ostream>
+#include <string_view>
+
+#include "commands.h"
+
+namespace quorin::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quorin-cli pick [CELLS] | play [--memory FILE] | dump FILE | pack FILE |\n"
+    "       train --games N [--memory FILE] [--seed S] [--opponent random|heuristic] | --help\n";
+
+constexpr std::string_view kHelp =
+    "quorin-cli: look inside Quorin's computer player, and script it.\n"
+    "\n"
+    "  pick [CELLS]         the pit (8 to 13) the computer picks for side 2. CELLS is\n"
+    "                       the 14 seed counts of cells 0 to 13, comma-separated;\n"
+    "                       without it, one board a line is read from standard input.\n"
+    "  play [--memory FILE] play games read from standard input, one a line: the\n"
+    "                       first mover (1 or 2), a space, side 1's pits (1 to 6)\n"
+    "                       comma-separated. Prints each game's moves and final cells.\n"
+    "  dump FILE            print the records of a memory file, one a line.\n"
+    "  pack FILE            write record strings read from standard input to FILE.\n"
+    "  train --games N      let the computer learn from N games against an opponent.\n"
+    "        [--memory FILE] [--seed S] [--opponent random|heuristic]\n"
+    "  --help               this text.\n";
+
+}  // namespace
+
+int Main(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << kUsage;
+    return 2;
+  }
+  const std::string& command = args[0];
+  const Args rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || command == "help") {
+    out << kHelp;
+    return 0;
+  }
+  if (command == "pick") return RunPick(rest, in, out, err);
+  if (command == "play") return RunPlay(rest, in, out, err);
+  if (command == "dump") return RunDump(rest, in, out, err);
+  if (command == "pack") return RunPack(rest, in, out, err);
+  if (command == "train") return RunTrain(rest, in, out, err);
+  err << kUsage;
+  return 2;
+}
+
+}  // namespace quorin::cli

@@ -1,0 +1,13 @@
+// Placeholder until the command lands.
+#include <ostream>
+
+#include "commands.h"
+
+namespace quorin::cli {
+
+int RunPlay(const Args&, std::istream&, std::ostream&, std::ostream& err) {
+  err << "quorin-cli: play is not available yet\n";
+  return 2;
+}
+
+}  // namespace quorin::cli

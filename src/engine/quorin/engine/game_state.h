@@ -1,0 +1,46 @@
+// Everything one running copy of the game knows, in one object, so that two
+// copies can live side by side (in a test, or a trainer). The fields carry
+// the names the rest of the game and its documentation use.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "quorin/engine/board.h"
+#include "quorin/engine/position_memory.h"
+
+namespace quorin {
+
+struct GameState {
+  Cells Board{};
+  // 0 no game, 1 or 2 that side to move, 3 finished (final position on view).
+  std::uint8_t Turn = 0;
+  // The move being sown: SowStep k >= 1 means the next tick drops seed k.
+  std::int32_t SowStep = 0;
+  std::int32_t SowFrom = 0;
+  std::int32_t SowCount = 0;
+  // The computer's pick (8 to 13) not yet started; 0 for none.
+  std::int32_t CompMove = 0;
+  // 2 when the computer plays side 2, else 0.
+  std::int32_t ComputerSide = 0;
+
+  // Play with a second copy through the shared move file.
+  bool LinkMode = false;
+  std::int32_t OwnNo = 0;  // 0 before any game; also decides whether the memory is saved
+  std::int32_t PeerNo = 0;
+  std::int32_t AwaitingPeer = 0;
+
+  // The screen region under the cursor this tick (-1 none); 0 while sowing
+  // or while a computer pick is pending.
+  std::int32_t Hovered = -1;
+  // 2 from a press on button 14 to 19 until the next release.
+  std::array<std::uint8_t, 20> PressedRegion{};
+
+  Cells SimBoard{};  // the computer's scratch board
+  PositionMemory Brain;
+
+  std::mt19937 Random{0};
+};
+
+}  // namespace quorin

@@ -1,0 +1,48 @@
+// The rules of sowing, as changes of the game state. No clock of their own:
+// the tick drops seeds and settles moves, input and the computer start them.
+#pragma once
+
+#include <cstdint>
+
+#include "quorin/engine/game_state.h"
+
+namespace quorin {
+
+// Seeds the generator that draws the first mover of each game.
+void SeedRandom(GameState& s, std::uint32_t seed);
+
+// Sets up a game: six seeds a pit, first mover at random (1 in a game with a
+// second copy), every move mark cleared. A computer pick still pending from
+// the abandoned game is dropped, never played into the new one.
+void NewGame(GameState& s);
+
+// May the person at this screen start a move from `cell` now?
+bool CanXodFrom(const GameState& s, int cell);
+
+// Could anyone start a move from `pit` now: a pit of the side to move that
+// holds seeds, no move being sown. After Esc a pending computer pick still
+// counts as side 2's.
+bool XodFromAllowed(const GameState& s, int pit);
+
+// Records the position in the memory and lifts the seeds of `pit`. With its
+// precondition (XodFromAllowed) broken it changes nothing and returns false.
+bool XodFrom(GameState& s, int pit);
+
+// First step of every tick: the next seed of the move being sown falls.
+void SowNextSeed(GameState& s);
+
+// After the frame is drawn: the move steps on, and is settled once its last
+// seed has fallen.
+void AdvanceSow(GameState& s);
+
+// Settles a move whose last seed has fallen: end of game, extra turn or
+// change of turn.
+void FinishXod(GameState& s);
+
+// Sets Turn to 0 and credits the finished game to every marked record.
+void GameOver(GameState& s);
+
+// The memory's replacement for the computer's pick.
+int UtverditXod(GameState& s, int pit);
+
+}  // namespace quorin

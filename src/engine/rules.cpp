@@ -1,0 +1,89 @@
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+
+void SeedRandom(GameState& s, std::uint32_t seed) { s.Random.seed(seed); }
+
+void NewGame(GameState& s) {
+  s.AwaitingPeer = 0;
+  for (int c = 0; c < kCellCount; ++c) s.Board[c] = (c == kStore1 || c == kStore2) ? 0 : kSeedsPerPit;
+  // The top bit of the generator's output: an even draw.
+  s.Turn = static_cast<std::uint8_t>(1 + (s.Random() >> 31));
+  if (s.LinkMode) s.Turn = 1;
+  s.Brain.ClearMarks();
+  s.CompMove = 0;
+}
+
+bool CanXodFrom(const GameState& s, int cell) {
+  if (cell < 0 || cell >= kCellCount) return false;
+  if (s.Board[cell] < 1 || s.SowStep != 0) return false;
+  if (s.Turn == 1 && IsPitOfSide1(cell)) return true;
+  return s.Turn == 2 && s.ComputerSide == 0 && !s.LinkMode && IsPitOfSide2(cell);
+}
+
+bool XodFromAllowed(const GameState& s, int pit) {
+  if (s.SowStep != 0) return false;
+  const bool own_pit = s.Turn == 1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
+  return own_pit && s.Board[pit] >= 1;
+}
+
+bool XodFrom(GameState& s, int pit) {
+  if (!XodFromAllowed(s, pit)) return false;
+  s.AwaitingPeer = 0;
+  s.Brain.Record(s.Board, s.Turn, pit);
+  s.SowFrom = pit;
+  s.SowCount = s.Board[pit];
+  s.Board[pit] = 0;
+  s.CompMove = 0;
+  s.SowStep = 1;
+  return true;
+}
+
+void SowNextSeed(GameState& s) {
+  if (s.SowStep > 0) ++s.Board[(s.SowFrom + s.SowStep) % kCellCount];
+}
+
+void AdvanceSow(GameState& s) {
+  if (s.SowStep > 0) ++s.SowStep;
+  if (s.SowStep > s.SowCount) FinishXod(s);
+}
+
+namespace {
+
+int SeedsIn(const Cells& b, int first) {
+  int n = 0;
+  for (int c = first; c < first + 6; ++c) n += b[c];
+  return n;
+}
+
+void Sweep(Cells& b, int first, int store) {
+  b[store] = static_cast<std::uint8_t>(b[store] + SeedsIn(b, first));
+  for (int c = first; c < first + 6; ++c) b[c] = 0;
+}
+
+}  // namespace
+
+void FinishXod(GameState& s) {
+  s.SowStep = 0;
+  if (SeedsIn(s.Board, 1) == 0) {
+    Sweep(s.Board, 8, kStore2);
+    GameOver(s);
+  }
+  if (SeedsIn(s.Board, 8) == 0) {
+    Sweep(s.Board, 1, kStore1);
+    GameOver(s);
+  }
+  const int last = (s.SowFrom + s.SowCount) % kCellCount;
+  if (s.Turn == 1 && last == kStore1 && SeedsIn(s.Board, 1) > 0) return;
+  if (s.Turn == 2 && last == kStore2 && SeedsIn(s.Board, 8) > 0) return;
+  s.Turn = static_cast<std::uint8_t>(3 - s.Turn);
+}
+
+void GameOver(GameState& s) {
+  s.Turn = 0;
+  s.Brain.Credit(s.Board);
+}
+
+int UtverditXod(GameState& s, int pit) { return s.Brain.Choose(s.Board, s.Turn, pit); }
+
+}  // namespace quorin

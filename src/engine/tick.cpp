@@ -1,0 +1,36 @@
+#include "quorin/engine/tick.h"
+
+#include "quorin/engine/computer.h"
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+
+void Timer1Timer(GameState& s, TickPlatform& platform) {
+  if (!platform.WindowStateNormal()) return;
+
+  SowNextSeed(s);
+
+  if (const std::optional<CursorPoint> cursor = platform.CursorPos()) {
+    platform.RestoreFrame(s);
+    if (s.CompMove > 0) s.CompMove = UtverditXod(s, s.CompMove);
+    s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : platform.GetInd(cursor->x, cursor->y);
+    if (s.Turn != 0) platform.DrawSeeds(s);
+    platform.DrawMenuStrip(s);
+    if (s.Hovered >= 14 && ButtonAvailable(s.Hovered, s.Turn)) platform.DrawButtonOutline(s, s.Hovered);
+  } else {
+    // Nothing was drawn, so nothing counts as hovered.
+    s.Hovered = -1;
+  }
+
+  if (s.CompMove > 0) {
+    XodFrom(s, s.CompMove);
+  } else {
+    if (s.SowStep == 0 && s.ComputerSide > 0 && s.Turn == s.ComputerSide) CompXod(s);
+    AdvanceSow(s);
+  }
+
+  platform.PollMoveFile(s);
+  platform.ShowFrame(s);
+}
+
+}  // namespace quorin

@@ -1,0 +1,30 @@
+// The position memory on disk, "dataqrn.dat" in the working directory:
+// read once at start-up (packed or legacy text form), written once at exit
+// (always packed), replaced whole so that a failed save never loses it.
+#pragma once
+
+#include <filesystem>
+
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/game_state.h"
+#include "quorin/engine/position_memory.h"
+
+namespace quorin {
+
+inline constexpr char kMemoryFileName[] = "dataqrn.dat";
+
+// Empties `brain` and fills it from `file`. A missing or unreadable file
+// leaves the memory empty and is not a failure. Damage keeps the records
+// read before it, is reported, and returns false.
+bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
+
+// Writes `brain` in the packed form (save filter applied) and replaces
+// `file` in one rename. On failure the old file is untouched, the failure is
+// reported and false returned.
+bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
+
+// The save at exit: only a copy that started a game itself (OwnNo 1) with a
+// memory that is not empty writes. True when nothing needed writing.
+bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report);
+
+}  // namespace quorin
