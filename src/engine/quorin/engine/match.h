@@ -1,0 +1,50 @@
+// Whole games against the computer at move level, for the companion, the
+// trainer and the benchmarks. There is no clock, but every move goes the way
+// the tick takes it: XodFrom, then one seed a step until the move settles;
+// side 2 plays CompXod's pick as replaced by UtverditXod, as on screen.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "quorin/engine/game_state.h"
+
+namespace quorin {
+
+// One move of a game: the side that made it and its pit (1 to 6 or 8 to 13).
+struct Move {
+  int side = 0;
+  int pit = 0;
+  bool operator==(const Move&) const = default;
+};
+
+// Sets up a game against the computer as the menu's computer button does
+// (OwnNo 1, ComputerSide 2, no second copy, NewGame, so every mark is
+// cleared and the memory is kept), then gives the first move to
+// `first_mover` (1 or 2).
+void StartComputerGame(GameState& s, int first_mover);
+
+// Is a game running with a side to move (Turn 1 or 2)?
+inline bool GameRunning(const GameState& s) { return s.Turn == 1 || s.Turn == 2; }
+
+// Starts a move from `pit` and sows it to its end, settling it (extra turn,
+// change of turn or end of game). False, with nothing changed, when the
+// move may not be started now.
+bool PlayMove(GameState& s, int pit);
+
+// The computer's pick for side 2 as the tick makes it over its two ticks:
+// CompXod, then UtverditXod. Leaves it pending in CompMove and returns it;
+// PlayMove(s, s.CompMove) plays it. Needs Turn 2 and seeds in pits 8 to 13.
+int ComputerPick(GameState& s);
+
+// Asked for each move of side 1; answers a pit (1 to 6).
+using Side1Player = std::function<int(const GameState&)>;
+
+// Plays the running game to its end: side 1's moves from `side1`, side 2's
+// from the computer. Each move made is appended to `moves` when given.
+// Returns true when the game finished (Turn 3); false when side 1 answered
+// a pit that cannot be played, which ends the loop there with the game
+// still running and that pit not played.
+bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves = nullptr);
+
+}  // namespace quorin

@@ -1,0 +1,101 @@
+#include "quorin/engine/match.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+#include "quorin/engine/computer.h"
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+namespace {
+
+int SeedsOnBoard(const Cells& b) { return std::accumulate(b.begin(), b.end(), 0); }
+
+// A side 1 that plays a random non-empty pit.
+Side1Player RandomSide1(std::mt19937& rng) {
+  return [&rng](const GameState& s) {
+    std::vector<int> pits;
+    for (int p = 1; p <= 6; ++p)
+      if (s.Board[p] > 0) pits.push_back(p);
+    return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
+  };
+}
+
+TEST(Match, PlayMoveSowsToTheEndAndSettles) {
+  GameState s;
+  StartComputerGame(s, 1);
+  EXPECT_EQ(s.OwnNo, 1);
+  EXPECT_EQ(s.ComputerSide, 2);
+  ASSERT_TRUE(PlayMove(s, 1));  // 6 seeds into 2..7: last in the store, side 1 again
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Turn, 1);
+  EXPECT_EQ(s.Board, (Cells{0, 0, 7, 7, 7, 7, 7, 1, 6, 6, 6, 6, 6, 6}));
+  EXPECT_FALSE(PlayMove(s, 1));  // now empty: nothing changes
+  EXPECT_FALSE(PlayMove(s, 9));  // not side 1's pit
+  EXPECT_EQ(s.Turn, 1);
+  EXPECT_EQ(s.Brain.MarkedCount(), 1u);
+}
+
+TEST(Match, ComputerOpensWithPit13AndLeavesItPending) {
+  GameState s;
+  StartComputerGame(s, 2);
+  EXPECT_EQ(ComputerPick(s), 13);
+  EXPECT_EQ(s.CompMove, 13);
+  ASSERT_TRUE(PlayMove(s, s.CompMove));
+  EXPECT_EQ(s.CompMove, 0);
+  EXPECT_EQ(s.Turn, 1);  // last seed in side 1's pit 5
+}
+
+TEST(Match, RandomGamesKeepTheInvariants) {
+  GameState s;
+  std::mt19937 rng(12345);
+  const Side1Player side1 = RandomSide1(rng);
+  for (int game = 0; game < 200; ++game) {
+    StartComputerGame(s, 1 + game % 2);
+    std::size_t moves = 0;
+    while (GameRunning(s)) {
+      const int pit = s.Turn == 1 ? side1(s) : ComputerPick(s);
+      ASSERT_TRUE(PlayMove(s, pit)) << "game " << game << " pit " << pit;
+      ++moves;
+      ASSERT_EQ(SeedsOnBoard(s.Board), kSeedsInGame);
+      // Each move of a game is made from a position not met before in it.
+      if (GameRunning(s)) {
+        ASSERT_EQ(s.Brain.MarkedCount(), moves);
+      }
+    }
+    ASSERT_EQ(s.Turn, 3);
+    EXPECT_EQ(s.Brain.MarkedCount(), 0u);
+    for (int p = 1; p <= 13; ++p) {
+      if (p != 7) ASSERT_EQ(s.Board[p], 0);
+    }
+  }
+  for (const BrainRec& rec : s.Brain) {
+    EXPECT_EQ(rec.Mark, 0);
+    for (int j = 1; j <= 6; ++j) {
+      EXPECT_GE(rec.Won[j], 0);
+      EXPECT_LE(rec.Won[j], rec.Played[j]);
+    }
+  }
+}
+
+TEST(Match, PlayGameReportsTheMovesAndStopsAtARefusedPit) {
+  GameState s;
+  std::mt19937 rng(7);
+  std::vector<Move> moves;
+  StartComputerGame(s, 2);
+  ASSERT_TRUE(PlayGame(s, RandomSide1(rng), &moves));
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.front(), (Move{2, 13}));
+  EXPECT_EQ(s.Turn, 3);
+
+  moves.clear();
+  StartComputerGame(s, 1);
+  EXPECT_FALSE(PlayGame(s, [](const GameState&) { return 7; }, &moves));
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(s.Turn, 1);
+}
+
+}  // namespace
+}  // namespace quorin
