@@ -67,9 +67,7 @@ TEST(Match, RandomGamesKeepTheInvariants) {
     }
     ASSERT_EQ(s.Turn, 3);
     EXPECT_EQ(s.Brain.MarkedCount(), 0u);
-    for (int p = 1; p <= 13; ++p) {
-      if (p != 7) ASSERT_EQ(s.Board[p], 0);
-    }
+    for (int p : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) ASSERT_EQ(s.Board[p], 0);
   }
   for (const BrainRec& rec : s.Brain) {
     EXPECT_EQ(rec.Mark, 0);
