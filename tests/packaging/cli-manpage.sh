@@ -1,0 +1,28 @@
+#!/bin/sh
+# quorin-cli's --help and its man page name the same commands and options.
+# usage: cli-manpage.sh QUORIN_CLI MAN_PAGE
+. "$(dirname "$0")/lib.sh"
+cli=$1
+page=$2
+
+"$cli" --help >"$scratch/help" || fail "quorin-cli --help exited $?"
+# Commands are the first word of the help's two-space-indented lines.
+sed -n 's/^  \([^ ][^ ]*\).*/\1/p' "$scratch/help" | sort -u >"$scratch/help-commands"
+grep -o -- '--[a-z][a-z-]*' "$scratch/help" | grep -v -x -- --help | sort -u >"$scratch/help-options"
+
+# Rendered without bold, underline or hyphenation; section tags start at
+# column 8, their text at column 15.
+groff -man -Tascii -P-cbou -rLL=300n -- "$page" 2>/dev/null \
+  | awk '/^[A-Z]/ { section = $0; next } { print section "\t" $0 }' >"$scratch/page"
+section_tags() {
+  sed -n "s/^$1\t       \([^ ][^ ]*\).*/\1/p" "$scratch/page" | sort -u
+}
+section_tags COMMANDS >"$scratch/man-commands"
+section_tags OPTIONS >"$scratch/man-options"
+
+[ -s "$scratch/help-commands" ] || fail "no commands found in --help"
+diff -u "$scratch/help-commands" "$scratch/man-commands" >&2 \
+  || fail "commands differ: - in --help, + in $page"
+diff -u "$scratch/help-options" "$scratch/man-options" >&2 \
+  || fail "options differ: - in --help, + in $page"
+finish

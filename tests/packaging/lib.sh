@@ -1,0 +1,78 @@
+# Shared by the packaging tests: a scratch folder and the checks of an
+# installed tree, which `cmake --install` and the .deb must both satisfy.
+set -eu
+
+app_id=org.quorin.Quorin
+icon_sizes="16 22 24 32 48 64 128 256"
+# Until the game and its artwork are in the tree, check only what exists.
+partial=${QUORIN_PACKAGING_PARTIAL:-0}
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+need_file() {  # path, what `file` must say about it
+  if [ ! -f "$1" ]; then
+    fail "missing: $1"
+  elif ! file -b -- "$1" | grep -q -- "$2"; then
+    fail "$1 is not $2: $(file -b -- "$1")"
+  fi
+}
+need_exec() {  # path, what `file` must say about it
+  need_file "$1" "$2"
+  [ ! -f "$1" ] || [ -x "$1" ] || fail "not executable: $1"
+}
+
+# check_tree PREFIX_DIR WITH_UI: the files below the install prefix.
+check_tree() {
+  p=$1
+  need_exec "$p/bin/quorin-cli" "ELF .*executable"
+  need_file "$p/share/man/man6/quorin-cli.6" "troff"
+  if [ "$2" != 1 ]; then
+    [ ! -e "$p/share/applications/$app_id.desktop" ] || fail "desktop entry installed without the game"
+    return 0
+  fi
+  if [ "$partial" = 0 ] || [ -e "$p/bin/quorin" ]; then
+    need_exec "$p/bin/quorin" "ELF .*executable"
+  fi
+  need_exec "$p/bin/quorin-desktop" "POSIX shell script"
+  need_file "$p/share/man/man6/quorin.6" "troff"
+  need_file "$p/share/man/man6/quorin-desktop.6" "troff"
+  desktop=$p/share/applications/$app_id.desktop
+  metainfo=$p/share/metainfo/$app_id.metainfo.xml
+  need_file "$desktop" "text"
+  need_file "$metainfo" "XML"
+  icons=$p/share/icons/hicolor
+  for n in $icon_sizes; do
+    if [ "$partial" = 0 ] || [ -e "$icons/${n}x$n/apps/$app_id.png" ]; then
+      need_file "$icons/${n}x$n/apps/$app_id.png" "PNG image data, $n x $n,"
+    fi
+  done
+  if [ "$partial" = 0 ] || [ -e "$icons/scalable/apps/$app_id.svg" ]; then
+    need_file "$icons/scalable/apps/$app_id.svg" "SVG"
+  fi
+
+  # The entry must name what was installed: its icon and its program.
+  [ -f "$desktop" ] || return 0
+  desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ "$icon" = "$app_id" ] || fail "desktop entry's Icon=$icon, icons are installed as $app_id"
+  exec_cmd=$(sed -n 's/^Exec=//p' "$desktop")
+  [ -x "$p/bin/${exec_cmd%% *}" ] || fail "desktop entry runs $exec_cmd, not in bin"
+  [ -f "$metainfo" ] || return 0
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "metainfo's launchable is not $app_id.desktop"
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
+}
