@@ -31,4 +31,9 @@ dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb -x"
 stray=$(cd "$scratch/root" && find . ! -type d ! -path './usr/*')
 [ -z "$stray" ] || fail "packaged outside /usr: $stray"
 check_tree "$scratch/root/usr" "$with_ui"
+metainfo=$scratch/root/usr/share/metainfo/$app_id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+  [ "$newest" = "$version" ] || fail "metainfo's newest release is $newest, the package is $version"
+fi
 finish

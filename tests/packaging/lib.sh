@@ -74,5 +74,6 @@ check_tree() {
   [ -f "$metainfo" ] || return 0
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "metainfo's launchable is not $app_id.desktop"
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
+  # validate-tree also checks that the metainfo finds its desktop entry.
+  appstreamcli validate-tree --no-net "$p" || fail "appstreamcli validate-tree: $p"
 }
