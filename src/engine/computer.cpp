@@ -60,35 +60,41 @@ std::int32_t CountChain(Cells& sim, std::int32_t end) {
   return count;
 }
 
-// The choice itself; returns the pit.
-int Choose(const Cells& b, Cells& sim) {
+int Pick(CompXodWorkings& w, int step, int pit) {
+  w.Step = step;
+  return pit;
+}
 
-  const bool endgame = CountShort(b, sim, 13) > CountShort(b, sim, 6) && b[0] + b[7] > 40;
-  if (b[13] > 0 && !endgame) return 13;
+// The choice itself; returns the pit and leaves its working values in `w`.
+int Choose(const Cells& b, Cells& sim, CompXodWorkings& w) {
+  w = {};
+  w.Endgame = CountShort(b, sim, 13) > CountShort(b, sim, 6) && b[0] + b[7] > 40;
+  if (b[13] > 0 && !w.Endgame) return Pick(w, 2, 13);
 
-  std::array<std::int32_t, kCellCount> overflow{}, risk{}, spoil{};
   for (int p = 8; p <= 13; ++p) {
     const int excess = b[p] - (14 - p);
-    overflow[p] = excess > 0 ? excess : 0;
+    w.Overflow[p] = excess > 0 ? excess : 0;
   }
 
   for (int d = 1; d <= 6; ++d) {
-    if (b[14 - d] == d) return 14 - d;
+    if (b[14 - d] == d) return Pick(w, 4, 14 - d);
   }
 
   sim = b;
-  const std::int32_t opponent_chain = CountChain(sim, 6);
+  w.OpponentChain = CountChain(sim, 6);
 
-  int least_risk = 13;
+  auto& risk = w.Risk;
+  w.LeastRisk = 13;
   for (int p = 13; p >= 8; --p) {
     risk[p] = b[p] == 0 ? 100 : 0;
     SowOnCopy(b, sim, p, [&](int k) {
       if (k == kStore1) ++risk[p];
     });
     risk[p] += CountChain(sim, 6);
-    if (b[p] > 0 && risk[p] < risk[least_risk]) least_risk = p;
+    if (b[p] > 0 && risk[p] < risk[w.LeastRisk]) w.LeastRisk = p;
   }
 
+  auto& spoil = w.Spoil;
   for (int p = 13; p >= 8; --p) {
     spoil[p] = 0;
     SowOnCopy(b, sim, p, [&](int k) {
@@ -97,22 +103,24 @@ int Choose(const Cells& b, Cells& sim) {
       if (sim[k] == 6 - k) spoil[p] -= 5 * k;  // makes one exact
     });
   }
-  int best_spoil = 0;
   std::int32_t best = -1000;
   for (int p = 13; p >= 8; --p) {
     if (b[p] > 0 && spoil[p] > best) {
       best = spoil[p];
-      best_spoil = p;
+      w.BestSpoil = p;
     }
   }
 
-  if (risk[best_spoil] <= opponent_chain && (!endgame || overflow[least_risk] == 0)) return best_spoil;
-  if (endgame) {
+  // The overflow looked at is LeastRisk's: in the endgame a safe-looking
+  // spoiler is refused while the safest move would carry seeds over.
+  if (risk[w.BestSpoil] <= w.OpponentChain && (!w.Endgame || w.Overflow[w.LeastRisk] == 0))
+    return Pick(w, 8, w.BestSpoil);
+  if (w.Endgame) {
     for (int p = 12; p >= 8; --p) {
-      if (b[p] > 0) return p;
+      if (b[p] > 0) return Pick(w, 9, p);
     }
   }
-  return least_risk;
+  return Pick(w, 10, w.LeastRisk);
 }
 
 }  // namespace
@@ -121,11 +129,15 @@ std::int32_t MaxOstXod(GameState& s, std::int32_t end) { return CountShort(s.Boa
 
 std::int32_t GetCntFirstXod(GameState& s, std::int32_t end) { return CountChain(s.SimBoard, end); }
 
-void CompXod(GameState& s) { s.CompMove = Choose(s.Board, s.SimBoard); }
+void CompXod(GameState& s) {
+  CompXodWorkings w;
+  s.CompMove = Choose(s.Board, s.SimBoard, w);
+}
 
-int HeuristicPick(const Cells& board) {
+int HeuristicPick(const Cells& board, CompXodWorkings* workings) {
   Cells sim{};
-  return Choose(board, sim);
+  CompXodWorkings w;
+  return Choose(board, sim, workings != nullptr ? *workings : w);
 }
 
 }  // namespace quorin

@@ -22,7 +22,8 @@ bool CanXodFrom(const GameState& s, int cell) {
 }
 
 bool XodFromAllowed(const GameState& s, int pit) {
-  if (s.SowStep != 0) return false;
+  // A finished game's final position stays as it is until Esc.
+  if (s.SowStep != 0 || s.Turn == 3) return false;
   const bool own_pit = s.Turn == 1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
   return own_pit && s.Board[pit] >= 1;
 }

@@ -23,7 +23,8 @@ void Timer1Timer(GameState& s, TickPlatform& platform) {
   }
 
   if (s.CompMove > 0) {
-    XodFrom(s, s.CompMove);
+    // A pick that cannot be started would otherwise stay pending for good.
+    if (!XodFrom(s, s.CompMove)) s.CompMove = 0;
   } else {
     if (s.SowStep == 0 && s.ComputerSide > 0 && s.Turn == s.ComputerSide) CompXod(s);
     AdvanceSow(s);

@@ -3,18 +3,34 @@
 // the same board always gives the same pit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "quorin/engine/game_state.h"
 
 namespace quorin {
 
+// The working values of one choice, for tests and for anyone who wants to
+// see why a pit was picked. Arrays are indexed by cell; only 8 to 13 mean
+// anything. Values of steps not reached stay 0.
+struct CompXodWorkings {
+  bool Endgame = false;
+  std::array<std::int32_t, kCellCount> Overflow{};
+  std::int32_t OpponentChain = 0;
+  std::array<std::int32_t, kCellCount> Risk{};
+  int LeastRisk = 0;
+  std::array<std::int32_t, kCellCount> Spoil{};
+  int BestSpoil = 0;
+  int Step = 0;  // the step of the rule that made the pick: 2, 4, 8, 9 or 10
+};
+
 // Puts the heuristic's pick (a pit 8 to 13 that holds seeds) into CompMove.
 // Needs at least one seed in pits 8 to 13.
 void CompXod(GameState& s);
 
-// The pit CompXod would pick on `board`, without touching a game.
-int HeuristicPick(const Cells& board);
+// The pit CompXod would pick on `board`, without touching a game; with
+// `workings`, also how it got there.
+int HeuristicPick(const Cells& board, CompXodWorkings* workings = nullptr);
 
 // Short-pit plays: refills SimBoard from Board, then counts how many pits of
 // the side ending at `end` (13 or 6) could be played without passing the

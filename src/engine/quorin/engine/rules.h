@@ -20,8 +20,8 @@ void NewGame(GameState& s);
 bool CanXodFrom(const GameState& s, int cell);
 
 // Could anyone start a move from `pit` now: a pit of the side to move that
-// holds seeds, no move being sown. After Esc a pending computer pick still
-// counts as side 2's.
+// holds seeds, no move being sown, the game not finished. After Esc (Turn 0)
+// a pending computer pick still counts as side 2's.
 bool XodFromAllowed(const GameState& s, int pit);
 
 // Records the position in the memory and lifts the seeds of `pit`. With its
