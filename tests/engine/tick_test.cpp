@@ -1,0 +1,327 @@
+#include "quorin/engine/tick.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+namespace {
+
+// Stands in for the window: logs every call in order and keeps what the
+// seed drawing saw, which is what the person sees in that tick's frame.
+class RecordingPlatform final : public TickPlatform {
+ public:
+  bool normal = true;
+  bool cursor_ok = true;
+  int region = -1;  // what GetInd answers
+  std::function<void(GameState&)> on_poll;
+
+  std::vector<std::string> log;
+  struct Seen {
+    Cells board;
+    int comp_move;
+    int hovered;
+    int turn;
+  };
+  std::vector<Seen> frames;  // one per DrawSeeds
+
+  bool WindowStateNormal() override {
+    log.push_back("state");
+    return normal;
+  }
+  std::optional<CursorPoint> CursorPos() override {
+    log.push_back("cursor");
+    if (!cursor_ok) return std::nullopt;
+    return CursorPoint{100, 200};
+  }
+  int GetInd(int x, int y) override {
+    log.push_back("getind " + std::to_string(x) + "," + std::to_string(y));
+    return region;
+  }
+  void RestoreFrame(const GameState&) override { log.push_back("restore"); }
+  void DrawSeeds(const GameState& s) override {
+    log.push_back("seeds");
+    frames.push_back({s.Board, s.CompMove, s.Hovered, s.Turn});
+  }
+  void DrawMenuStrip(const GameState&) override { log.push_back("menu"); }
+  void DrawButtonOutline(const GameState&, int r) override { log.push_back("outline " + std::to_string(r)); }
+  void PollMoveFile(GameState& s) override {
+    log.push_back("poll");
+    if (on_poll) on_poll(s);
+  }
+  void ShowFrame(const GameState&) override { log.push_back("show"); }
+
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+};
+
+using Log = std::vector<std::string>;
+const Log kFullTick{"state", "cursor", "restore", "getind 100,200", "seeds", "menu", "poll", "show"};
+
+constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
+
+GameState ComputerToMove() {
+  GameState s;
+  s.ComputerSide = 2;
+  s.OwnNo = 1;
+  NewGame(s);
+  s.Turn = 2;
+  return s;
+}
+
+TEST(Tick, RunsItsStepsInOrder) {
+  GameState s;
+  RecordingPlatform p;
+  NewGame(s);
+  s.Turn = 1;
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.Take(), kFullTick);
+  s.Turn = 0;  // no game: empty board, menu strip still drawn
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "restore", "getind 100,200", "menu", "poll", "show"}));
+}
+
+TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
+  GameState s = ComputerToMove();
+  RecordingPlatform p;
+  p.region = 10;  // the cursor rests over a pit all along
+
+  Timer1Timer(s, p);  // T+1: the pick, after this frame was drawn
+  EXPECT_EQ(s.CompMove, 13);
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Board, kOpening);
+  ASSERT_EQ(p.frames.size(), 1u);
+  EXPECT_EQ(p.frames[0].comp_move, 0);
+  EXPECT_EQ(p.frames[0].hovered, 10);
+  EXPECT_EQ(p.Take(), kFullTick);
+
+  Timer1Timer(s, p);  // T+2: drawn highlighted and full, then started
+  ASSERT_EQ(p.frames.size(), 2u);
+  EXPECT_EQ(p.frames[1].comp_move, 13);
+  EXPECT_EQ(p.frames[1].board[13], 6);
+  EXPECT_EQ(p.frames[1].hovered, 0);
+  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "restore", "seeds", "menu", "poll", "show"}));
+  EXPECT_EQ(s.CompMove, 0);
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(s.Board[13], 0);
+  EXPECT_EQ(s.Board[0], 0);
+
+  Timer1Timer(s, p);  // T+3: the first seed
+  EXPECT_EQ(p.frames[2].board[0], 1);
+  EXPECT_EQ(p.frames[2].board[13], 0);
+  EXPECT_EQ(p.frames[2].hovered, 0);
+  EXPECT_EQ(s.SowStep, 2);
+
+  for (int tick = 4; tick <= 7; ++tick) Timer1Timer(s, p);
+  EXPECT_EQ(s.Turn, 2);
+  EXPECT_EQ(s.SowStep, 6);
+  Timer1Timer(s, p);  // T+2+6 settles: last seed in side 1's pit 5
+  EXPECT_EQ(p.frames.back().turn, 2);  // the frame shows the seed, not yet the result
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Turn, 1);
+  EXPECT_EQ(s.Board, (Cells{1, 7, 7, 7, 7, 7, 6, 0, 6, 6, 6, 6, 6, 0}));
+  EXPECT_EQ(s.Brain.MarkedCount(), 1u);
+}
+
+TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
+  GameState s = ComputerToMove();
+  BrainRec rec;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
+  rec.Played[3] = 2;
+  rec.Won[3] = 1;
+  s.Brain.Append(rec);
+  RecordingPlatform p;
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.CompMove, 13);  // the heuristic
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.frames[1].comp_move, 10);  // the memory's, highlighted
+  EXPECT_EQ(s.SowFrom, 10);
+  EXPECT_EQ(s.Board[10], 0);
+}
+
+TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
+  GameState s = ComputerToMove();
+  BrainRec rec;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
+  rec.Played[3] = 2;
+  rec.Won[3] = 2;
+  s.Brain.Append(rec);
+  RecordingPlatform p;
+  p.region = 15;
+  Timer1Timer(s, p);
+  ASSERT_EQ(s.CompMove, 13);
+  p.Take();
+
+  p.cursor_ok = false;
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
+  EXPECT_EQ(s.SowFrom, 13);  // not the memory's 10
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(s.Hovered, -1);
+
+  Timer1Timer(s, p);  // sowing goes on without a cursor
+  EXPECT_EQ(s.Board[0], 1);
+  EXPECT_EQ(s.SowStep, 2);
+  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
+}
+
+TEST(Tick, EscBetweenThePickAndTheNextTickStillPlaysIt) {
+  GameState s = ComputerToMove();
+  RecordingPlatform p;
+  Timer1Timer(s, p);
+  ASSERT_EQ(s.CompMove, 13);
+  s.Turn = 0;  // Esc
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.SowFrom, 13);
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(s.Brain[0].Mark, 6);  // recorded as side 2's move
+  for (int tick = 0; tick < 6; ++tick) Timer1Timer(s, p);
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Turn, 3);
+  EXPECT_EQ(p.frames.size(), 1u);  // only T+1 drew seeds: Turn 0 shows an empty board
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.CompMove, 0);  // no pick in a finished game
+  EXPECT_EQ(p.frames.back().turn, 3);
+}
+
+TEST(Tick, OneSeedMoveIsSettledInItsOwnTick) {
+  GameState s;
+  s.ComputerSide = 2;
+  s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
+  s.Turn = 1;
+  RecordingPlatform p;
+  ASSERT_TRUE(XodFrom(s, 6));  // the release of the mouse, between ticks
+  Timer1Timer(s, p);
+  ASSERT_EQ(p.frames.size(), 1u);
+  EXPECT_EQ(p.frames[0].board[7], 21);  // the seed shows in this frame
+  EXPECT_EQ(p.frames[0].board[0], 30);  // the sweep does not yet
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Turn, 3);
+  EXPECT_EQ(s.Board[0], 51);
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.frames[1].board[0], 51);
+  EXPECT_EQ(s.CompMove, 0);
+}
+
+TEST(Tick, PersonsMoveTakesOneTickASeed) {
+  GameState s;
+  NewGame(s);
+  s.Turn = 1;
+  RecordingPlatform p;
+  p.on_poll = [](GameState& st) { EXPECT_TRUE(st.SowStep == 0 || st.SowStep >= 2); };
+  ASSERT_TRUE(XodFrom(s, 2));  // 6 seeds, last in pit 8
+  for (int tick = 1; tick <= 5; ++tick) {
+    Timer1Timer(s, p);
+    EXPECT_EQ(s.SowStep, tick + 1);
+  }
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Turn, 2);
+}
+
+TEST(Tick, MinimisedWindowFreezesEverything) {
+  GameState s = ComputerToMove();
+  RecordingPlatform p;
+  Timer1Timer(s, p);  // the pick is pending
+  p.normal = false;
+  p.Take();
+  for (int tick = 0; tick < 5; ++tick) Timer1Timer(s, p);
+  EXPECT_EQ(p.Take(), Log(5, "state"));
+  EXPECT_EQ(s.CompMove, 13);
+  EXPECT_EQ(s.SowStep, 0);
+
+  p.normal = true;
+  Timer1Timer(s, p);
+  Timer1Timer(s, p);  // half-way through the move
+  ASSERT_EQ(s.SowStep, 2);
+  const Cells half_sown = s.Board;
+  p.normal = false;
+  for (int tick = 0; tick < 5; ++tick) Timer1Timer(s, p);
+  EXPECT_EQ(s.Board, half_sown);
+  EXPECT_EQ(s.SowStep, 2);
+  p.normal = true;
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.SowStep, 3);
+  EXPECT_EQ(s.Board[1], 7);
+}
+
+TEST(Tick, NothingIsHoveredWhileSowingOrWhileAPickIsPending) {
+  GameState s = ComputerToMove();
+  RecordingPlatform p;
+  p.region = 19;  // the close button, always available
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.Hovered, 19);
+  EXPECT_EQ(p.Take().back(), "show");
+  for (int tick = 0; tick < 6; ++tick) {
+    Timer1Timer(s, p);  // pending, then sowing
+    EXPECT_EQ(s.Hovered, 0);
+    for (const std::string& call : p.Take()) {
+      EXPECT_EQ(call.find("outline"), std::string::npos);
+      EXPECT_EQ(call.find("getind"), std::string::npos);
+    }
+  }
+  Timer1Timer(s, p);  // the settling tick still counts as sowing
+  EXPECT_EQ(s.Hovered, 0);
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.Hovered, 19);
+}
+
+struct OutlineCase {
+  int turn;
+  int region;
+  bool outlined;
+};
+
+class Outline : public testing::TestWithParam<OutlineCase> {};
+
+TEST_P(Outline, GameButtonsOnlyWithoutAGame) {
+  GameState s;
+  s.Board = kOpening;
+  s.Turn = static_cast<std::uint8_t>(GetParam().turn);
+  RecordingPlatform p;
+  p.region = GetParam().region;
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.Hovered, GetParam().region);
+  const Log log = p.Take();
+  const bool outlined = std::find(log.begin(), log.end(), "outline " + std::to_string(GetParam().region)) != log.end();
+  EXPECT_EQ(outlined, GetParam().outlined);
+  // The outline comes after the menu strip.
+  if (outlined) {
+    EXPECT_EQ(*(std::find(log.begin(), log.end(), "menu") + 1), "outline " + std::to_string(GetParam().region));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tick, Outline,
+                         testing::Values(OutlineCase{0, 14, true}, OutlineCase{0, 16, true}, OutlineCase{0, 17, true},
+                                         OutlineCase{0, 19, true}, OutlineCase{1, 14, false},
+                                         OutlineCase{1, 15, false}, OutlineCase{2, 16, false},
+                                         OutlineCase{3, 14, false}, OutlineCase{1, 17, true},
+                                         OutlineCase{2, 18, true}, OutlineCase{3, 19, true},
+                                         OutlineCase{1, 3, false}, OutlineCase{0, -1, false},
+                                         OutlineCase{1, 13, false}));
+
+TEST(Tick, OtherCopysMoveStartsAfterTheFrameAndSowsFromTheNextTick) {
+  GameState s;
+  NewGame(s);
+  s.Turn = 2;
+  s.LinkMode = true;
+  RecordingPlatform p;
+  p.on_poll = [](GameState& st) {
+    if (st.SowStep == 0 && st.Turn == 2) XodFrom(st, 9);
+  };
+  Timer1Timer(s, p);
+  EXPECT_EQ(p.frames[0].board[9], 6);
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(s.Board[9], 0);
+  EXPECT_EQ(s.Board[10], 6);
+  Timer1Timer(s, p);
+  EXPECT_EQ(s.Board[10], 7);
+}
+
+}  // namespace
+}  // namespace quorin
