@@ -1,16 +1,150 @@
-// Placeholder until the reader and writer land: reads nothing, writes nothing.
 #include "quorin/memory_file/memory_file.h"
 
-namespace quorin {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-bool LoadBrain(PositionMemory& brain, const std::filesystem::path&, ErrorReport&) {
-  brain.Clear();
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "quorin/memory_file/record_codec.h"
+
+namespace quorin {
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+  std::string s(1, '"');
+  s += file.string();
+  s += '"';
+  return s;
+}
+
+std::string Records(std::size_t n) { return std::to_string(n) + (n == 1 ? " record was" : " records were"); }
+
+// Closes a descriptor on every way out.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now, so that a failing close is seen.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
   return true;
 }
 
-bool SaveBrain(const PositionMemory&, const std::filesystem::path&, ErrorReport& report) {
-  report.Report("Saving the memory is not available yet.");
-  return false;
+}  // namespace
+
+bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report) {
+  brain.Clear();
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return true;  // no memory yet, or none we may read: start afresh
+  std::vector<std::uint8_t> bytes;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0) {
+    // A folder of that name holds no memory; saving will say so.
+    if (S_ISDIR(st.st_mode)) return true;
+    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
+  std::uint8_t chunk[1 << 16];
+  int read_error = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_error = errno;
+    if (n <= 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  const DecodeOutcome outcome = DecodeBrain(bytes, brain);
+  if (read_error != 0) {
+    report.Report("The memory file " + Quoted(file) + " could not be read: " + std::strerror(read_error) + ". " +
+                  Records(brain.size()) + " read from it.");
+    return false;
+  }
+  if (outcome.damage) {
+    report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " +
+                  Records(brain.size()) + " read from it.");
+    return false;
+  }
+  return true;
+}
+
+bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
+               const SaveFault& fault) {
+  const std::vector<std::uint8_t> bytes = EncodeBrain(brain);
+  using Step = SaveFault::Step;
+  auto fail = [&](const std::string& what, int error) {
+    report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + what + ": " +
+                  std::strerror(error) + ". The previous file was left as it was.");
+    return false;
+  };
+
+  // The new file goes beside the old one, so that the rename stays within
+  // one file system and is atomic.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::filesystem::path temp;
+  int fd_number = -1;
+  for (int attempt = 0; fd_number < 0; ++attempt) {
+    temp = folder / (file.filename().string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+    if (fault.step == Step::kCreate) return fail("creating " + Quoted(temp), EACCES);
+    fd_number = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_number < 0 && (errno != EEXIST || attempt >= 100)) return fail("creating " + Quoted(temp), errno);
+  }
+  Fd fd(fd_number);
+  auto fail_and_remove = [&](const std::string& what, int error) {
+    ::unlink(temp.c_str());
+    return fail(what, error);
+  };
+
+  // The replacement keeps the old file's permissions.
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+
+  if (fault.step == Step::kWrite) {
+    const std::size_t part = std::min(fault.after_bytes, bytes.size());
+    WriteAll(fd.get(), bytes.data(), part);
+    return fail_and_remove("writing " + Quoted(temp), ENOSPC);
+  }
+  if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return fail_and_remove("writing " + Quoted(temp), errno);
+  if (fault.step == Step::kSync) return fail_and_remove("flushing " + Quoted(temp), EIO);
+  if (::fsync(fd.get()) != 0) return fail_and_remove("flushing " + Quoted(temp), errno);
+  if (!fd.Close()) return fail_and_remove("closing " + Quoted(temp), errno);
+  if (fault.step == Step::kRename) return fail_and_remove("replacing it", EIO);
+  if (::rename(temp.c_str(), file.c_str()) != 0) return fail_and_remove("replacing it", errno);
+
+  // The rename itself reaches the disk only with the folder.
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+    report.Report("The computer's memory was saved to " + Quoted(file) +
+                  ", but the folder could not be flushed to disk: " + std::strerror(errno) + ".");
+    return false;
+  }
+  return true;
 }
 
 bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report) {

@@ -3,6 +3,7 @@
 // (always packed), replaced whole so that a failed save never loses it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "quorin/engine/error_report.h"
@@ -18,10 +19,20 @@ inline constexpr char kMemoryFileName[] = "dataqrn.dat";
 // read before it, is reported, and returns false.
 bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
 
-// Writes `brain` in the packed form (save filter applied) and replaces
-// `file` in one rename. On failure the old file is untouched, the failure is
-// reported and false returned.
-bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
+// A failure forced at one step of a save, so that tests can watch the old
+// file come through it. kWrite lets `after_bytes` bytes reach the disk first.
+struct SaveFault {
+  enum class Step { kNone, kCreate, kWrite, kSync, kRename };
+  Step step = Step::kNone;
+  std::size_t after_bytes = 0;
+};
+
+// Writes `brain` in the packed form (save filter applied) to a new file
+// beside `file`, flushes it to disk and puts it in place with one rename. On
+// failure the old file is untouched, the failure is reported and false
+// returned.
+bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
+               const SaveFault& fault = {});
 
 // The save at exit: only a copy that started a game itself (OwnNo 1) with a
 // memory that is not empty writes. True when nothing needed writing.

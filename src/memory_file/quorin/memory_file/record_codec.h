@@ -1,0 +1,102 @@
+// The two forms of the memory file, in memory: a record as its 60-digit
+// string, the prefix code that packs the digits, and the reader of both the
+// packed and the legacy text form. No file access here, so the reader can be
+// fuzzed and benchmarked on plain bytes.
+//
+// Record string: view cells 1-6 and 8-13 in two digits each, then Played[1..6]
+// and Won[1..6] in three. Digit code, first bit first: "0" = 0, "1" = 1 1,
+// d in "2".."9" = 1 0 then the three bits of d - 2, lowest first. The bits of
+// all records run on, lowest bit of each byte first; the last byte is always
+// written, so a stream of B bits takes B / 8 + 1 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorin/engine/position_memory.h"
+
+namespace quorin {
+
+inline constexpr std::size_t kRecordDigits = 60;     // a record string
+inline constexpr std::size_t kLegacyRecordText = 62;  // a legacy record, cell 7 included
+inline constexpr std::size_t kLegacyRecordBytes = 64; // ... and the line end after it
+inline constexpr std::int32_t kMaxCounter = 999;      // what three digits hold
+
+// `s` with `fill` put in front until it is `width` long; never cuts.
+std::string PADL(std::string_view s, std::size_t width, char fill);
+
+// How many of cells[last - 5 .. last] hold seeds.
+int OnlyOne(const Cells& cells, int last);
+
+// Whether the writer keeps the record: some pit of the mover holds more
+// seeds than it has steps to the store, and at least two pits hold seeds.
+// A seed count above 99 has no two-digit form and no place in a game; such
+// a record is not kept either.
+bool PassesSaveFilter(const BrainRec& rec);
+
+// Played and Won of one move as three-digit fields. Above 999 games both
+// are scaled down together to the fraction with at most three digits that
+// is nearest to Won / Played (the larger of equal ones, so as much of the
+// weight of experience as fits is kept); Won never ends above Played.
+struct CounterPair {
+  std::int32_t played;
+  std::int32_t won;
+};
+CounterPair FitCounters(std::int32_t played, std::int32_t won);
+
+// The 60-digit record string (counters fitted as above).
+std::string CreaStFrom(const BrainRec& rec);
+
+// Fills the stored cells and counters of `rec` from a record string: the
+// 62-character legacy layout when `text_brain`, else the 60-digit one. A
+// field that is not a decimal number leaves `rec` partly filled, sets
+// `bad_field` to it and returns false.
+bool SetListFrom(BrainRec& rec, std::string_view digits, bool text_brain,
+                 std::string_view* bad_field = nullptr);
+
+// Assembles the packed bit stream.
+class PackedWriter {
+ public:
+  explicit PackedWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+
+  // One bit (0 or 1).
+  void WriteBATE(int bit);
+  // The code of every digit of `digits`, in order.
+  void WriteSt(std::string_view digits);
+  // The code of the record string of `rec`, straight from its numbers.
+  void WriteRecord(const BrainRec& rec);
+  // The last byte: the bits still held, zeros above them; a zero byte when
+  // none are held. Call once, at the end.
+  void Finish();
+
+  std::uint64_t BitCount() const { return bits_written_; }
+
+ private:
+  void Put(std::uint32_t code, int length);
+  std::vector<std::uint8_t>& out_;
+  std::uint64_t pending_ = 0;  // bits not yet in `out_`, first bit lowest
+  int pending_count_ = 0;
+  std::uint64_t bits_written_ = 0;
+};
+
+// The whole packed file for `brain`: the records that pass the save filter,
+// in list order.
+std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain);
+
+// What the reader met, beside the records.
+struct DecodeOutcome {
+  bool text_brain = false;  // the legacy text form
+  // Set when the file is damaged: what was wrong, for the error report.
+  std::optional<std::string> damage;
+};
+
+// Empties `brain` and fills it from the bytes of a memory file of either
+// form. A packed file never fails; its incomplete last record is dropped.
+DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain);
+
+}  // namespace quorin

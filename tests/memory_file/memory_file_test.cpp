@@ -1,0 +1,210 @@
+#include "quorin/memory_file/memory_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "memory_test_util.h"
+
+namespace quorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MemoryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorin-memfile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / kMemoryFileName;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void Write(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+  }
+  // Everything in the folder: a failed save must leave no stray file.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static PositionMemory Memory(std::uint32_t seed, int n) {
+    std::mt19937 random(seed);
+    PositionMemory brain;
+    brain.Append(WorkedExampleRecord());
+    for (int i = 1; i < n; ++i) brain.Append(RandomRecord(random, false));
+    return brain;
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {
+  PositionMemory brain = Memory(1, 3);
+  CollectingErrorReport report;
+  EXPECT_TRUE(LoadBrain(brain, file_, report));
+  EXPECT_TRUE(brain.empty());
+  EXPECT_TRUE(report.messages.empty());
+
+  fs::create_directory(file_);  // a folder of that name holds no memory either
+  EXPECT_TRUE(LoadBrain(brain, file_, report));
+  EXPECT_TRUE(report.messages.empty());
+}
+
+TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
+  const PositionMemory brain = Memory(2, 2000);
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(brain, file_, report));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_TRUE(report.messages.empty());
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(brain));
+
+  // A legacy file is replaced by its packed form at the first save.
+  Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n");
+  ASSERT_TRUE(LoadBrain(back, file_, report));
+  ASSERT_TRUE(SaveBrain(back, file_, report));
+  EXPECT_EQ(static_cast<unsigned char>(Read(file_)[0]), 0xA2);
+}
+
+TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {
+  Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + "0606");
+  PositionMemory brain;
+  CollectingErrorReport report;
+  EXPECT_FALSE(LoadBrain(brain, file_, report));
+  ASSERT_EQ(report.messages.size(), 1u);
+  EXPECT_NE(report.messages[0].find("dataqrn.dat"), std::string::npos) << report.messages[0];
+  EXPECT_NE(report.messages[0].find("1 record was read"), std::string::npos) << report.messages[0];
+  ASSERT_EQ(brain.size(), 1u);
+  EXPECT_EQ(brain[0], WorkedExampleRecord());
+
+  Write(file_, "");
+  report.messages.clear();
+  EXPECT_FALSE(LoadBrain(brain, file_, report));
+  EXPECT_EQ(report.messages.size(), 1u);
+  EXPECT_TRUE(brain.empty());
+}
+
+TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
+  CollectingErrorReport report;
+  GameState s;
+  s.Brain = Memory(3, 10);
+  for (int own : {0, 2}) {
+    s.OwnNo = own;
+    EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+    EXPECT_FALSE(fs::exists(file_)) << own;
+  }
+  s.OwnNo = 1;
+  s.Brain.Clear();
+  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  EXPECT_FALSE(fs::exists(file_));
+
+  s.Brain = Memory(3, 10);
+  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  EXPECT_TRUE(fs::exists(file_));
+  EXPECT_TRUE(report.messages.empty());
+}
+
+TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
+  const PositionMemory old_memory = Memory(4, 50);
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(old_memory, file_, report));
+  const std::string before = Read(file_);
+  const PositionMemory new_memory = Memory(5, 5000);
+
+  using Step = SaveFault::Step;
+  const SaveFault faults[] = {
+      {Step::kCreate, 0},
+      {Step::kWrite, 0},
+      {Step::kWrite, 4096},  // part-way
+      {Step::kSync, 0},
+      {Step::kRename, 0},
+  };
+  for (const SaveFault& fault : faults) {
+    report.messages.clear();
+    EXPECT_FALSE(SaveBrain(new_memory, file_, report, fault));
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_NE(report.messages[0].find("left as it was"), std::string::npos) << report.messages[0];
+    EXPECT_EQ(Read(file_), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+  }
+}
+
+TEST_F(MemoryFile, ReadOnlyFolderFailsTheSaveAndKeepsTheFile) {
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(Memory(6, 20), file_, report));
+  const std::string before = Read(file_);
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(SaveBrain(Memory(7, 20), file_, report));
+    EXPECT_EQ(report.messages.size(), 1u);
+  } else {
+    // Permission bits do not stop root: the save runs in a child that has
+    // given up root for an unprivileged user.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+      CollectingErrorReport child_report;
+      const bool saved = SaveBrain(Memory(7, 20), file_, child_report);
+      ::_exit(saved ? 1 : child_report.messages.size() == 1 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up root here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save went through, 2: not reported once";
+  }
+  EXPECT_EQ(Read(file_), before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+}
+
+TEST_F(MemoryFile, SaveFailsCleanlyWhereNoFileCanBe) {
+  CollectingErrorReport report;
+  // The folder named is a regular file.
+  Write(dir_ / "plain", "not a folder");
+  EXPECT_FALSE(SaveBrain(Memory(8, 5), dir_ / "plain" / kMemoryFileName, report));
+  EXPECT_EQ(Read(dir_ / "plain"), "not a folder");
+  // A folder stands where the file should go, with something in it.
+  fs::create_directory(file_);
+  Write(file_ / "keep", "x");
+  EXPECT_FALSE(SaveBrain(Memory(8, 5), file_, report));
+  EXPECT_EQ(Read(file_ / "keep"), "x");
+  EXPECT_EQ(report.messages.size(), 2u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{kMemoryFileName, "plain"}));
+}
+
+TEST_F(MemoryFile, ReplacementKeepsThePermissionsOfTheOldFile) {
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(Memory(9, 5), file_, report));
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(SaveBrain(Memory(10, 5), file_, report));
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace
+}  // namespace quorin
