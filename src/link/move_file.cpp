@@ -1,0 +1,259 @@
+#include "quorin/link/move_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+
+namespace {
+
+// A line is at most 11 characters; anything longer is junk, of which the
+// first line is all that counts.
+constexpr std::size_t kReadLimit = 512;
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::filesystem::path TempName(std::string_view name) {
+  std::string temp(".");
+  temp.append(name);
+  temp.append(".");
+  temp.append(std::to_string(::getpid()));
+  temp.append(".tmp");
+  return temp;
+}
+
+}  // namespace
+
+std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse) {
+  return std::string(condition ? whenTrue : whenFalse);
+}
+
+MoveFile::MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls)
+    : folder_(std::move(folder)),
+      file_(folder_ / kMoveFileName),
+      // Unique to this process, so two copies never write into one another's
+      // half-made file; hidden, and never read by anyone.
+      temp_(folder_ / TempName(kMoveFileName)),
+      errors_(errors),
+      calls_(calls) {}
+
+MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
+  line.clear();
+  empty = true;
+  const int fd = calls_.OpenRead(file_.c_str());
+  if (fd < 0) {
+    if (errno == ENOENT) return Peek::kAbsent;
+    last_error_ = "Could not open the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    return Peek::kCannotOpen;
+  }
+  std::string content;
+  char buf[kReadLimit];
+  while (content.size() < kReadLimit) {
+    const long n = calls_.Read(fd, buf, kReadLimit - content.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      // A FIFO with no writer: nothing there.
+      if (errno == EAGAIN) break;
+      last_error_ = "Could not read the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+      calls_.Close(fd);
+      return Peek::kReadFailed;
+    }
+    if (n == 0) break;
+    content.append(buf, static_cast<std::size_t>(n));
+    if (content.find_first_of("\r\n") != std::string::npos) break;
+  }
+  calls_.Close(fd);
+  empty = content.empty();
+  line = content.substr(0, content.find_first_of("\r\n"));
+  return Peek::kRead;
+}
+
+MoveFile::Line MoveFile::ReadLine(int& pit, int expected) {
+  std::string line;
+  bool empty = false;
+  switch (ReadFirstLine(line, empty)) {
+    case Peek::kAbsent:
+    case Peek::kCannotOpen:
+      return Line::kNone;
+    case Peek::kReadFailed:
+      return Line::kUnreadable;
+    case Peek::kRead:
+      break;
+  }
+  // An empty file is one the other copy has only just created.
+  if (empty) return Line::kNone;
+  if (line.size() < 5 || !IsDigit(line[4])) return Line::kMalformed;
+  if (line[4] - '0' != expected) return Line::kOtherSender;
+  if (line.size() < 7 || !IsDigit(line[6])) return Line::kMalformed;
+  const int p = line[6] - '0';
+  if (p < 1 || p > 6) return Line::kMalformed;
+  pit = p;
+  return Line::kMove;
+}
+
+bool MoveFile::LoadXod(int& pit, int expected) {
+  int p = 0;
+  if (ReadLine(p, expected) != Line::kMove) return false;
+  pit = p;
+  return true;
+}
+
+bool MoveFile::DelFile(bool always) {
+  std::string line;
+  bool empty = false;
+  switch (ReadFirstLine(line, empty)) {
+    case Peek::kAbsent:
+      return true;
+    case Peek::kCannotOpen:
+    case Peek::kReadFailed:
+      return false;
+    case Peek::kRead:
+      break;
+  }
+  if (!always && line.size() >= 8) return true;
+  if (calls_.Unlink(file_.c_str()) != 0 && errno != ENOENT) {
+    last_error_ = "Could not delete the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    return false;
+  }
+  return true;
+}
+
+void MoveFile::ReportOnce(const std::string& message) {
+  if (message == reported_) return;
+  reported_ = message;
+  errors_.Report(message);
+}
+
+bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
+  int p = 0;
+  const Line line = ReadLine(p, expected);
+  if (line == Line::kNone || line == Line::kOtherSender) {
+    reported_.clear();
+    return false;
+  }
+  if (line == Line::kUnreadable) {
+    ReportOnce(last_error_);
+    return false;
+  }
+  // The boards are mirror images, so a pit the other person played always
+  // holds seeds here; one that does not is as unusable as a garbled line.
+  const bool playable = line == Line::kMove && board[p + 7] >= 1;
+  if (!DelFile(true)) {
+    // Not deleted, not played: the next tick tries again.
+    ReportOnce(last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
+    return false;
+  }
+  reported_.clear();
+  if (!playable) return false;
+  pit = p;
+  return true;
+}
+
+void MoveFile::PollMoveFile(GameState& s) {
+  if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == 2) {
+    int pit = 0;
+    if (TakeLine(pit, s.PeerNo, s.Board)) XodFrom(s, pit + 7);
+  }
+  if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer > 0) {
+    int pit = 0;
+    if (TakeLine(pit, s.AwaitingPeer, s.Board)) {
+      s.OwnNo = 2;
+      s.PeerNo = 1;
+      s.Turn = 2;
+      XodFrom(s, pit + 7);
+    }
+  }
+}
+
+template <class F>
+bool MoveFile::Retry(F attempt) {
+  const FileCalls::Clock::time_point deadline = calls_.Now() + kRetryLimit;
+  for (;;) {
+    const Attempt a = attempt();
+    if (a == Attempt::kDone) return true;
+    if (a == Attempt::kFailed) return false;
+    if (calls_.Now() + kRetryPause > deadline) return false;
+    calls_.Sleep(kRetryPause);
+  }
+}
+
+MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
+  // The line goes into a file of its own and is renamed into place, so a
+  // reader finds either no move file or one with the whole line in it.
+  int fd = calls_.CreateExclusive(temp_.c_str());
+  if (fd < 0 && errno == EEXIST) {
+    // Left by a copy that died with this process id; ours to replace.
+    calls_.Unlink(temp_.c_str());
+    fd = calls_.CreateExclusive(temp_.c_str());
+  }
+  if (fd < 0) {
+    last_error_ = "Could not create the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    return Attempt::kRetry;
+  }
+  std::size_t done = 0;
+  while (done < line.size()) {
+    const long n = calls_.Write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      last_error_ = "Could not write the move file " + std::string(kMoveFileName) + ": " +
+                    ErrnoText(n < 0 ? errno : EIO) + ".";
+      calls_.Close(fd);
+      calls_.Unlink(temp_.c_str());
+      return Attempt::kFailed;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (calls_.Close(fd) != 0) {
+    last_error_ = "Could not write the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    calls_.Unlink(temp_.c_str());
+    return Attempt::kFailed;
+  }
+  if (calls_.Rename(temp_.c_str(), file_.c_str()) != 0) {
+    last_error_ = "Could not create the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    calls_.Unlink(temp_.c_str());
+    return Attempt::kRetry;
+  }
+  return Attempt::kDone;
+}
+
+bool MoveFile::SendXod(const GameState& s, int pit) {
+  if (pit < 1 || pit > 6) return false;
+  const std::string line =
+      "XOD:" + std::to_string(s.OwnNo) + "," + std::to_string(pit) + IIFs(s.AwaitingPeer > 0, ",new", "") + "\r\n";
+  if (Retry([&] { return TryWrite(line); })) return true;
+  errors_.Report(last_error_ + " The move was not made.");
+  return false;
+}
+
+bool MoveFile::StartSharedFileGame(GameState& s) {
+  s.OwnNo = 1;
+  s.ComputerSide = 0;
+  s.PeerNo = 2;
+  s.LinkMode = true;
+  NewGame(s);
+  s.AwaitingPeer = 1;
+  // A plain line left from an earlier game would be taken for a move of this
+  // one; an announcement stays, and pairs this copy on its next tick.
+  if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;
+  errors_.Report(last_error_ + " The game with a second copy was not started.");
+  s.AwaitingPeer = 0;
+  s.Turn = 0;
+  s.LinkMode = false;
+  return false;
+}
+
+bool StartPersonsMove(GameState& s, MoveFile& file, int cell) {
+  if (!CanXodFrom(s, cell)) return false;
+  // Written first: the line must still see whether this copy awaits a
+  // partner, which starting the move clears.
+  if (s.LinkMode && !file.SendXod(s, cell)) return false;
+  return XodFrom(s, cell);
+}
+
+}  // namespace quorin

@@ -1,0 +1,97 @@
+// Play between two running copies of the game that share a folder. The only
+// channel is one small text file, "quorin.snd": the copy whose person moved
+// writes one line, "XOD:" + its number + "," + the pit (+ ",new" while it
+// has not yet heard from a partner), and the other copy reads it, deletes it
+// and plays the pit as a move of side 2. The line is the other copy's
+// protocol and is kept byte for byte.
+//
+// Everything runs on the window's thread, from the tick and the mouse
+// handlers; nothing here blocks for more than a second.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/game_state.h"
+#include "quorin/link/file_calls.h"
+
+namespace quorin {
+
+inline constexpr std::string_view kMoveFileName = "quorin.snd";
+
+// `whenTrue` when `condition` holds, else `whenFalse`.
+std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse);
+
+class MoveFile {
+ public:
+  // How long the two immediate retries (creating the file, clearing it at
+  // the start of a game) go on before giving up, and the pause between tries.
+  static constexpr std::chrono::milliseconds kRetryLimit{1000};
+  static constexpr std::chrono::milliseconds kRetryPause{20};
+
+  // `folder` holds "quorin.snd": the working directory in the game.
+  MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls = FileCalls::System());
+
+  const std::filesystem::path& path() const { return file_; }
+
+  // Writes the line for this copy's person's move from `pit` (1 to 6). The
+  // line appears whole or not at all. False, with the failure reported, when
+  // it could not be written: the move must then not be started.
+  bool SendXod(const GameState& s, int pit);
+
+  // True when the file holds a well-formed line from sender `expected`;
+  // `pit` is then its pit (1 to 6). The file is left in place.
+  bool LoadXod(int& pit, int expected);
+
+  // Removes the file: always when `always`, else only a plain move line
+  // (shorter than 8 characters), so that an announcement survives. True when
+  // the file is absent or was dealt with; false when it could not be opened,
+  // read or deleted.
+  bool DelFile(bool always);
+
+  // The last step of every tick: takes the other copy's move (rule a), or
+  // the announcement that pairs a waiting copy as number 2 (rule b).
+  void PollMoveFile(GameState& s);
+
+  // Button 16: a new game with a second copy, waiting for a partner. Call it
+  // only while no game runs and no move is being sown. False, with the
+  // failure reported and no game started, when a plain line left from before
+  // could not be removed.
+  bool StartSharedFileGame(GameState& s);
+
+ private:
+  enum class Line { kNone, kUnreadable, kOtherSender, kMove, kMalformed };
+  enum class Peek { kAbsent, kCannotOpen, kReadFailed, kRead };
+
+  Peek ReadFirstLine(std::string& line, bool& empty);
+  Line ReadLine(int& pit, int expected);
+  // Reads and consumes a line from `expected` whose pit may be played as
+  // cell pit + 7 on `board`. Anything unusable from that sender is consumed
+  // and dropped, so it cannot stall the game or fail again every tick.
+  bool TakeLine(int& pit, int expected, const Cells& board);
+  enum class Attempt { kDone, kRetry, kFailed };
+  Attempt TryWrite(const std::string& line);
+  // Runs `attempt` until it succeeds or kRetryLimit has passed.
+  template <class F>
+  bool Retry(F attempt);
+  void ReportOnce(const std::string& message);
+
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+  std::filesystem::path temp_;
+  ErrorReport& errors_;
+  FileCalls& calls_;
+  std::string last_error_;
+  // A failure met on every tick is shown once, until the file is fine again.
+  std::string reported_;
+};
+
+// The move step of a mouse release on `cell`: starts the person's move when
+// they may make it, writing it for the other copy first in a shared-file
+// game. True when the move started.
+bool StartPersonsMove(GameState& s, MoveFile& file, int cell);
+
+}  // namespace quorin

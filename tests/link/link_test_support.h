@@ -1,0 +1,177 @@
+// Shared pieces of the move-file tests: a scratch folder, system calls that
+// fail on demand, and one running copy of the game driven tick by tick as
+// the window drives it.
+#pragma once
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorin/engine/rules.h"
+#include "quorin/engine/tick.h"
+#include "quorin/link/move_file.h"
+
+namespace quorin::testing {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "quorin-link-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+  fs::path MoveFilePath() const { return path_ / kMoveFileName; }
+
+  std::optional<std::string> ReadMoveFile() const {
+    std::ifstream in(MoveFilePath(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  void WriteMoveFile(std::string_view content) const {
+    std::ofstream(MoveFilePath(), std::ios::binary) << content;
+  }
+  // Everything in the folder, to see that no half-made file is left behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// One call failing with `err` for the next `times` calls (-1: for ever).
+struct Fault {
+  int err = 0;
+  int times = 0;
+  bool Hit() {
+    if (times == 0) return false;
+    if (times > 0) --times;
+    errno = err;
+    return true;
+  }
+};
+
+// The real calls with faults injected where a test asks, and a clock that
+// moves only when a retry sleeps.
+class FaultyCalls : public FileCalls {
+ public:
+  Fault open_read, create, write, rename, unlink_move_file;
+  std::function<void()> on_write;
+  int creates = 0;
+  std::vector<std::chrono::milliseconds> pauses;
+
+  int OpenRead(const char* path) override { return open_read.Hit() ? -1 : FileCalls::OpenRead(path); }
+  int CreateExclusive(const char* path) override {
+    ++creates;
+    return create.Hit() ? -1 : FileCalls::CreateExclusive(path);
+  }
+  long Write(int fd, const char* buf, std::size_t n) override {
+    if (on_write) on_write();
+    return write.Hit() ? -1 : FileCalls::Write(fd, buf, n);
+  }
+  int Rename(const char* from, const char* to) override { return rename.Hit() ? -1 : FileCalls::Rename(from, to); }
+  int Unlink(const char* path) override {
+    const bool move_file = fs::path(path).filename() == kMoveFileName;
+    return move_file && unlink_move_file.Hit() ? -1 : FileCalls::Unlink(path);
+  }
+  Clock::time_point Now() override { return now_; }
+  void Sleep(std::chrono::milliseconds pause) override {
+    pauses.push_back(pause);
+    now_ += pause;
+  }
+  std::chrono::milliseconds Slept() const {
+    std::chrono::milliseconds total{0};
+    for (auto p : pauses) total += p;
+    return total;
+  }
+
+ private:
+  Clock::time_point now_{};
+};
+
+// A copy of the game as its window runs it: ticks through the real tick,
+// clicks and button 16 through the same calls the form makes. Logs every
+// move it sends and every move it takes from the file.
+class Copy {
+ public:
+  explicit Copy(const fs::path& folder, FileCalls& calls = FileCalls::System())
+      : file(folder, errors, calls), platform_(*this) {}
+
+  GameState s;
+  CollectingErrorReport errors;
+  MoveFile file;
+  std::vector<int> sent;      // pits 1 to 6 this copy's person played
+  std::vector<int> received;  // the other person's pits, 1 to 6 in their numbering
+
+  void Tick() { Timer1Timer(s, platform_); }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Tick();
+  }
+  // Ticks until the move being sown has been settled.
+  void SowOut() {
+    for (int i = 0; i < 100 && s.SowStep != 0; ++i) Tick();
+  }
+  bool Click(int cell) {
+    if (!StartPersonsMove(s, file, cell)) return false;
+    sent.push_back(cell);
+    return true;
+  }
+  bool PressButton16() { return file.StartSharedFileGame(s); }
+  void Esc() { s.Turn = 0; }
+  bool Idle() const { return s.SowStep == 0; }
+
+ private:
+  class Platform final : public TickPlatform {
+   public:
+    explicit Platform(Copy& copy) : copy_(copy) {}
+    bool WindowStateNormal() override { return true; }
+    std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
+    int GetInd(int, int) override { return -1; }
+    void RestoreFrame(const GameState&) override {}
+    void DrawSeeds(const GameState&) override {}
+    void DrawMenuStrip(const GameState&) override {}
+    void DrawButtonOutline(const GameState&, int) override {}
+    void PollMoveFile(GameState& s) override {
+      const bool was_idle = s.SowStep == 0;
+      copy_.file.PollMoveFile(s);
+      if (was_idle && s.SowStep == 1) copy_.received.push_back(s.SowFrom - 7);
+    }
+    void ShowFrame(const GameState&) override {}
+
+   private:
+    Copy& copy_;
+  };
+  Platform platform_;
+};
+
+// Cell k of one board is cell k + 7 of the other: each copy shows its own
+// person as side 1.
+inline bool Mirrored(const Cells& a, const Cells& b) {
+  for (int k = 0; k < kCellCount; ++k)
+    if (a[k] != b[(k + 7) % kCellCount]) return false;
+  return true;
+}
+
+}  // namespace quorin::testing
