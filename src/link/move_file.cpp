@@ -126,6 +126,7 @@ bool MoveFile::DelFile(bool always) {
 
 void MoveFile::ReportOnce(const std::string& message) {
   if (message == reported_) return;
+  // Set first: ticks that run while the report is on screen stay quiet.
   reported_ = message;
   errors_.Report(message);
 }
@@ -241,10 +242,11 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   // A plain line left from an earlier game would be taken for a move of this
   // one; an announcement stays, and pairs this copy on its next tick.
   if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;
-  errors_.Report(last_error_ + " The game with a second copy was not started.");
+  // Undone before the report: showing it may let ticks run meanwhile.
   s.AwaitingPeer = 0;
   s.Turn = 0;
   s.LinkMode = false;
+  errors_.Report(last_error_ + " The game with a second copy was not started.");
   return false;
 }
 

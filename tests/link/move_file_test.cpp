@@ -299,5 +299,28 @@ TEST_F(MoveFileTest, AGameThatCannotClearTheFileDoesNotStartWaiting) {
   }
 }
 
+// A message box runs the window's event loop, so ticks go on while it shows.
+TEST_F(MoveFileTest, TicksRunningWhileAFailedStartIsShownFindNoGame) {
+  class TickingReport final : public ErrorReport {
+   public:
+    std::function<void()> during;
+    void Report(std::string_view) override { during(); }
+  } report;
+  GameState g;
+  MoveFile shown_file(dir.path(), report, calls);
+  dir.WriteMoveFile("XOD:1,3\r\n");
+  calls.unlink_move_file = {EBUSY, -1};
+  bool started_meanwhile = true;
+  report.during = [&] {
+    calls.unlink_move_file = {};  // the file came free while the message was up
+    shown_file.PollMoveFile(g);
+    started_meanwhile = g.SowStep != 0 || g.Turn != 0;
+  };
+  EXPECT_FALSE(shown_file.StartSharedFileGame(g));
+  EXPECT_FALSE(started_meanwhile);
+  EXPECT_EQ(g.Turn, 0);
+  EXPECT_EQ(g.SowStep, 0);
+}
+
 }  // namespace
 }  // namespace quorin::testing
