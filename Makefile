@@ -2,10 +2,12 @@
 # missing first (tools/install-deps), so a fresh Debian machine needs nothing else.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= fuzz-build
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps build configure asan bench package clean
+.PHONY: run test deps build configure asan bench package fuzz clean
 
 run: build
 	$(BUILD)/src/quorin/quorin
@@ -35,5 +37,13 @@ bench: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# The memory file's reader under libFuzzer for FUZZ_SECONDS; new inputs go to
+# $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_FUZZ=ON -DQUORIN_BUILD_UI=OFF -DQUORIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_memory_file
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_memory_file -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

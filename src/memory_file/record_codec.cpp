@@ -89,15 +89,29 @@ std::uint64_t Load64(const std::uint8_t* p) {
 
 // Decodes one record string starting at bit `pos` of `data`, which must be
 // readable for kRecordReach bytes from byte pos / 8. Returns the bit after it.
+// One load serves several fields: a field's code takes at most 15 bits.
 std::size_t DecodeRecord(const std::uint8_t* data, std::size_t pos, BrainRec& rec) {
+  std::uint64_t w = 0;
+  int held = 0;
+  auto refill = [&] {
+    if (held < 15) {
+      w = Load64(data + (pos >> 3)) >> (pos & 7);
+      held = 64 - static_cast<int>(pos & 7);
+    }
+  };
+  auto consume = [&](int length) {
+    w >>= length;
+    held -= length;
+    pos += static_cast<std::size_t>(length);
+  };
   for (int k = 0; k < 12; ++k) {
-    const std::uint64_t w = Load64(data + (pos >> 3)) >> (pos & 7);
+    refill();
     const Decoded pair = kPairTable[w & 1023];
     rec.Cells[kStoredCells[k]] = pair.value;
-    pos += pair.length;
+    consume(pair.length);
   }
   for (int k = 0; k < 12; ++k) {
-    const std::uint64_t w = Load64(data + (pos >> 3)) >> (pos & 7);
+    refill();
     const Decoded pair = kPairTable[w & 1023];
     const Decoded last = kDigitTable[(w >> pair.length) & 31];
     const std::int32_t value = pair.value * 10 + last.value;
@@ -106,7 +120,7 @@ std::size_t DecodeRecord(const std::uint8_t* data, std::size_t pos, BrainRec& re
     } else {
       rec.Won[k - 5] = value;
     }
-    pos += pair.length + last.length;
+    consume(pair.length + last.length);
   }
   return pos;
 }
@@ -121,13 +135,13 @@ bool AllZero(const BrainRec& rec) {
 
 // The packed form. A record of sixty "0" digits at the head is the writer's
 // guard against a first byte "0" (see EncodeBrain) and is no memory.
-void DecodePacked(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
+void DecodePacked(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
   const std::uint8_t* data = bytes.data();
   const std::size_t size = bytes.size();
   bool head = true;
   BrainRec rec;
   auto take = [&] {
-    if (!(head && AllZero(rec))) brain.Append(rec);
+    if (!(head && AllZero(rec))) sink(rec);
     head = false;
   };
   std::size_t pos = 0;
@@ -151,11 +165,11 @@ void DecodePacked(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
 std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
 
 // The legacy text form: 62 characters and a line end a record.
-std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
+std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
   const std::size_t size = bytes.size();
   std::size_t at = 0;
   do {
-    const std::size_t number = brain.size() + 1;
+    const std::size_t number = at / kLegacyRecordBytes + 1;
     if (size - at < kLegacyRecordText) return "it ends inside " + RecordNumber(number);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data() + at), kLegacyRecordText);
     BrainRec rec;
@@ -166,7 +180,7 @@ std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, Pos
       return RecordNumber(number) + " holds \"" + shown + "\", which is not a decimal number";
     }
     // Its text is whole; only the line end is missing. The record is kept.
-    brain.Append(rec);
+    sink(rec);
     if (size - at < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
     at += kLegacyRecordBytes;
   } while (at < size);
@@ -349,8 +363,7 @@ std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain) {
   return out;
 }
 
-DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
-  brain.Clear();
+DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
   DecodeOutcome outcome;
   if (bytes.empty()) {
     outcome.damage = "it is empty";
@@ -358,11 +371,16 @@ DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& b
   }
   outcome.text_brain = bytes[0] == '0';
   if (outcome.text_brain) {
-    outcome.damage = DecodeLegacy(bytes, brain);
+    outcome.damage = DecodeLegacy(bytes, sink);
   } else {
-    DecodePacked(bytes, brain);
+    DecodePacked(bytes, sink);
   }
   return outcome;
+}
+
+DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
+  brain.Clear();
+  return DecodeRecords(bytes, [&brain](const BrainRec& rec) { brain.Append(rec); });
 }
 
 }  // namespace quorin

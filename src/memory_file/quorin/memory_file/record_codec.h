@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -95,8 +96,12 @@ struct DecodeOutcome {
   std::optional<std::string> damage;
 };
 
-// Empties `brain` and fills it from the bytes of a memory file of either
-// form. A packed file never fails; its incomplete last record is dropped.
+// Hands every record of a memory file of either form to `sink`, in file
+// order. A packed file never fails; its incomplete last record is dropped.
+using RecordSink = std::function<void(const BrainRec&)>;
+DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSink& sink);
+
+// Empties `brain` and fills it from the bytes of a memory file.
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain);
 
 }  // namespace quorin

@@ -1,0 +1,123 @@
+// Load and save of the memory file, in MB/s of file and records/s: the codec
+// alone, and through a real file (the save's fsync included).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <random>
+
+#include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/record_codec.h"
+
+namespace quorin {
+namespace {
+
+// Positions as play makes them (every record passes the save filter),
+// counters as a memory of some thousands of games holds them.
+PositionMemory MakeMemory(std::size_t n) {
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> seeds(0, 12), counter(0, 40);
+  PositionMemory brain;
+  while (brain.size() < n) {
+    BrainRec rec;
+    for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = static_cast<std::uint8_t>(seeds(random));
+    rec.Cells[1] = static_cast<std::uint8_t>(7 + seeds(random));
+    for (int j = 1; j <= 6; ++j) {
+      rec.Played[j] = counter(random);
+      rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(random);
+    }
+    if (PassesSaveFilter(rec)) brain.Append(rec);
+  }
+  return brain;
+}
+
+void Count(benchmark::State& state, std::size_t bytes, std::size_t records) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_EncodeBrain(benchmark::State& state) {
+  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const auto out = EncodeBrain(brain);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  Count(state, bytes, brain.size());
+}
+
+void BM_DecodeBrain(benchmark::State& state) {
+  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const auto bytes = EncodeBrain(brain);
+  PositionMemory back;
+  for (auto _ : state) {
+    DecodeBrain(bytes, back);
+    benchmark::DoNotOptimize(back.size());
+  }
+  Count(state, bytes.size(), brain.size());
+}
+
+// The reader alone, without building the memory's index.
+void BM_DecodeRecords(benchmark::State& state) {
+  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const auto bytes = EncodeBrain(brain);
+  for (auto _ : state) {
+    std::size_t cells = 0;
+    DecodeRecords(bytes, [&cells](const BrainRec& rec) { cells += rec.Cells[1]; });
+    benchmark::DoNotOptimize(cells);
+  }
+  Count(state, bytes.size(), brain.size());
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorin-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path File() const { return path_ / kMemoryFileName; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class SilentReport final : public ErrorReport {
+ public:
+  void Report(std::string_view) override { std::abort(); }
+};
+
+void BM_SaveBrain(benchmark::State& state) {
+  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  TempFolder folder;
+  SilentReport report;
+  for (auto _ : state) SaveBrain(brain, folder.File(), report);
+  Count(state, std::filesystem::file_size(folder.File()), brain.size());
+}
+
+void BM_LoadBrain(benchmark::State& state) {
+  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  TempFolder folder;
+  SilentReport report;
+  SaveBrain(brain, folder.File(), report);
+  PositionMemory back;
+  for (auto _ : state) {
+    LoadBrain(back, folder.File(), report);
+    benchmark::DoNotOptimize(back.size());
+  }
+  Count(state, std::filesystem::file_size(folder.File()), brain.size());
+}
+
+BENCHMARK(BM_EncodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeRecords)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace quorin
+
+BENCHMARK_MAIN();
