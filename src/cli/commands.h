@@ -1,6 +1,7 @@
 // The companion's commands, each in its own file. They take their streams
 // so that tests can run them in-process. Exit statuses: 0 fine, 1 a damaged
-// input file, 2 misuse or bad input.
+// input file or a failed save, 2 misuse or bad input, 130 train stopped by
+// Ctrl-C (after saving).
 #pragma once
 
 #include <iosfwd>

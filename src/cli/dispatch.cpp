@@ -19,10 +19,15 @@ constexpr std::string_view kHelp =
     "  play [--memory FILE] play games read from standard input, one a line: the\n"
     "                       first mover (1 or 2), a space, side 1's pits (1 to 6)\n"
     "                       comma-separated. Prints each game's moves and final cells.\n"
-    "  dump FILE            print the records of a memory file, one a line.\n"
-    "  pack FILE            write record strings read from standard input to FILE.\n"
-    "  train --games N      let the computer learn from N games against an opponent.\n"
-    "        [--memory FILE] [--seed S] [--opponent random|heuristic]\n"
+    "  dump FILE            print the records of a memory file (either form), one\n"
+    "                       60-digit record string a line, in list order.\n"
+    "  pack FILE            write record strings read from standard input (60 digits\n"
+    "                       a line) to FILE as the game saves its memory.\n"
+    "  train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]\n"
+    "                       let the computer (side 2) learn from N games against an\n"
+    "                       opponent on side 1 (default heuristic). FILE (default\n"
+    "                       dataqrn.dat) is read first and written back at the end;\n"
+    "                       Ctrl-C stops after the game in progress and saves.\n"
     "  --help               this text.\n";
 
 }  // namespace

@@ -1,13 +1,61 @@
-// Placeholder until the command lands.
+// pack FILE: record strings from standard input written as the game writes
+// its memory at exit (save filter, packed form, safe replace).
+#include <istream>
 #include <ostream>
+#include <string>
 
 #include "commands.h"
+#include "memory_commands.h"
+#include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/record_codec.h"
 
 namespace quorin::cli {
+namespace {
 
-int RunPack(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "quorin-cli: pack is not available yet\n";
-  return 2;
+bool IsRecordString(const std::string& line) {
+  if (line.size() != kRecordDigits) return false;
+  for (char c : line)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The line as it is shown in an error: printable, and not too long.
+std::string Shown(const std::string& line) {
+  std::string s;
+  for (char c : line.substr(0, 80)) s += (c >= 0x20 && c < 0x7f) ? c : '?';
+  if (line.size() > 80) s += "...";
+  return s;
+}
+
+}  // namespace
+
+int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "usage: quorin-cli pack FILE < records\n";
+    return 2;
+  }
+  PositionMemory brain;
+  std::string line;
+  for (long number = 1; std::getline(in, line); ++number) {
+    if (!IsRecordString(line)) {
+      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: \"" << Shown(line)
+          << "\"; nothing was written\n";
+      return 2;
+    }
+    BrainRec rec;
+    SetListFrom(rec, line, false);
+    brain.Append(rec);
+  }
+  if (in.bad()) {
+    err << "quorin-cli: pack: standard input could not be read; nothing was written\n";
+    return 2;
+  }
+  CollectingErrorReport report;
+  if (!SaveBrain(brain, args[0], report)) {
+    PrintReports(report, "pack", err);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace quorin::cli

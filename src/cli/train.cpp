@@ -1,13 +1,206 @@
-// Placeholder until the command lands.
-#include <ostream>
+// train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]:
+// the computer (side 2) learns from N whole games against an opponent on
+// side 1; the memory is read from FILE first and written back at the end,
+// as the game does at exit. Ctrl-C ends it after the game in progress.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "commands.h"
+#include "memory_commands.h"
+#include "quorin/engine/computer.h"
+#include "quorin/engine/match.h"
+#include "quorin/engine/rules.h"
+#include "quorin/memory_file/memory_file.h"
 
 namespace quorin::cli {
+namespace {
 
-int RunTrain(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "quorin-cli: train is not available yet\n";
-  return 2;
+constexpr char kUsage[] =
+    "usage: quorin-cli train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]\n";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) { interrupted = 1; }
+
+// Ctrl-C sets a flag for the duration of the training; the old handling
+// comes back afterwards.
+class InterruptFlag {
+ public:
+  InterruptFlag() {
+    interrupted = 0;
+    struct sigaction on {};
+    on.sa_handler = OnInterrupt;
+    sigemptyset(&on.sa_mask);
+    sigaction(SIGINT, &on, &old_);
+  }
+  InterruptFlag(const InterruptFlag&) = delete;
+  InterruptFlag& operator=(const InterruptFlag&) = delete;
+  ~InterruptFlag() { sigaction(SIGINT, &old_, nullptr); }
+  bool Raised() const { return interrupted != 0; }
+
+ private:
+  struct sigaction old_ {};
+};
+
+std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (v > (max - digit) / 10) return std::nullopt;
+    v = v * 10 + digit;
+  }
+  return v;
+}
+
+struct Options {
+  std::uint64_t games = 0;
+  std::filesystem::path memory = kMemoryFileName;
+  std::uint32_t seed = 0;
+  bool heuristic = true;
+};
+
+// Fills `o` from the words after "train"; an error message when they do not fit.
+std::optional<std::string> Parse(const Args& args, Options& o) {
+  bool have_games = false, have_seed = false;
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string& name = args[i];
+    if (i + 1 >= args.size()) return name + " needs a value";
+    const std::string& value = args[i + 1];
+    if (name == "--games") {
+      const auto n = Number(value, 1'000'000'000'000ULL);
+      if (!n || *n == 0) return "--games needs a number of games of 1 or more, not \"" + value + "\"";
+      o.games = *n;
+      have_games = true;
+    } else if (name == "--memory") {
+      if (value.empty()) return "--memory needs a file name";
+      o.memory = value;
+    } else if (name == "--seed") {
+      const auto n = Number(value, UINT32_MAX);
+      if (!n) return "--seed needs a number from 0 to 4294967295, not \"" + value + "\"";
+      o.seed = static_cast<std::uint32_t>(*n);
+      have_seed = true;
+    } else if (name == "--opponent") {
+      if (value != "random" && value != "heuristic") return "--opponent is random or heuristic, not \"" + value + "\"";
+      o.heuristic = value == "heuristic";
+    } else {
+      return "unknown option \"" + name + "\"";
+    }
+  }
+  if (!have_games) return "--games N is needed";
+  if (!have_seed) o.seed = std::random_device{}();
+  return std::nullopt;
+}
+
+int RandomPit(const GameState& s, std::mt19937& random) {
+  std::vector<int> pits;
+  for (int p = 1; p <= 6; ++p)
+    if (s.Board[p] > 0) pits.push_back(p);
+  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(random)];
+}
+
+// The computer's own heuristic, played for side 1: the board turned round
+// so that side 1's pits sit where the heuristic looks.
+int HeuristicPitForSide1(const GameState& s) {
+  Cells turned;
+  for (int c = 0; c < kCellCount; ++c) turned[c] = s.Board[(c + 7) % kCellCount];
+  return HeuristicPick(turned) - 7;
+}
+
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& err, std::uint64_t total)
+      : err_(err), total_(total), shown_(&err == &std::cerr && ::isatty(STDERR_FILENO) == 1) {}
+  void Update(std::uint64_t done) {
+    if (!shown_) return;
+    const std::uint64_t step = done * kWidth / total_;
+    if (step == last_step_ && done != total_) return;
+    last_step_ = step;
+    err_ << "\r[" << std::string(step, '#') << std::string(kWidth - step, ' ') << "] " << done << "/" << total_
+         << std::flush;
+  }
+  void End() {
+    if (shown_ && last_step_ != kNone) err_ << '\n';
+  }
+
+ private:
+  static constexpr std::uint64_t kWidth = 40;
+  static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+  std::ostream& err_;
+  std::uint64_t total_;
+  bool shown_;
+  std::uint64_t last_step_ = kNone;
+};
+
+}  // namespace
+
+int RunTrain(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+  Options o;
+  if (const auto problem = Parse(args, o)) {
+    err << "quorin-cli: train: " << *problem << '\n' << kUsage;
+    return 2;
+  }
+  InterruptFlag flag;
+
+  GameState s;
+  CollectingErrorReport report;
+  if (!LoadBrain(s.Brain, o.memory, report)) {
+    // Training on would write the damaged file's remains over it.
+    PrintReports(report, "train", err);
+    err << "quorin-cli: train: nothing was played or written\n";
+    return 1;
+  }
+  std::mt19937 random(o.seed);
+  SeedRandom(s, static_cast<std::uint32_t>(random()));
+  const Side1Player side1 = [&](const GameState& g) {
+    if (o.heuristic && random() % 10 != 0) return HeuristicPitForSide1(g);
+    return RandomPit(g, random);
+  };
+
+  std::uint64_t played = 0, won = 0, drawn = 0, lost = 0;
+  ProgressBar bar(err, o.games);
+  while (played < o.games && !flag.Raised()) {
+    StartComputerGame(s, 1 + static_cast<int>(random() % 2));
+    if (!PlayGame(s, side1)) {
+      err << "quorin-cli: train: a game could not be played to its end\n";
+      break;
+    }
+    ++played;
+    if (s.Board[kStore2] > s.Board[kStore1]) {
+      ++won;
+    } else if (s.Board[kStore2] == s.Board[kStore1]) {
+      ++drawn;
+    } else {
+      ++lost;
+    }
+    bar.Update(played);
+  }
+  bar.End();
+  if (flag.Raised()) err << "quorin-cli: train: interrupted after " << played << " of " << o.games << " games\n";
+
+  const bool writes = s.OwnNo == 1 && !s.Brain.empty();
+  const bool saved = SaveBrainAtExit(s, o.memory, report);
+  std::error_code ec;
+  const std::uintmax_t bytes = writes && saved ? std::filesystem::file_size(o.memory, ec) : 0;
+  out << "games: " << played << "\n"
+      << "computer won: " << won << "\n"
+      << "drawn: " << drawn << "\n"
+      << "computer lost: " << lost << "\n"
+      << "records in memory: " << s.Brain.size() << "\n"
+      << "bytes written: " << (ec ? 0 : bytes) << "\n";
+  out.flush();
+  PrintReports(report, "train", err);
+  if (!saved) return 1;
+  return flag.Raised() ? 130 : 0;
 }
 
 }  // namespace quorin::cli

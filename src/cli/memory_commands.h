@@ -1,0 +1,18 @@
+// What dump, pack and train share: failures of the memory file kept until
+// the command decides where in its output they go.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "quorin/engine/error_report.h"
+
+namespace quorin::cli {
+
+// Prints each kept message as one line "quorin-cli: COMMAND: message".
+inline void PrintReports(const CollectingErrorReport& report, const char* command, std::ostream& err) {
+  for (const std::string& m : report.messages) err << "quorin-cli: " << command << ": " << m << '\n';
+}
+
+}  // namespace quorin::cli

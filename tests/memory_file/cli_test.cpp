@@ -1,0 +1,265 @@
+// The companion's memory commands, run in-process through Main, and train
+// once as the real program under Ctrl-C.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "commands.h"
+#include "memory_test_util.h"
+#include "quorin/memory_file/memory_file.h"
+
+extern char** environ;
+
+namespace quorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWorkedExampleLine =
+    "060606060606060606060606"
+    "004000001000000012"
+    "003000000000000005";
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Cli(const cli::Args& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = cli::Main(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::size_t Lines(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
+
+// "key: value" lines of train's summary.
+std::map<std::string, long long> Summary(const std::string& out) {
+  std::map<std::string, long long> m;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto colon = line.find(": ");
+    if (colon != std::string::npos) m[line.substr(0, colon)] = std::stoll(line.substr(colon + 2));
+  }
+  return m;
+}
+
+class MemoryCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorin-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = (dir_ / kMemoryFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+  fs::path dir_;
+  std::string file_;
+};
+
+TEST_F(MemoryCommands, DumpPrintsRecordStringsOfEitherForm) {
+  CliRun r = Cli({"dump", file_});  // no file yet
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+
+  const BrainRec second = RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 1, 0}, {0, 998, 0, 0, 0, 0});
+  Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + LegacyText(second, "??") + "zz");
+  r = Cli({"dump", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n" + CreaStFrom(second) + "\n");
+
+  const std::string packed = {'\xA2', '\x28', '\x8A', '\xA2', '\x28', '\x8A', '\xA2', '\x28',
+                              '\x8A', '\x24', '\x30', '\xE0', '\x40', '\x01', '\x00', '\x1A'};
+  Write(file_, packed);
+  r = Cli({"dump", file_});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n");
+}
+
+TEST_F(MemoryCommands, DumpOfADamagedFileGivesWhatCameBeforeAndOneErrorLine) {
+  Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + "06060");
+  const CliRun r = Cli({"dump", file_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n");
+  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+
+  EXPECT_EQ(Cli({"dump"}).status, 2);
+  EXPECT_EQ(Cli({"dump", file_, file_}).status, 2);
+}
+
+TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
+  const std::string dropped = "060504030201" "060606060606" "001000000000000000" "001000000000000000";
+  const std::string kept = "000000000220" "010203040506" "000000000005000999" "000000000005000998";
+  CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + dropped + "\n" + kept + "\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  r = Cli({"dump", file_});
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n" + kept + "\n");
+
+  // The worked example alone is its sixteen bytes, last line without a line end.
+  ASSERT_EQ(Cli({"pack", file_}, kWorkedExampleLine).status, 0);
+  EXPECT_EQ(Read(file_).size(), 16u);
+  EXPECT_EQ(static_cast<unsigned char>(Read(file_)[15]), 0x1A);
+
+  // Nothing to keep: one zero byte, an empty memory.
+  ASSERT_EQ(Cli({"pack", file_}, dropped + "\n").status, 0);
+  EXPECT_EQ(Read(file_), std::string(1, '\0'));
+}
+
+TEST_F(MemoryCommands, PackRejectsALineThatIsNotARecordAndWritesNothing) {
+  ASSERT_EQ(Cli({"pack", file_}, kWorkedExampleLine + "\n").status, 0);
+  const std::string before = Read(file_);
+  const std::string bad_lines[] = {
+      kWorkedExampleLine.substr(1),               // 59 digits
+      kWorkedExampleLine + "0",                   // 61
+      kWorkedExampleLine.substr(0, 59) + "x",     // not a digit
+      "",                                         // empty
+      kWorkedExampleLine.substr(0, 59) + "5\r",  // a line end from elsewhere
+  };
+  for (const std::string& bad : bad_lines) {
+    const CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + bad + "\n" + kWorkedExampleLine + "\n");
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_EQ(Read(file_), before);
+  }
+  EXPECT_EQ(Cli({"pack"}).status, 2);
+  // A folder where the file should go: the save fails and says so.
+  const CliRun r = Cli({"pack", dir_.string()}, kWorkedExampleLine + "\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+}
+
+TEST_F(MemoryCommands, TrainLearnsFromGamesAndWritesTheMemory) {
+  const CliRun r = Cli({"train", "--games", "40", "--memory", file_, "--seed", "9"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  auto m = Summary(r.out);
+  EXPECT_EQ(m["games"], 40);
+  EXPECT_EQ(m["computer won"] + m["drawn"] + m["computer lost"], 40);
+  EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
+
+  PositionMemory brain;
+  CollectingErrorReport report;
+  ASSERT_TRUE(LoadBrain(brain, file_, report));
+  EXPECT_GT(brain.size(), 0u);
+  EXPECT_LE(static_cast<long long>(brain.size()), m["records in memory"]);
+  // Every game starts from the start position, whoever moves first.
+  const BrainRec& start = brain[0];
+  int played = 0;
+  for (int j = 1; j <= 6; ++j) played += start.Played[j];
+  EXPECT_EQ(played, 40);
+
+  // The same seed from the same memory plays the same games.
+  const std::string other = (dir_ / "other.dat").string();
+  ASSERT_EQ(Cli({"train", "--games", "40", "--memory", other, "--seed", "9"}).out, r.out);
+  EXPECT_EQ(Read(other), Read(file_));
+
+  // Training again goes on from what was learnt.
+  const CliRun again = Cli({"train", "--games", "10", "--memory", file_, "--seed", "10", "--opponent", "random"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_GT(Summary(again.out)["records in memory"], static_cast<long long>(brain.size()));
+  ASSERT_TRUE(LoadBrain(brain, file_, report));
+  played = 0;
+  for (int j = 1; j <= 6; ++j) played += brain[0].Played[j];
+  EXPECT_EQ(played, 50);
+}
+
+TEST_F(MemoryCommands, TrainRefusesBadOptionsAndDamagedMemory) {
+  const cli::Args bad[] = {
+      {"train"},
+      {"train", "--games"},
+      {"train", "--games", "0"},
+      {"train", "--games", "ten"},
+      {"train", "--games", "-3"},
+      {"train", "--games", "5", "--opponent", "clever"},
+      {"train", "--games", "5", "--seed", "4294967296"},
+      {"train", "--games", "5", "--fast", "yes"},
+  };
+  for (const cli::Args& args : bad) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 2) << args.size();
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.err;
+  }
+  const std::string damaged = LegacyText(WorkedExampleRecord(), "00") + "\r\n0101";
+  Write(file_, damaged);
+  const CliRun r = Cli({"train", "--games", "5", "--memory", file_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+  EXPECT_EQ(Read(file_), damaged);
+}
+
+// SIGINT is caught once /proc says so: the handler is in place.
+bool CatchesInterrupt(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+  }
+  return false;
+}
+
+TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
+  const std::string out_path = (dir_ / "out.txt").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program = QUORIN_CLI;
+  std::vector<std::string> words = {program, "train", "--games", "1000000000", "--memory", file_};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!CatchesInterrupt(pid) && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // some games
+  ::kill(pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+
+  auto m = Summary(Read(out_path));
+  ASSERT_TRUE(m.count("games"));
+  EXPECT_LT(m["games"], 1000000000);
+  if (m["games"] > 0) {
+    PositionMemory brain;
+    CollectingErrorReport report;
+    ASSERT_TRUE(LoadBrain(brain, file_, report));
+    int played = 0;
+    for (int j = 1; j <= 6; ++j) played += brain[0].Played[j];
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
+  }
+}
+
+}  // namespace
+}  // namespace quorin
