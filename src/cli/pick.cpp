@@ -1,13 +1,79 @@
-// Placeholder until the command lands.
-#include <ostream>
+// quorin-cli pick: the pit the computer's heuristic picks for side 2.
+#include <iostream>
+#include <optional>
+#include <string>
 
 #include "commands.h"
+#include "quorin/engine/board.h"
+#include "quorin/engine/computer.h"
+#include "text.h"
 
 namespace quorin::cli {
+namespace {
 
-int RunPick(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "quorin-cli: pick is not available yet\n";
-  return 2;
+// A board as 14 comma-separated counts, or the fault that keeps it from
+// being one the game can meet.
+std::optional<Cells> ParseBoard(std::string_view text, std::string& fault) {
+  const std::vector<std::string_view> fields = SplitCommas(Trim(text));
+  if (fields.size() != kCellCount) {
+    fault = "expected the 14 seed counts of cells 0 to 13, comma-separated, found " + std::to_string(fields.size()) +
+            (fields.size() == 1 ? " field" : " fields");
+    return std::nullopt;
+  }
+  Cells board{};
+  int total = 0;
+  for (int c = 0; c < kCellCount; ++c) {
+    const std::optional<int> n = WholeNumber(fields[c], 0, kSeedsInGame);
+    if (!n) {
+      fault = "cell " + std::to_string(c) + ": " + Quoted(fields[c]) + " is not a whole number from 0 to 72";
+      return std::nullopt;
+    }
+    board[c] = static_cast<std::uint8_t>(*n);
+    total += *n;
+  }
+  if (total != kSeedsInGame) {
+    fault = "the cells hold " + std::to_string(total) + " seeds, not 72";
+    return std::nullopt;
+  }
+  bool side2_has_seeds = false;
+  for (int p = 8; p <= 13; ++p) side2_has_seeds |= board[p] > 0;
+  if (!side2_has_seeds) {
+    fault = "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick";
+    return std::nullopt;
+  }
+  return board;
+}
+
+}  // namespace
+
+int RunPick(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string fault;
+  if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("-"))) {
+    err << "usage: quorin-cli pick [CELLS]\n";
+    return 2;
+  }
+  if (args.size() == 1) {
+    const std::optional<Cells> board = ParseBoard(args[0], fault);
+    if (!board) {
+      err << "quorin-cli: pick: CELLS: " << fault << "\n";
+      return 2;
+    }
+    out << HeuristicPick(*board) << "\n";
+    return 0;
+  }
+  // One answer a line as each board comes, so that a script can ask and
+  // read in turn.
+  std::string line;
+  for (long number = 1; std::getline(in, line); ++number) {
+    const std::optional<Cells> board = ParseBoard(line, fault);
+    if (!board) {
+      out.flush();
+      err << "quorin-cli: pick: line " << number << ": " << fault << "\n";
+      return 2;
+    }
+    out << HeuristicPick(*board) << std::endl;
+  }
+  return 0;
 }
 
 }  // namespace quorin::cli
