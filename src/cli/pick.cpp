@@ -48,7 +48,7 @@ std::optional<Cells> ParseBoard(std::string_view text, std::string& fault) {
 
 int RunPick(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string fault;
-  if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("-"))) {
+  if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("--"))) {
     err << "usage: quorin-cli pick [CELLS]\n";
     return 2;
   }

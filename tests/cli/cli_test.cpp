@@ -1,0 +1,258 @@
+// The companion run in-process, as a script would run it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "commands.h"
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/position_memory.h"
+#include "quorin/memory_file/memory_file.h"
+
+namespace quorin::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Cli(const Args& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = Main(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A fresh folder for the memory files of one test.
+class TempDir {
+ public:
+  TempDir() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("quorin-cli-test-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Three games against a random side 1, one memory carried through them.
+constexpr char kThreeGames[] =
+    "1 5,1,3,1,4,5,6,3,5,2,1,5,2,4,4,6,1,5,3,5,6,2,5,3,6,4,5,6\n"
+    "1 4,6,2,4,1,5,2,5,6,4,3,3,2,3,6,4,1,5,2,3,6,5,4,6,5,6\n"
+    "2 3,5,4,5,4,6,1,4,2,6,4,5,6,2,4,5,1,5,2,3,6,5,6,4,5,6\n";
+constexpr char kThreeGamesPlayed[] =
+    "1:5 2:13 1:1 2:12 1:3 2:13 2:12 1:1 2:13 2:11 1:4 2:13 1:5 2:12 2:13 2:11 1:6 2:13 2:12 "
+    "2:13 2:11 1:3 2:12 1:5 2:13 2:10 1:2 2:13 1:1 2:12 2:13 2:11 1:5 2:13 2:12 1:2 2:13 2:9 "
+    "1:4 2:13 2:8 1:4 2:13 2:12 2:13 2:10 2:13 2:11 2:13 2:12 2:13 2:9 1:6 2:13 2:12 2:13 2:1"
+    "1 1:1 2:13 2:12 1:5 2:13 2:10 1:3 2:12 1:5 2:13 2:11 1:6 2:12 1:2 2:13 2:10 1:5 2:11 1:3"
+    " 2:12 1:6 1:4 1:5 2:13 2:9 1:6 = 52,0,0,0,0,0,0,20,0,0,0,0,0,0\n"
+    "1:4 2:13 1:6 2:13 2:12 1:2 2:13 2:11 1:4 2:13 2:12 1:1 2:13 2:10 1:5 2:13 1:2 2:12 2:13 "
+    "2:11 1:5 2:13 2:12 1:6 2:13 1:4 2:12 1:3 2:13 1:3 2:9 1:2 2:13 2:12 2:13 2:11 2:13 2:10 "
+    "2:13 2:12 2:13 2:11 1:3 2:12 1:6 2:13 2:9 1:4 2:8 1:1 2:13 2:12 2:13 2:11 1:5 2:13 2:12 "
+    "2:13 2:10 2:13 2:9 2:13 2:12 2:13 2:11 2:13 2:12 1:2 2:13 2:10 1:3 2:11 1:6 2:12 1:5 2:1"
+    "3 2:11 1:4 2:12 1:6 2:13 2:8 2:13 2:12 1:5 2:13 2:11 1:6 = 53,0,0,0,0,0,0,19,0,0,0,0,0,0\n"
+    "2:13 1:3 2:12 1:5 2:13 1:4 2:13 2:12 2:13 2:9 1:5 2:13 2:12 1:4 2:13 2:8 1:6 2:13 1:1 2:"
+    "13 2:11 1:4 2:13 2:12 1:2 2:13 1:6 2:12 1:4 2:13 2:11 1:5 2:8 2:13 2:12 2:13 2:10 1:6 2:"
+    "13 1:2 2:12 2:13 2:11 1:4 2:13 2:12 1:5 1:1 2:13 2:10 1:5 2:11 1:2 2:12 1:3 2:12 1:6 2:1"
+    "1 1:5 2:12 1:6 1:4 2:10 1:5 2:12 1:6 = 55,0,0,0,0,0,0,17,0,0,0,0,0,0\n";
+
+// Side 1 opens with pit 3 and wins; when the computer opens the next game,
+// its memory of the same opening (seen from its side) replaces pit 13 by
+// pit 10.
+constexpr char kLearning[] =
+    "1 3,1,1,5,2,4,2,1,2,1,4,3,4,5,2,3,4,4,2,3,4,1,2,4,3,4\n"
+    "2 3,1,2,4,5,4,6,3,5,1,4,5,2,5,6,4,3,2,5,1,3,5,2,4,6,5,3,4,5,6\n";
+constexpr char kLearningPlayed[] =
+    "1:3 2:13 1:1 2:12 1:1 2:13 2:10 1:5 2:13 1:2 2:13 2:9 1:4 2:13 1:2 2:10 2:13 2:9 1:1 2:1"
+    "0 1:2 2:12 1:1 2:13 2:11 1:4 2:13 2:12 1:3 2:13 1:4 2:12 1:5 2:13 2:12 1:2 2:13 2:11 1:3"
+    " 2:13 2:12 1:4 2:13 2:8 1:4 2:13 2:10 2:13 2:12 2:13 2:9 2:13 2:11 2:13 2:12 2:13 2:10 1"
+    ":2 2:11 1:3 2:12 1:4 2:13 2:8 1:1 2:9 1:2 2:10 1:4 2:11 1:3 2:12 1:4 2:13 = 35,0,0,0,0,0"
+    ",0,37,0,0,0,0,0,0\n"
+    "2:10 1:3 2:13 1:1 2:12 1:2 2:13 2:11 1:4 2:13 1:5 2:13 2:11 1:4 2:13 2:10 1:6 2:13 1:3 2"
+    ":9 1:5 2:13 2:11 2:13 2:12 1:1 2:13 2:10 2:13 2:12 1:4 2:13 2:11 1:5 2:12 1:2 2:13 2:9 1"
+    ":5 2:8 1:6 2:13 1:4 2:10 2:13 2:12 1:3 2:13 2:9 1:2 2:13 2:12 1:5 2:13 2:11 1:1 2:13 2:1"
+    "2 1:3 2:13 2:10 1:5 1:2 2:11 1:4 2:12 1:6 2:8 2:12 2:11 1:5 2:12 1:3 2:10 1:4 2:12 1:5 2"
+    ":11 1:6 = 50,0,0,0,0,0,0,22,0,0,0,0,0,0\n";
+
+TEST(Cli, HelpAndUsage) {
+  const Outcome help = Cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("pick [CELLS]"), std::string::npos);
+  EXPECT_NE(help.out.find("play [--memory FILE]"), std::string::npos);
+  for (const Args& misuse : {Args{}, Args{"frobnicate"}, Args{"pick", "1,2", "3"}, Args{"pick", "--help"},
+                             Args{"play", "--memory"}, Args{"play", "--memroy", "f"}, Args{"play", "x"}}) {
+    const Outcome r = Cli(misuse);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err.rfind("usage: quorin-cli", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), r.err.find("train") == std::string::npos ? 1 : 2);
+  }
+}
+
+TEST(CliPick, BoardOnTheCommandLine) {
+  EXPECT_EQ(Cli({"pick", "0,6,6,6,6,6,6,0,6,6,6,6,6,6"}).out, "13\n");
+  const Outcome r = Cli({"pick", " 21, 0,4,1,3,0,0,30,10,0,1,2,0,0 "});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "8\n");
+  EXPECT_TRUE(r.err.empty());
+}
+
+TEST(CliPick, OneBoardALineFromStandardInput) {
+  const Outcome r = Cli({"pick"},
+                    "0,6,6,6,6,6,6,0,6,6,6,6,6,6\n"
+                    "21,0,4,1,3,0,0,30,10,0,1,2,0,0\n"
+                    "11,5,1,1,0,0,1,39,1,2,1,10,0,0\r\n"
+                    "58,0,0,0,0,2,0,1,1,2,0,0,8,0");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "13\n8\n10\n12\n");
+  EXPECT_EQ(Cli({"pick"}).out, "");
+}
+
+struct BadBoard {
+  const char* board;
+  const char* fault;
+};
+
+class CliPickErrors : public testing::TestWithParam<BadBoard> {};
+
+TEST_P(CliPickErrors, NameTheLineAndTheFault) {
+  const Outcome r = Cli({"pick"}, std::string("0,6,6,6,6,6,6,0,6,6,6,6,6,6\n") + GetParam().board + "\n0,6,6,6,6,6,6,0,6,6,6,6,6,6\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "13\n");  // answers already given stand; none after the fault
+  EXPECT_EQ(r.err, std::string("quorin-cli: pick: line 2: ") + GetParam().fault + "\n");
+  const Outcome arg = Cli({"pick", GetParam().board});
+  EXPECT_EQ(arg.status, 2);
+  EXPECT_TRUE(arg.out.empty());
+  EXPECT_EQ(arg.err, std::string("quorin-cli: pick: CELLS: ") + GetParam().fault + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliPickErrors,
+    testing::Values(
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 13 fields"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,6,0", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 15 fields"},
+        BadBoard{"", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 1 field"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,six,6", "cell 12: \"six\" is not a whole number from 0 to 72"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,,12", "cell 12: \"\" is not a whole number from 0 to 72"},
+        BadBoard{"-1,7,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"-1\" is not a whole number from 0 to 72"},
+        BadBoard{"+0,6,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"+0\" is not a whole number from 0 to 72"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6.0,6", "cell 12: \"6.0\" is not a whole number from 0 to 72"},
+        BadBoard{"73,0,0,0,0,0,0,0,0,0,0,0,0,0", "cell 0: \"73\" is not a whole number from 0 to 72"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,9999999999999999999999",
+                 "cell 13: \"99999999999999999999...\" is not a whole number from 0 to 72"},
+        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,5", "the cells hold 71 seeds, not 72"},
+        BadBoard{"1,6,6,6,6,6,6,0,6,6,6,6,6,6", "the cells hold 73 seeds, not 72"},
+        BadBoard{"30,6,6,6,6,6,6,6,0,0,0,0,0,0",
+                 "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick"}));
+
+TEST(CliPlay, GamesCarryOneMemory) {
+  const Outcome r = Cli({"play"}, kThreeGames);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  EXPECT_EQ(r.out, kThreeGamesPlayed);
+}
+
+TEST(CliPlay, TheComputerUsesWhatSide1Taught) {
+  const Outcome r = Cli({"play"}, kLearning);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kLearningPlayed);
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 5), "2:10 ");  // the heuristic alone opens with 13
+}
+
+struct BadGame {
+  const char* line;
+  const char* fault;
+};
+
+class CliPlayErrors : public testing::TestWithParam<BadGame> {};
+
+TEST_P(CliPlayErrors, NameTheLineAndTheMoveAndWriteNothing) {
+  const std::string first_line(kThreeGames, std::string(kThreeGames).find('\n') + 1);
+  const Outcome r = Cli({"play"}, first_line + GetParam().line + "\n" + first_line);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(r.err, std::string("quorin-cli: play: line 2: ") + GetParam().fault + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliPlayErrors,
+    testing::Values(
+        BadGame{"3 1,2", "the first mover must be 1 or 2, not \"3\""},
+        BadGame{"", "the first mover must be 1 or 2, not \"\""},
+        BadGame{"one 1,2", "the first mover must be 1 or 2, not \"one\""},
+        BadGame{"1 7", "move 1 \"7\": not a pit from 1 to 6"},
+        BadGame{"1 0", "move 1 \"0\": not a pit from 1 to 6"},
+        BadGame{"1 5,x", "move 2 \"x\": not a pit from 1 to 6"},
+        BadGame{"1 5,,1", "move 2 \"\": not a pit from 1 to 6"},
+        BadGame{"1 1,1", "move 2 \"1\": pit 1 is empty"},  // pit 1 ended in the store: side 1 again
+        BadGame{"1", "the moves run out before the game ends (side 1 to move after 0 moves)"},
+        BadGame{"1 5,1", "the moves run out before the game ends (side 1 to move after 2 moves)"}));
+
+TEST(CliPlay, MovesLeftAfterTheEndAreAnError) {
+  const std::string first_line(kThreeGames, std::string(kThreeGames).find('\n'));
+  const Outcome r = Cli({"play"}, first_line + ",1,2\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.err, "quorin-cli: play: line 1: the game is over after move 28, but 2 more follow\n");
+  EXPECT_EQ(Cli({"play"}, "").out, "");
+}
+
+TEST(CliPlay, MemoryFileIsReadAndWrittenBack) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "dataqrn.dat";
+  const Outcome first = Cli({"play", "--memory", file.string()}, std::string(kLearning, std::string(kLearning).find('\n') + 1));
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_TRUE(std::filesystem::exists(file));
+  CollectingErrorReport report;
+  PositionMemory saved;
+  ASSERT_TRUE(LoadBrain(saved, file, report));
+  ASSERT_FALSE(saved.empty());
+
+  // The next run starts from that memory: the computer opens with pit 10.
+  const std::string second(kLearning + std::string(kLearning).find('\n') + 1);
+  const Outcome again = Cli({"play", "--memory", file.string()}, second);
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out.substr(0, 5), "2:10 ");
+}
+
+TEST(CliPlay, NoGamesLeaveNoFile) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "dataqrn.dat";
+  const Outcome r = Cli({"play", "--memory", file.string()}, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(CliPlay, DamagedMemoryFileIsReportedAndLeftAlone) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "dataqrn.dat";
+  { std::ofstream(file, std::ios::binary); }  // empty: damage
+  const Outcome r = Cli({"play", "--memory", file.string()}, kThreeGames);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.err.rfind("quorin-cli: play: " + file.string() + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+}
+
+TEST(CliPlay, FailedSaveIsReported) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "no-such-folder" / "dataqrn.dat";
+  const Outcome r = Cli({"play", "--memory", file.string()}, kThreeGames);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, kThreeGamesPlayed);  // the games were played all the same
+  EXPECT_EQ(r.err.rfind("quorin-cli: play: " + file.string() + ": ", 0), 0u) << r.err;
+}
+
+}  // namespace
+}  // namespace quorin::cli
