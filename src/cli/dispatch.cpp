@@ -6,19 +6,24 @@
 namespace quorin::cli {
 namespace {
 
+// One line, so that a script's log shows it whole.
 constexpr std::string_view kUsage =
-    "usage: quorin-cli pick [CELLS] | play [--memory FILE] | dump FILE | pack FILE |\n"
-    "       train --games N [--memory FILE] [--seed S] [--opponent random|heuristic] | --help\n";
+    "usage: quorin-cli pick [CELLS] | play [--memory FILE] | dump FILE | pack FILE | train --games N ... | --help\n";
 
 constexpr std::string_view kHelp =
     "quorin-cli: look inside Quorin's computer player, and script it.\n"
     "\n"
-    "  pick [CELLS]         the pit (8 to 13) the computer picks for side 2. CELLS is\n"
-    "                       the 14 seed counts of cells 0 to 13, comma-separated;\n"
-    "                       without it, one board a line is read from standard input.\n"
-    "  play [--memory FILE] play games read from standard input, one a line: the\n"
-    "                       first mover (1 or 2), a space, side 1's pits (1 to 6)\n"
-    "                       comma-separated. Prints each game's moves and final cells.\n"
+    "  pick [CELLS]         the pit (8 to 13) the computer's heuristic picks for side 2.\n"
+    "                       CELLS is the 14 seed counts of cells 0 to 13, comma-separated\n"
+    "                       (72 seeds in all); without it, one board a line is read from\n"
+    "                       standard input and one pit a line printed.\n"
+    "  play [--memory FILE] play games against the computer read from standard input, one\n"
+    "                       a line: the first mover (1 or 2), a space, side 1's pits (1 to\n"
+    "                       6) comma-separated in the order played. Prints per game the\n"
+    "                       moves as SIDE:PIT, \" = \" and the final 14 cells. One memory is\n"
+    "                       carried from game to game; FILE, when given, is read first (a\n"
+    "                       missing file is an empty memory) and written back at the end.\n"
+    "                       Nothing is printed unless every game could be played.\n"
     "  dump FILE            print the records of a memory file (either form), one\n"
     "                       60-digit record string a line, in list order.\n"
     "  pack FILE            write record strings read from standard input (60 digits\n"

@@ -96,7 +96,7 @@ TEST(Cli, HelpAndUsage) {
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err.rfind("usage: quorin-cli", 0), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), r.err.find("train") == std::string::npos ? 1 : 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
   }
 }
 
