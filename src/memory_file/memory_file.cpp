@@ -104,6 +104,11 @@ bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, E
     return false;
   };
 
+  // A rename would get past a read-only file, which is meant to stay.
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    return fail("opening it for writing", errno);
+  }
+
   // The new file goes beside the old one, so that the rename stays within
   // one file system and is atomic.
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

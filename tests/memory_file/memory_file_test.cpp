@@ -153,32 +153,46 @@ TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
   }
 }
 
-TEST_F(MemoryFile, ReadOnlyFolderFailsTheSaveAndKeepsTheFile) {
+// Runs a save as a user without the power to write anywhere: in a child
+// that gives up root when the tests run as root. 0: failed and reported
+// once; 1: saved; 2: failed, not reported once; 77: root could not be left.
+int SaveUnprivileged(const PositionMemory& brain, const fs::path& file) {
+  if (::geteuid() != 0) {
+    CollectingErrorReport report;
+    if (SaveBrain(brain, file, report)) return 1;
+    return report.messages.size() == 1 ? 0 : 2;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+    CollectingErrorReport report;
+    const bool saved = SaveBrain(brain, file, report);
+    ::_exit(saved ? 1 : report.messages.size() == 1 ? 0 : 2);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 3;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(MemoryFile, ReadOnlyFolderOrFileFailsTheSaveAndKeepsTheFile) {
   CollectingErrorReport report;
   ASSERT_TRUE(SaveBrain(Memory(6, 20), file_, report));
   const std::string before = Read(file_);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                            fs::perms::others_exec);
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(SaveBrain(Memory(7, 20), file_, report));
-    EXPECT_EQ(report.messages.size(), 1u);
-  } else {
-    // Permission bits do not stop root: the save runs in a child that has
-    // given up root for an unprivileged user.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
-      CollectingErrorReport child_report;
-      const bool saved = SaveBrain(Memory(7, 20), file_, child_report);
-      ::_exit(saved ? 1 : child_report.messages.size() == 1 ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up root here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save went through, 2: not reported once";
-  }
+  const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto everyone_rwx = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+
+  fs::permissions(dir_, read_only | fs::perms::owner_exec | fs::perms::others_exec);
+  int result = SaveUnprivileged(Memory(7, 20), file_);
+  if (result == 77) GTEST_SKIP() << "cannot give up root here";
+  EXPECT_EQ(result, 0) << "1: the save went through, 2: not reported once";
+  EXPECT_EQ(Read(file_), before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+
+  // A folder anyone may write in, with a read-only file.
+  fs::permissions(dir_, everyone_rwx);
+  fs::permissions(file_, read_only);
+  result = SaveUnprivileged(Memory(7, 20), file_);
+  EXPECT_EQ(result, 0) << "1: the save went through, 2: not reported once";
   EXPECT_EQ(Read(file_), before);
   EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
 }
