@@ -1,5 +1,10 @@
 // dump FILE: the records of a memory file, one record string a line, in
 // list order.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 #include "commands.h"
@@ -14,6 +19,14 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
     err << "usage: quorin-cli dump FILE\n";
     return 2;
   }
+  // The game starts afresh from a memory it may not read; asked to show
+  // one, say why nothing is shown.
+  const int fd = ::open(args[0].c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) {
+    err << "quorin-cli: dump: \"" << args[0] << "\" cannot be read: " << std::strerror(errno) << '\n';
+    return 1;
+  }
+  if (fd >= 0) ::close(fd);
   PositionMemory brain;
   CollectingErrorReport report;
   const bool whole = LoadBrain(brain, args[0], report);

@@ -107,6 +107,12 @@ TEST_F(MemoryCommands, DumpOfADamagedFileGivesWhatCameBeforeAndOneErrorLine) {
   EXPECT_EQ(Lines(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
 
+  // A file that is there but cannot be read is not shown as empty.
+  Write(dir_ / "plain", "x");
+  const CliRun through_file = Cli({"dump", (dir_ / "plain" / "x").string()});
+  EXPECT_EQ(through_file.status, 1);
+  EXPECT_EQ(Lines(through_file.err), 1u) << through_file.err;
+
   EXPECT_EQ(Cli({"dump"}).status, 2);
   EXPECT_EQ(Cli({"dump", file_, file_}).status, 2);
 }
