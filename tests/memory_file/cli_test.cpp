@@ -19,6 +19,7 @@
 
 #include "commands.h"
 #include "memory_test_util.h"
+#include "quorin/engine/match.h"
 #include "quorin/memory_file/memory_file.h"
 
 extern char** environ;
@@ -217,6 +218,44 @@ TEST_F(MemoryCommands, TrainRefusesBadOptionsAndDamagedMemory) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
   EXPECT_EQ(Read(file_), damaged);
+}
+
+// A game line for play, made by playing it: side 1 takes its fullest pit.
+// `s` ends holding the memory that game leaves.
+std::string PlayedLine(GameState& s, int first_mover) {
+  std::string line = std::to_string(first_mover) + " ";
+  StartComputerGame(s, first_mover);
+  bool first = true;
+  const Side1Player fullest = [&](const GameState& g) {
+    int pit = 1;
+    for (int p = 2; p <= 6; ++p)
+      if (g.Board[p] > g.Board[pit]) pit = p;
+    if (!first) line += ',';
+    line += std::to_string(pit);
+    first = false;
+    return pit;
+  };
+  PlayGame(s, fullest);
+  return line + "\n";
+}
+
+TEST_F(MemoryCommands, PlayWithMemoryRoundTripsThroughTheFile) {
+  GameState s;
+  const std::string game1 = PlayedLine(s, 1);
+  PositionMemory kept;  // what the next run starts from
+  DecodeBrain(EncodeBrain(s.Brain), kept);
+  s.Brain = kept;
+  const std::string game2 = PlayedLine(s, 2);
+  ASSERT_EQ(Cli({"play", "--memory", file_}, game1).status, 0);
+  ASSERT_EQ(Cli({"play", "--memory", file_}, game2).status, 0);
+
+  // What the file holds is exactly what the two games taught, as saved.
+  const CliRun dump = Cli({"dump", file_});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  std::string want;
+  for (const std::string& line : SavedRecordStrings(s.Brain)) want += line + "\n";
+  EXPECT_EQ(dump.out, want);
+  EXPECT_EQ(Lines(dump.out), SavedRecordStrings(s.Brain).size());
 }
 
 // SIGINT is caught once /proc says so: the handler is in place.
