@@ -1,0 +1,276 @@
+// The menu strip: six 32 x 32 glyphs on pure green. Every shape is outlined in
+// pure black, one pixel wide and without anti-aliasing, because those black
+// pixels alone are what the board shows engraved when a button is idle.
+#include "artgen.h"
+#include "mathutil.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace artgen {
+namespace {
+
+constexpr QRgb kGreen = 0xff00ff00u;
+constexpr QRgb kBlack = 0xff000000u;
+
+using Mask = std::function<bool(int x, int y)>;
+using Paint = std::function<QRgb(int x, int y)>;
+
+enum class Edge { Inner, Outer, None };
+
+Mask rect(int x0, int y0, int x1, int y1)
+{
+    return [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+}
+
+Mask ellipse(double cx, double cy, double rx, double ry)
+{
+    return [=](int x, int y) {
+        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+}
+
+// Pixel centres inside a polygon (even-odd rule).
+Mask poly(std::vector<std::pair<double, double>> pts)
+{
+    return [pts](int x, int y) {
+        const double px = x + 0.5, py = y + 0.5;
+        bool in = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const auto [xi, yi] = pts[i];
+            const auto [xj, yj] = pts[j];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    };
+}
+
+// A band of half-width w around the segment from a to b.
+Mask thick(double ax, double ay, double bx, double by, double w)
+{
+    return [=](int x, int y) {
+        const double px = x + 0.5 - ax, py = y + 0.5 - ay, ex = bx - ax, ey = by - ay;
+        const double t = std::clamp((px * ex + py * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        const double dx = px - ex * t, dy = py - ey * t;
+        return dx * dx + dy * dy <= w * w;
+    };
+}
+
+Mask both(Mask a, Mask b) { return [=](int x, int y) { return a(x, y) && b(x, y); }; }
+Mask either(Mask a, Mask b) { return [=](int x, int y) { return a(x, y) || b(x, y); }; }
+
+Paint flat(QRgb c) { return [=](int, int) { return c; }; }
+
+// Top-to-bottom shading between two colours over rows y0..y1.
+Paint vgrad(QRgb top, QRgb bottom, int y0, int y1)
+{
+    return [=](int, int y) {
+        const double t = clamp01((y - y0) / static_cast<double>(std::max(1, y1 - y0)));
+        auto ch = [&](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+        return qRgb(ch(qRed(top), qRed(bottom)), ch(qGreen(top), qGreen(bottom)), ch(qBlue(top), qBlue(bottom)));
+    };
+}
+
+class Glyph {
+public:
+    Glyph(QImage& strip, int index) : img_(strip), ox_(32 * index) {}
+
+    void paint(const Mask& m, const Paint& p, Edge edge = Edge::Inner)
+    {
+        bool in[32][32];
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) in[y][x] = m(x, y);
+        auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < 32 && y < 32 && in[y][x]; };
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (!in[y][x]) continue;
+                const bool rim = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+                set(x, y, edge == Edge::Inner && rim ? kBlack : p(x, y));
+            }
+        if (edge != Edge::Outer) return;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (at(x, y)) continue;
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) near = near || at(x + dx, y + dy);
+                if (near) set(x, y, kBlack);
+            }
+    }
+
+    // A coloured detail never touches the background: it would show no outline.
+    void dot(int x, int y, QRgb c = kBlack)
+    {
+        if (c != kBlack)
+            for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                if (get(x + dx, y + dy) == kGreen) return;
+        set(x, y, c);
+    }
+
+    void line(int x0, int y0, int x1, int y1, QRgb c = kBlack)
+    {
+        const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            set(x0, y0, c);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+
+private:
+    QRgb get(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < 32 && y < 32 ? img_.pixel(ox_ + x, y) | 0xff000000u : kGreen;
+    }
+    void set(int x, int y, QRgb c)
+    {
+        if (x >= 0 && y >= 0 && x < 32 && y < 32) img_.setPixel(ox_ + x, y, c);
+    }
+    QImage& img_;
+    int ox_;
+};
+
+const QRgb kBeigeHi = qRgb(236, 226, 196), kBeige = qRgb(214, 200, 164), kBeigeLo = qRgb(182, 166, 128);
+
+void computerGlyph(Glyph& g)
+{
+    // monitor, standing on a flat system unit, keyboard in front
+    g.paint(rect(5, 1, 26, 18), vgrad(kBeigeHi, kBeige, 1, 18));
+    g.paint(rect(8, 4, 23, 15), vgrad(qRgb(0, 104, 112), qRgb(0, 66, 76), 4, 15));
+    g.paint(rect(9, 5, 17, 11), vgrad(qRgb(236, 236, 236), qRgb(196, 196, 204), 5, 11));
+    g.paint(rect(10, 6, 16, 6), flat(qRgb(40, 72, 200)), Edge::None);
+    g.paint(rect(14, 8, 22, 14), vgrad(qRgb(244, 244, 240), qRgb(200, 200, 208), 8, 14));
+    g.paint(rect(15, 9, 21, 9), flat(qRgb(176, 36, 44)), Edge::None);
+    g.paint(rect(12, 18, 19, 20), flat(kBeigeLo));
+    g.paint(rect(2, 20, 29, 25), vgrad(kBeigeHi, kBeigeLo, 20, 25));
+    g.line(17, 22, 26, 22);
+    g.dot(5, 22, qRgb(40, 200, 72));
+    g.dot(6, 22, qRgb(40, 200, 72));
+    g.paint(poly({{5, 26}, {27, 26}, {31, 32}, {1, 32}}), vgrad(kBeigeHi, kBeige, 26, 31));
+    for (int x = 6; x <= 25; x += 2) g.dot(x, 28);
+    for (int x = 5; x <= 27; x += 2) g.dot(x, 30);
+}
+
+void headGlyph(Glyph& g, double cx, double cy, double s, QRgb shirt, QRgb eye)
+{
+    auto S = [&](double dx, double dy) { return std::pair<double, double>{cx + dx * s, cy + dy * s}; };
+    // shoulders and collar
+    g.paint(poly({S(-6, 7), S(4, 7), S(7, 11), S(-8, 11)}), vgrad(shirt, qRgb(qRed(shirt) * 2 / 3, qGreen(shirt) * 2 / 3, qBlue(shirt) * 2 / 3), static_cast<int>(cy + 7 * s), static_cast<int>(cy + 11 * s)));
+    // face in profile looking right: skull, nose, chin, neck
+    const Mask face = either(either(ellipse(cx, cy, 5.2 * s, 6.2 * s), poly({S(4, -1), S(7.2, 2.2), S(4.6, 3)})),
+                             either(poly({S(-1, 4), S(4.4, 3.5), S(3.2, 6.6), S(-0.5, 7.5)}), rect(static_cast<int>(cx - 2 * s), static_cast<int>(cy + 5 * s), static_cast<int>(cx + 2 * s), static_cast<int>(cy + 7.5 * s))));
+    g.paint(face, [&](int x, int) {
+        const double t = clamp01((x - (cx - 5 * s)) / (10 * s));
+        const int v = static_cast<int>(226 + 26 * t);
+        return qRgb(v, v - 4, v - 6);
+    });
+    // long black hair over the back of the head, down to the shoulders
+    g.paint(either(both(ellipse(cx - 0.6 * s, cy - 1.4 * s, 5.4 * s, 5.2 * s), poly({S(-8, -8), S(5, -8), S(2.5, -2.5), S(-1, 1.5), S(-1.5, 9), S(-8, 9)})),
+                   poly({S(-5.6, 0), S(-1.6, 0), S(-2, 8.6), S(-6.6, 8.6)})),
+            flat(kBlack), Edge::None);
+    g.dot(static_cast<int>(cx + 2.6 * s), static_cast<int>(cy - 0.2 * s), eye);
+    g.dot(static_cast<int>(cx + 3.4 * s), static_cast<int>(cy + 4.2 * s), qRgb(214, 40, 52));
+}
+
+void peopleGlyph(Glyph& g)
+{
+    headGlyph(g, 21, 8, 0.95, qRgb(44, 84, 210), qRgb(30, 70, 220));
+    headGlyph(g, 10.5, 19.5, 1.1, qRgb(206, 42, 48), qRgb(30, 70, 220));
+}
+
+void smallComputer(Glyph& g, int x, int y)
+{
+    g.paint(rect(x + 1, y, x + 12, y + 9), vgrad(kBeigeHi, kBeige, y, y + 9));
+    g.paint(rect(x + 3, y + 2, x + 10, y + 7), vgrad(qRgb(90, 150, 255), qRgb(24, 64, 200), y + 2, y + 7));
+    g.paint(rect(x, y + 10, x + 13, y + 13), vgrad(kBeigeHi, kBeigeLo, y + 10, y + 13));
+    g.line(x + 7, y + 11, x + 11, y + 11);
+}
+
+void linkGlyph(Glyph& g)
+{
+    // the cable runs from the first computer's unit to the second's
+    g.line(6, 14, 6, 19);
+    g.line(6, 19, 12, 19);
+    g.line(20, 19, 23, 19);
+    g.line(23, 19, 23, 17);
+    smallComputer(g, 0, 0);
+    smallComputer(g, 18, 17);
+    // yellow plug in the middle of the cable
+    g.paint(rect(12, 17, 17, 21), vgrad(qRgb(255, 236, 80), qRgb(226, 178, 20), 17, 21));
+    g.paint(rect(18, 18, 19, 18), flat(qRgb(200, 200, 190)), Edge::None);
+    g.paint(rect(18, 20, 19, 20), flat(qRgb(200, 200, 190)), Edge::None);
+    g.dot(18, 17);
+    g.dot(19, 17);
+    g.dot(18, 19);
+    g.dot(19, 19);
+    g.dot(18, 21);
+    g.dot(19, 21);
+    g.dot(20, 18);
+    g.dot(20, 20);
+}
+
+void bookGlyph(Glyph& g)
+{
+    // pages block (front and right), spine, then the cover on top
+    g.paint(poly({{14, 20}, {30, 11}, {30, 16}, {14, 25}}), [](int x, int y) {
+        return (x + 2 * y) % 3 == 0 ? qRgb(200, 200, 210) : qRgb(250, 250, 246);
+    });
+    g.paint(poly({{1, 12}, {14, 20}, {14, 25}, {1, 17}}), vgrad(qRgb(120, 46, 150), qRgb(80, 24, 104), 12, 25));
+    g.paint(poly({{1, 12}, {17, 3}, {30, 11}, {14, 20}}), [](int x, int y) {
+        const double t = clamp01((x - y + 10) / 30.0);
+        return qRgb(static_cast<int>(150 - 40 * t), static_cast<int>(64 - 26 * t), static_cast<int>(196 - 40 * t));
+    });
+    // question mark on the cover, yellow with a black rim
+    const Mask q = either(either(rect(13, 6, 17, 7), rect(17, 7, 18, 10)),
+                          either(either(rect(15, 10, 17, 11), rect(15, 11, 16, 12)), rect(15, 14, 16, 15)));
+    g.paint(either(q, rect(12, 7, 13, 8)), flat(qRgb(255, 220, 40)), Edge::Outer);
+}
+
+void minimiseGlyph(Glyph& g)
+{
+    const QRgb hi = qRgb(110, 160, 255), lo = qRgb(20, 56, 190);
+    g.paint(rect(2, 3, 29, 8), vgrad(hi, lo, 3, 8));
+    g.paint(rect(6, 10, 25, 14), vgrad(hi, lo, 10, 14));
+    g.paint(rect(10, 16, 21, 19), vgrad(hi, lo, 16, 19));
+    g.paint(rect(13, 21, 18, 23), vgrad(hi, lo, 21, 23));
+    g.paint(poly({{13.5, 25}, {18.5, 25}, {16, 29.5}}), flat(lo));
+}
+
+void closeGlyph(Glyph& g)
+{
+    const Mask x = either(thick(6, 6, 26, 26, 3.6), thick(26, 6, 6, 26, 3.6));
+    g.paint(x, [](int px, int py) {
+        const double t = clamp01((px + py - 8) / 40.0);
+        return qRgb(static_cast<int>(246 - 70 * t), static_cast<int>(70 - 56 * t), static_cast<int>(60 - 46 * t));
+    });
+}
+
+}  // namespace
+
+QImage menuImage()
+{
+    QImage img(192, 32, QImage::Format_RGB32);
+    img.fill(kGreen);
+    Glyph g0(img, 0), g1(img, 1), g2(img, 2), g3(img, 3), g4(img, 4), g5(img, 5);
+    computerGlyph(g0);
+    peopleGlyph(g1);
+    linkGlyph(g2);
+    bookGlyph(g3);
+    minimiseGlyph(g4);
+    closeGlyph(g5);
+    return img;
+}
+
+}  // namespace artgen
