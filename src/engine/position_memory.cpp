@@ -48,33 +48,35 @@ void PositionMemory::Clear() {
 
 std::size_t PositionMemory::Probe(const Key& key, std::uint64_t hash) const {
   const std::size_t mask = index_.size() - 1;
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t entry = index_[slot];
-    if (entry == 0 || KeyOf(records_[entry - 1]) == key) return slot;
+    const Slot& s = index_[slot];
+    if (s.entry == 0 || (s.tag == tag && KeyOf(records_[s.entry - 1]) == key)) return slot;
   }
 }
 
 void PositionMemory::Insert(std::uint32_t index, std::uint64_t hash) {
   const std::size_t mask = index_.size() - 1;
   std::size_t slot = hash & mask;
-  while (index_[slot] != 0) slot = (slot + 1) & mask;
-  index_[slot] = index + 1;
+  while (index_[slot].entry != 0) slot = (slot + 1) & mask;
+  index_[slot] = {index + 1, static_cast<std::uint32_t>(hash >> 32)};
   ++indexed_;
 }
 
 void PositionMemory::Grow() {
-  std::vector<std::uint32_t> old;
+  std::vector<Slot> old;
   old.swap(index_);
-  index_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+  index_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
   indexed_ = 0;
-  for (std::uint32_t entry : old) {
-    if (entry != 0) Insert(entry - 1, Hash(KeyOf(records_[entry - 1])));
+  // Only the slots move; the records stay where they are.
+  for (const Slot& s : old) {
+    if (s.entry != 0) Insert(s.entry - 1, Hash(KeyOf(records_[s.entry - 1])));
   }
 }
 
 std::size_t PositionMemory::Lookup(const Key& key) const {
   if (index_.empty()) return kNone;
-  const std::uint32_t entry = index_[Probe(key, Hash(key))];
+  const std::uint32_t entry = index_[Probe(key, Hash(key))].entry;
   return entry == 0 ? kNone : entry - 1;
 }
 
@@ -85,7 +87,7 @@ void PositionMemory::Append(const BrainRec& rec) {
   const std::uint64_t hash = Hash(key);
   // Load factor kept at or below one half, so probes stay short.
   if ((indexed_ + 1) * 2 > index_.size()) Grow();
-  if (index_[Probe(key, hash)] == 0) Insert(static_cast<std::uint32_t>(records_.size() - 1), hash);
+  if (index_[Probe(key, hash)].entry == 0) Insert(static_cast<std::uint32_t>(records_.size() - 1), hash);
 }
 
 const BrainRec* PositionMemory::Find(const Cells& board, int turn) const {

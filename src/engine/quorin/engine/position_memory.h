@@ -85,7 +85,15 @@ class PositionMemory {
   // A deque never moves its elements, so growth costs no copying of
   // records and the index can hold plain positions.
   std::deque<BrainRec> records_;
-  std::vector<std::uint32_t> index_;  // record position + 1; 0 is an empty slot
+  // Open addressing, at most half full. A slot holds the record's position
+  // + 1 (0 for an empty slot) and the upper half of its key's hash, so that
+  // a probe reads a record only when the hash halves agree: with millions of
+  // records each record read is a trip to main memory.
+  struct Slot {
+    std::uint32_t entry = 0;
+    std::uint32_t tag = 0;
+  };
+  std::vector<Slot> index_;
   std::size_t indexed_ = 0;
   std::vector<std::uint32_t> marked_;
 };

@@ -1,0 +1,148 @@
+// The computer's cost per move: the heuristic alone, the memory's recording
+// and choosing at three sizes, and whole games through `quorin-cli play`.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "quorin/engine/computer.h"
+#include "quorin/engine/match.h"
+#include "quorin/engine/position_memory.h"
+
+namespace quorin {
+namespace {
+
+int RandomPit(std::mt19937& rng, const Cells& b, int first) {
+  std::vector<int> pits;
+  for (int p = first; p < first + 6; ++p)
+    if (b[p] > 0) pits.push_back(p);
+  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
+}
+
+// Side 2's positions met in games against a random side 1.
+std::vector<Cells> ComputerPositions(std::size_t n) {
+  std::mt19937 rng(1);
+  std::vector<Cells> boards;
+  GameState s;
+  while (boards.size() < n) {
+    StartComputerGame(s, 1);
+    while (GameRunning(s) && boards.size() < n) {
+      if (s.Turn == 2) boards.push_back(s.Board);
+      PlayMove(s, s.Turn == 1 ? RandomPit(rng, s.Board, 1) : HeuristicPick(s.Board));
+    }
+  }
+  return boards;
+}
+
+void BM_CompXod(benchmark::State& state) {
+  const std::vector<Cells> boards = ComputerPositions(4096);
+  GameState s;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    s.Board = boards[i++ % boards.size()];
+    CompXod(s);
+    benchmark::DoNotOptimize(s.CompMove);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CompXod);
+
+// A memory of `n` distinct positions with counters.
+PositionMemory FilledMemory(std::size_t n) {
+  std::mt19937 rng(42);
+  std::uniform_int_distribution<int> seeds(0, 12), counter(0, 40);
+  PositionMemory m;
+  for (std::size_t k = 0; k < n; ++k) {
+    BrainRec rec;
+    // The record's number in the first cells keeps the positions distinct.
+    rec.Cells[1] = static_cast<std::uint8_t>(k % 64);
+    rec.Cells[2] = static_cast<std::uint8_t>(k / 64 % 64);
+    rec.Cells[3] = static_cast<std::uint8_t>(k / 4096 % 64);
+    rec.Cells[4] = static_cast<std::uint8_t>(k / 262144);
+    for (int c : {5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = static_cast<std::uint8_t>(seeds(rng));
+    for (int j = 1; j <= 6; ++j) {
+      rec.Played[j] = counter(rng);
+      rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(rng);
+    }
+    m.Append(rec);
+  }
+  return m;
+}
+
+// One computer move as the game makes it: the memory's choice for the
+// position, then the recording of the move made from it. Half of the
+// positions are already held (a hit, as for the record just made), half are
+// new and appended the first time they come. The positions are a working
+// set of a few thousand, as in a session of play, or (Cold) all of them
+// spread over the whole memory.
+void RecordAndChoose(benchmark::State& state, bool cold) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  PositionMemory m = FilledMemory(n);
+  const std::vector<Cells> fresh = ComputerPositions(2048);
+  std::vector<Cells> boards;
+  std::mt19937 rng(3);
+  const std::size_t spread = cold ? n : std::min<std::size_t>(n, 2048);
+  for (std::size_t k = 0; k < 4096; ++k) {
+    if (k % 2 == 0) {
+      boards.push_back(fresh[k / 2]);
+      continue;
+    }
+    const BrainRec& held = m[std::uniform_int_distribution<std::size_t>(0, spread - 1)(rng)];
+    Cells b{};
+    for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) b[ViewCell(c, 2)] = held.Cells[c];
+    b[8] = static_cast<std::uint8_t>(b[8] | 1);  // a pit to play
+    boards.push_back(b);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Cells& b = boards[i++ % boards.size()];
+    const int pit = m.Choose(b, 2, 8);
+    m.Record(b, 2, pit);
+    if (i % 4096 == 0) m.ClearMarks();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["records"] = static_cast<double>(m.size());
+}
+
+void BM_RecordAndChoose(benchmark::State& state) { RecordAndChoose(state, false); }
+void BM_RecordAndChooseCold(benchmark::State& state) { RecordAndChoose(state, true); }
+BENCHMARK(BM_RecordAndChoose)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_RecordAndChooseCold)->Arg(1000)->Arg(100000)->Arg(1000000);
+
+// Whole games against the computer through the companion, in games per
+// second: parsing, the rules, the heuristic, the memory carried from game to
+// game, and the output.
+void BM_PlayGames(benchmark::State& state) {
+  const int games = 200;
+  std::mt19937 rng(5);
+  std::string input;
+  GameState s;  // plays the same games the command will, to know side 1's moves
+  for (int g = 0; g < games; ++g) {
+    const int first = 1 + g % 2;
+    StartComputerGame(s, first);
+    std::string moves;
+    PlayGame(s, [&](const GameState& st) {
+      const int pit = RandomPit(rng, st.Board, 1);
+      if (!moves.empty()) moves += ',';
+      moves += std::to_string(pit);
+      return pit;
+    });
+    input += std::to_string(first) + " " + moves + "\n";
+  }
+  for (auto _ : state) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    if (cli::Main({"play"}, in, out, err) != 0) state.SkipWithError(err.str().c_str());
+    benchmark::DoNotOptimize(out.str().size());
+  }
+  state.SetItemsProcessed(state.iterations() * games);
+}
+BENCHMARK(BM_PlayGames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorin
+
+BENCHMARK_MAIN();
