@@ -48,7 +48,7 @@ void PositionMemory::Clear() {
 
 std::size_t PositionMemory::Probe(const Key& key, std::uint64_t hash) const {
   const std::size_t mask = index_.size() - 1;
-  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  const auto tag = static_cast<std::uint32_t>(hash);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const Slot& s = index_[slot];
     if (s.entry == 0 || (s.tag == tag && KeyOf(records_[s.entry - 1]) == key)) return slot;
@@ -59,7 +59,7 @@ void PositionMemory::Insert(std::uint32_t index, std::uint64_t hash) {
   const std::size_t mask = index_.size() - 1;
   std::size_t slot = hash & mask;
   while (index_[slot].entry != 0) slot = (slot + 1) & mask;
-  index_[slot] = {index + 1, static_cast<std::uint32_t>(hash >> 32)};
+  index_[slot] = {index + 1, static_cast<std::uint32_t>(hash)};
   ++indexed_;
 }
 
@@ -68,9 +68,10 @@ void PositionMemory::Grow() {
   old.swap(index_);
   index_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
   indexed_ = 0;
-  // Only the slots move; the records stay where they are.
+  // The tag holds every bit of the hash that picks a slot, so growing reads
+  // no record.
   for (const Slot& s : old) {
-    if (s.entry != 0) Insert(s.entry - 1, Hash(KeyOf(records_[s.entry - 1])));
+    if (s.entry != 0) Insert(s.entry - 1, s.tag);
   }
 }
 

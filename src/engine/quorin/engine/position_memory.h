@@ -86,9 +86,9 @@ class PositionMemory {
   // records and the index can hold plain positions.
   std::deque<BrainRec> records_;
   // Open addressing, at most half full. A slot holds the record's position
-  // + 1 (0 for an empty slot) and the upper half of its key's hash, so that
-  // a probe reads a record only when the hash halves agree: with millions of
-  // records each record read is a trip to main memory.
+  // + 1 (0 for an empty slot) and the low 32 bits of its key's hash, so that
+  // a probe reads a record only when those agree: with millions of records
+  // each record read is a trip to main memory.
   struct Slot {
     std::uint32_t entry = 0;
     std::uint32_t tag = 0;
