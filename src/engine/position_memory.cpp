@@ -49,7 +49,7 @@ void PositionMemory::Clear() {
 std::size_t PositionMemory::Probe(const Key& key, std::uint64_t hash) const {
   const std::size_t mask = index_.size() - 1;
   const auto tag = static_cast<std::uint32_t>(hash);
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
     const Slot& s = index_[slot];
     if (s.entry == 0 || (s.tag == tag && KeyOf(records_[s.entry - 1]) == key)) return slot;
   }
@@ -57,9 +57,10 @@ std::size_t PositionMemory::Probe(const Key& key, std::uint64_t hash) const {
 
 void PositionMemory::Insert(std::uint32_t index, std::uint64_t hash) {
   const std::size_t mask = index_.size() - 1;
-  std::size_t slot = hash & mask;
+  const auto tag = static_cast<std::uint32_t>(hash);
+  std::size_t slot = tag & mask;
   while (index_[slot].entry != 0) slot = (slot + 1) & mask;
-  index_[slot] = {index + 1, static_cast<std::uint32_t>(hash)};
+  index_[slot] = {index + 1, tag};
   ++indexed_;
 }
 

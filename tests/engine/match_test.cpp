@@ -7,6 +7,7 @@
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/tick.h"
 
 namespace quorin {
 namespace {
@@ -93,6 +94,58 @@ TEST(Match, PlayGameReportsTheMovesAndStopsAtARefusedPit) {
   EXPECT_FALSE(PlayGame(s, [](const GameState&) { return 7; }, &moves));
   EXPECT_TRUE(moves.empty());
   EXPECT_EQ(s.Turn, 1);
+}
+
+// A window that is always there, with the cursor off the board.
+class QuietWindow final : public TickPlatform {
+ public:
+  bool WindowStateNormal() override { return true; }
+  std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
+  int GetInd(int, int) override { return -1; }
+  void RestoreFrame(const GameState&) override {}
+  void DrawSeeds(const GameState&) override {}
+  void DrawMenuStrip(const GameState&) override {}
+  void DrawButtonOutline(const GameState&, int) override {}
+  void PollMoveFile(GameState&) override {}
+  void ShowFrame(const GameState&) override {}
+};
+
+TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
+  GameState by_tick, by_move;
+  QuietWindow window;
+  std::mt19937 rng_tick(99), rng_move(99);
+  for (int game = 0; game < 30; ++game) {
+    const int first = 1 + game % 2;
+    StartComputerGame(by_tick, first);
+    std::vector<Move> tick_moves;
+    int ticks = 0;
+    while (by_tick.Turn != 3) {
+      // The person clicks between ticks whenever a pit may be played.
+      bool side1_may_move = false;
+      for (int p = 1; p <= 6; ++p) side1_may_move |= CanXodFrom(by_tick, p);
+      if (side1_may_move) {
+        const int pit = RandomSide1(rng_tick)(by_tick);
+        ASSERT_TRUE(XodFrom(by_tick, pit));
+        tick_moves.push_back({1, pit});
+      }
+      Timer1Timer(by_tick, window);
+      // A move that the tick itself started has not dropped a seed yet.
+      if (by_tick.SowStep == 1) tick_moves.push_back({2, by_tick.SowFrom});
+      ASSERT_LT(++ticks, 100000);
+    }
+
+    StartComputerGame(by_move, first);
+    std::vector<Move> moves;
+    ASSERT_TRUE(PlayGame(by_move, RandomSide1(rng_move), &moves));
+    EXPECT_EQ(moves, tick_moves) << "game " << game;
+    EXPECT_EQ(by_move.Board, by_tick.Board);
+  }
+  ASSERT_EQ(by_move.Brain.size(), by_tick.Brain.size());
+  for (std::size_t r = 0; r < by_move.Brain.size(); ++r) {
+    EXPECT_EQ(by_move.Brain[r].Cells, by_tick.Brain[r].Cells);
+    EXPECT_EQ(by_move.Brain[r].Played, by_tick.Brain[r].Played);
+    EXPECT_EQ(by_move.Brain[r].Won, by_tick.Brain[r].Won);
+  }
 }
 
 }  // namespace
