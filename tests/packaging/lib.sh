@@ -4,7 +4,7 @@ set -eu
 
 app_id=org.quorin.Quorin
 icon_sizes="16 22 24 32 48 64 128 256"
-# Until the game and its artwork are in the tree, check only what exists.
+# Until the game is in the tree, its program and Qt dependencies are not checked.
 partial=${QUORIN_PACKAGING_PARTIAL:-0}
 
 failures=0
@@ -56,13 +56,9 @@ check_tree() {
   need_file "$metainfo" "XML"
   icons=$p/share/icons/hicolor
   for n in $icon_sizes; do
-    if [ "$partial" = 0 ] || [ -e "$icons/${n}x$n/apps/$app_id.png" ]; then
-      need_file "$icons/${n}x$n/apps/$app_id.png" "PNG image data, $n x $n,"
-    fi
+    need_file "$icons/${n}x$n/apps/$app_id.png" "PNG image data, $n x $n,"
   done
-  if [ "$partial" = 0 ] || [ -e "$icons/scalable/apps/$app_id.svg" ]; then
-    need_file "$icons/scalable/apps/$app_id.svg" "SVG"
-  fi
+  need_file "$icons/scalable/apps/$app_id.svg" "SVG"
 
   # The entry must name what was installed: its icon and its program.
   [ -f "$desktop" ] || return 0
