@@ -63,10 +63,8 @@ TEST(Computer, MaxOstXodPlaysShortPitsPassAfterPass) {
   EXPECT_EQ(MaxOstXod(s, 6), 9);
   EXPECT_EQ(s.SimBoard, (Cells{30, 0, 0, 0, 0, 6, 7, 30, 2, 2, 2, 2, 2, 1}));
   // The other side's count refills first and touches only its own pits.
-  const int side2 = MaxOstXod(s, 13);
-  EXPECT_EQ(s.SimBoard[0], 30);
-  EXPECT_EQ(s.SimBoard[1], 1);
-  EXPECT_GT(side2, 0);
+  EXPECT_EQ(MaxOstXod(s, 13), 12);
+  EXPECT_EQ(s.SimBoard, (Cells{30, 1, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0, 10, 11}));
 }
 
 TEST(Computer, GetCntFirstXodChainsExactPitsOnTheScratchBoard) {
