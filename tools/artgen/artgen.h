@@ -39,6 +39,10 @@ bool inHollow(int cell, double x, double y);
 // The board rendered over any window of screen pixels (for checking the outline).
 QImage renderBoard(int x0, int y0, int w, int h);
 
+// A frame composed as the game draws it, for the documentation: a game in
+// progress with the given region under the mouse.
+QImage sampleFrame(int hovered);
+
 // Writes every picture below dir (board.png, beads.png, menu.png, icon.png and
 // icons/hicolor/...). Returns false with a message on the first failure.
 bool writeAll(const QString& dir, QString* error);

@@ -228,35 +228,40 @@ double softShadow(V3 p, V3 l)
     return clamp01(res);
 }
 
-// Polished grey-white marble with pink clouds and thin brown veins.
+// Polished grey-white marble: long flowing brown veins with a rosy halo,
+// broad pink clouds drifting along them, a faint grey mottle.
 V3 marble(V3 p)
 {
-    const V3 q = p * 1.15;
-    const double warp = fbm(q, 5, 11u);
-    const double warp2 = fbm(q * 2.1 + V3{3.1, 7.7, 1.3}, 4, 23u);
     auto tri = [](double t) {
         const double f = t - std::floor(t);
         return 1.0 - std::fabs(2.0 * f - 1.0);
     };
-    // brown veins: thin ridges of a warped stripe pattern, fading in and out
-    const double tb = (q.x * 0.55 + q.y * 1.25 + q.z * 0.7) * 0.9 + warp * 3.2 + warp2 * 0.8;
-    const double gb = tri(tb);
-    const double fadeB = smooth(0.35, 0.65, fbm(q * 0.7 + V3{5, 1, 2}, 3, 37u));
-    const double brown = smooth(0.90, 0.985, gb) * fadeB;
-    const double tb2 = (q.x * 1.3 - q.y * 0.6 + q.z * 0.4) * 1.4 + warp2 * 3.5;
-    const double brown2 = smooth(0.95, 0.995, tri(tb2)) *
-                          smooth(0.45, 0.7, fbm(q * 0.9 + V3{9, 4, 6}, 3, 41u)) * 0.7;
-    // pink clouds with softer veins inside
-    const double tp = (q.x * 0.9 - q.y * 0.8 + q.z * 0.5) * 0.6 + warp * 2.6;
-    const double pink = smooth(0.6, 0.95, tri(tp)) * smooth(0.4, 0.75, warp2) * 0.75;
-    const double cloud = fbm(q * 3.0, 4, 53u);
+    const V3 q = p * 0.9;
+    const double w1 = fbm(q * 0.55 + V3{2.3, 0.7, 5.1}, 3, 11u) - 0.5;
+    const double w2 = fbm(q * 2.3 + V3{3.1, 7.7, 1.3}, 4, 23u) - 0.5;
+    const double w3 = fbm(q * 6.0 + V3{1.9, 4.2, 8.8}, 3, 29u) - 0.5;
 
-    V3 base{229, 227, 231};
-    base = base * (0.94 + 0.08 * cloud);
-    const V3 pinkC{219, 168, 176}, brownC{142, 104, 92};
-    V3 c = base * (1 - pink) + pinkC * pink;
-    const double b = std::min(1.0, brown + brown2);
-    c = c * (1 - b) + brownC * b;
+    // main veins: a warped stripe field, thin and sharp at the core
+    const double t1 = (q.x * 0.62 + q.y * 0.95 + q.z * 0.55) * 0.95 + 1.5 * w1 + 0.22 * w2 + 0.05 * w3;
+    const double g1 = tri(t1);
+    const double fade1 = smooth(0.30, 0.58, fbm(q * 0.45 + V3{5, 1, 2}, 3, 37u));
+    const double core1 = smooth(0.955, 0.992, g1) * fade1;
+    const double halo1 = smooth(0.70, 0.99, g1) * (0.35 + 0.65 * fade1);
+    // finer veins across them
+    const double t2 = (q.x * 1.05 - q.y * 0.55 + q.z * 0.35) * 1.3 + 1.2 * w1 + 0.45 * w2 + 0.08 * w3;
+    const double g2 = tri(t2);
+    const double fade2 = smooth(0.40, 0.66, fbm(q * 0.8 + V3{9, 4, 6}, 3, 41u));
+    const double core2 = smooth(0.975, 0.996, g2) * fade2 * 0.8;
+    // pink clouds along the veins
+    const double tp = (q.x * 0.62 + q.y * 0.95 + q.z * 0.55) * 0.22 + 0.9 * w1 + 0.3 * w2 + 0.35;
+    const double pink = std::min(1.0, smooth(0.45, 1.0, tri(tp)) * (0.45 + 0.55 * smooth(0.3, 0.7, fbm(q * 1.4, 4, 47u))) * 0.7 + 0.4 * halo1);
+    const double mottle = fbm(q * 3.2, 4, 53u);
+
+    V3 c = V3{231, 229, 233} * (0.955 + 0.06 * mottle);
+    const V3 pinkC{226, 178, 184}, brownC{138, 98, 86}, rustC{176, 128, 116};
+    c = c * (1 - pink) + pinkC * pink;
+    c = c * (1 - 0.6 * core2) + rustC * (0.6 * core2);
+    c = c * (1 - core1) + brownC * core1;
     return c;
 }
 

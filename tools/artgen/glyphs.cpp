@@ -24,14 +24,6 @@ Mask rect(int x0, int y0, int x1, int y1)
     return [=](int x, int y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
 }
 
-Mask ellipse(double cx, double cy, double rx, double ry)
-{
-    return [=](int x, int y) {
-        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-        return dx * dx + dy * dy <= 1.0;
-    };
-}
-
 // Pixel centres inside a polygon (even-odd rule).
 Mask poly(std::vector<std::pair<double, double>> pts)
 {
@@ -58,7 +50,6 @@ Mask thick(double ax, double ay, double bx, double by, double w)
     };
 }
 
-Mask both(Mask a, Mask b) { return [=](int x, int y) { return a(x, y) && b(x, y); }; }
 Mask either(Mask a, Mask b) { return [=](int x, int y) { return a(x, y) || b(x, y); }; }
 
 Paint flat(QRgb c) { return [=](int, int) { return c; }; }
@@ -101,6 +92,8 @@ public:
     }
 
     // A coloured detail never touches the background: it would show no outline.
+    void put(int x, int y, QRgb c) { set(x, y, c); }
+
     void dot(int x, int y, QRgb c = kBlack)
     {
         if (c != kBlack)
@@ -163,31 +156,58 @@ void computerGlyph(Glyph& g)
     for (int x = 5; x <= 27; x += 2) g.dot(x, 30);
 }
 
-void headGlyph(Glyph& g, double cx, double cy, double s, QRgb shirt, QRgb eye)
+// A head in profile looking right, with long black hair; drawn pixel by
+// pixel, since at this size every pixel of the profile counts.
+// K black, W face, w face in the hair's shade, E eye, L lips, S shirt, s its shade.
+constexpr const char* kHead[] = {
+    "...KKKKKK.......",
+    ".KKKKKKKKKK.....",
+    "KKKKKKKKKKKK....",
+    "KKKKKKKKKwWWK...",
+    "KKKKKKKKwWWWK...",
+    "KKKKKKKwWWWWWK..",
+    "KKKKKKKwWWWEWK..",
+    "KKKKKKKwWWWWWWK.",
+    "KKKKKKKwWWWWWWWK",
+    "KKKKKKKwWWWWWKK.",
+    "KKKKKKKwWWWWLK..",
+    "KKKKKKKwWWWWK...",
+    "KKKKKKKKwWWWWK..",
+    "KKKKKKKKKwWKK...",
+    ".KKKKKKKKwWK....",
+    "..KKKKKKKwWKK...",
+    ".KSSSSSSSSSSSK..",
+    "KSSSSSSSSSSSSSK.",
+    "KsssssssssssssK.",
+    "KKKKKKKKKKKKKKK.",
+};
+
+void headGlyph(Glyph& g, int ox, int oy, QRgb shirt, QRgb shirtShade)
 {
-    auto S = [&](double dx, double dy) { return std::pair<double, double>{cx + dx * s, cy + dy * s}; };
-    // shoulders and collar
-    g.paint(poly({S(-6, 7), S(4, 7), S(7, 11), S(-8, 11)}), vgrad(shirt, qRgb(qRed(shirt) * 2 / 3, qGreen(shirt) * 2 / 3, qBlue(shirt) * 2 / 3), static_cast<int>(cy + 7 * s), static_cast<int>(cy + 11 * s)));
-    // face in profile looking right: skull, nose, chin, neck
-    const Mask face = either(either(ellipse(cx, cy, 5.2 * s, 6.2 * s), poly({S(4, -1), S(7.2, 2.2), S(4.6, 3)})),
-                             either(poly({S(-1, 4), S(4.4, 3.5), S(3.2, 6.6), S(-0.5, 7.5)}), rect(static_cast<int>(cx - 2 * s), static_cast<int>(cy + 5 * s), static_cast<int>(cx + 2 * s), static_cast<int>(cy + 7.5 * s))));
-    g.paint(face, [&](int x, int) {
-        const double t = clamp01((x - (cx - 5 * s)) / (10 * s));
-        const int v = static_cast<int>(226 + 26 * t);
-        return qRgb(v, v - 4, v - 6);
-    });
-    // long black hair over the back of the head, down to the shoulders
-    g.paint(either(both(ellipse(cx - 0.6 * s, cy - 1.4 * s, 5.4 * s, 5.2 * s), poly({S(-8, -8), S(5, -8), S(2.5, -2.5), S(-1, 1.5), S(-1.5, 9), S(-8, 9)})),
-                   poly({S(-5.6, 0), S(-1.6, 0), S(-2, 8.6), S(-6.6, 8.6)})),
-            flat(kBlack), Edge::None);
-    g.dot(static_cast<int>(cx + 2.6 * s), static_cast<int>(cy - 0.2 * s), eye);
-    g.dot(static_cast<int>(cx + 3.4 * s), static_cast<int>(cy + 4.2 * s), qRgb(214, 40, 52));
+    int y = 0;
+    for (const char* row : kHead) {
+        for (int x = 0; row[x]; ++x) {
+            QRgb c;
+            switch (row[x]) {
+            case 'K': c = kBlack; break;
+            case 'W': c = qRgb(252, 250, 248); break;
+            case 'w': c = qRgb(222, 218, 216); break;
+            case 'E': c = qRgb(36, 84, 230); break;
+            case 'L': c = qRgb(220, 40, 56); break;
+            case 'S': c = shirt; break;
+            case 's': c = shirtShade; break;
+            default: continue;
+            }
+            g.put(ox + x, oy + y, c);
+        }
+        ++y;
+    }
 }
 
 void peopleGlyph(Glyph& g)
 {
-    headGlyph(g, 21, 8, 0.95, qRgb(44, 84, 210), qRgb(30, 70, 220));
-    headGlyph(g, 10.5, 19.5, 1.1, qRgb(206, 42, 48), qRgb(30, 70, 220));
+    headGlyph(g, 15, 0, qRgb(52, 96, 224), qRgb(30, 60, 170));
+    headGlyph(g, 1, 12, qRgb(222, 48, 52), qRgb(160, 24, 32));
 }
 
 void smallComputer(Glyph& g, int x, int y)
