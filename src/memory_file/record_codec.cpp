@@ -75,6 +75,26 @@ constexpr std::array<Decoded, 1024> kPairTable = [] {
   return t;
 }();
 
+// A counter whose three codes fit in ten bits (most do: counters are mostly
+// small) in one look-up; length 0 where they do not.
+struct DecodedCounter {
+  std::uint16_t value;
+  std::uint8_t length;
+};
+
+constexpr std::array<DecodedCounter, 1024> kCounterTable = [] {
+  std::array<DecodedCounter, 1024> t{};
+  for (unsigned i = 0; i < 1024; ++i) {
+    const Decoded pair = kPairTable[i];
+    const Decoded last = DecodeDigit(i >> pair.length);
+    if (pair.length + last.length <= 10) {
+      t[i] = {static_cast<std::uint16_t>(pair.value * 10 + last.value),
+              static_cast<std::uint8_t>(pair.length + last.length)};
+    }
+  }
+  return t;
+}();
+
 constexpr std::size_t kMaxRecordBits = kRecordDigits * 5;
 // Bytes a record may span from its first byte, and the eight-byte load at
 // its far end.
@@ -112,15 +132,22 @@ std::size_t DecodeRecord(const std::uint8_t* data, std::size_t pos, BrainRec& re
   }
   for (int k = 0; k < 12; ++k) {
     refill();
-    const Decoded pair = kPairTable[w & 1023];
-    const Decoded last = kDigitTable[(w >> pair.length) & 31];
-    const std::int32_t value = pair.value * 10 + last.value;
+    std::int32_t value;
+    const DecodedCounter whole = kCounterTable[w & 1023];
+    if (whole.length != 0) {
+      value = whole.value;
+      consume(whole.length);
+    } else {
+      const Decoded pair = kPairTable[w & 1023];
+      const Decoded last = kDigitTable[(w >> pair.length) & 31];
+      value = pair.value * 10 + last.value;
+      consume(pair.length + last.length);
+    }
     if (k < 6) {
       rec.Played[k + 1] = value;
     } else {
       rec.Won[k - 5] = value;
     }
-    consume(pair.length + last.length);
   }
   return pos;
 }
