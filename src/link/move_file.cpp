@@ -250,12 +250,4 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   return false;
 }
 
-bool StartPersonsMove(GameState& s, MoveFile& file, int cell) {
-  if (!CanXodFrom(s, cell)) return false;
-  // Written first: the line must still see whether this copy awaits a
-  // partner, which starting the move clears.
-  if (s.LinkMode && !file.SendXod(s, cell)) return false;
-  return XodFrom(s, cell);
-}
-
 }  // namespace quorin

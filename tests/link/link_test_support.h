@@ -133,8 +133,13 @@ class Copy {
   void SowOut() {
     for (int i = 0; i < 100 && s.SowStep != 0; ++i) Tick();
   }
+  // A release on `cell`, as the window handles it: in a game with a second
+  // copy the line is written first, and a move whose line could not be
+  // written does not start.
   bool Click(int cell) {
-    if (!StartPersonsMove(s, file, cell)) return false;
+    if (!CanXodFrom(s, cell)) return false;
+    if (s.LinkMode && !file.SendXod(s, cell)) return false;
+    if (!XodFrom(s, cell)) return false;
     sent.push_back(cell);
     return true;
   }

@@ -89,9 +89,4 @@ class MoveFile {
   std::string reported_;
 };
 
-// The move step of a mouse release on `cell`: starts the person's move when
-// they may make it, writing it for the other copy first in a shared-file
-// game. True when the move started.
-bool StartPersonsMove(GameState& s, MoveFile& file, int cell);
-
 }  // namespace quorin
