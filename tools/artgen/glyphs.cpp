@@ -160,22 +160,22 @@ void computerGlyph(Glyph& g)
 // pixel, since at this size every pixel of the profile counts.
 // K black, W face, w face in the hair's shade, E eye, L lips, S shirt, s its shade.
 constexpr const char* kHead[] = {
-    "...KKKKKK.......",
-    ".KKKKKKKKKK.....",
-    "KKKKKKKKKKKK....",
-    "KKKKKKKKKwWWK...",
-    "KKKKKKKKwWWWK...",
+    "....KKKKKK......",
+    "..KKKKKKKKKK....",
+    ".KKKKKKKKKKKK...",
+    "KKKKKKKwwWWWK...",
+    "KKKKKKwWWWWWWK..",
+    "KKKKKwWWWWWWWK..",
+    "KKKKKwWWWWWEWK..",
+    "KKKKKwWWWWWWWWK.",
+    "KKKKKwWWWWWWWWWK",
+    "KKKKKwWWWWWWWKK.",
+    "KKKKKwWWWWWWLK..",
+    "KKKKKKwWWWWWK...",
     "KKKKKKKwWWWWWK..",
-    "KKKKKKKwWWWEWK..",
-    "KKKKKKKwWWWWWWK.",
-    "KKKKKKKwWWWWWWWK",
-    "KKKKKKKwWWWWWKK.",
-    "KKKKKKKwWWWWLK..",
-    "KKKKKKKwWWWWK...",
-    "KKKKKKKKwWWWWK..",
-    "KKKKKKKKKwWKK...",
-    ".KKKKKKKKwWK....",
-    "..KKKKKKKwWKK...",
+    "KKKKKKKKwWWKK...",
+    ".KKKKKKKwWK.....",
+    "..KKKKKKwWKKK...",
     ".KSSSSSSSSSSSK..",
     "KSSSSSSSSSSSSSK.",
     "KsssssssssssssK.",
@@ -220,32 +220,23 @@ void smallComputer(Glyph& g, int x, int y)
 
 void linkGlyph(Glyph& g)
 {
-    // the cable runs from the first computer's unit to the second's
-    g.line(6, 14, 6, 19);
-    g.line(6, 19, 12, 19);
-    g.line(20, 19, 23, 19);
-    g.line(23, 19, 23, 17);
     smallComputer(g, 0, 0);
-    smallComputer(g, 18, 17);
-    // yellow plug in the middle of the cable
-    g.paint(rect(12, 17, 17, 21), vgrad(qRgb(255, 236, 80), qRgb(226, 178, 20), 17, 21));
-    g.paint(rect(18, 18, 19, 18), flat(qRgb(200, 200, 190)), Edge::None);
-    g.paint(rect(18, 20, 19, 20), flat(qRgb(200, 200, 190)), Edge::None);
-    g.dot(18, 17);
-    g.dot(19, 17);
-    g.dot(18, 19);
-    g.dot(19, 19);
-    g.dot(18, 21);
-    g.dot(19, 21);
-    g.dot(20, 18);
-    g.dot(20, 20);
+    smallComputer(g, 18, 16);
+    // the cable leaves the first unit and is plugged into the second
+    g.line(6, 14, 6, 27);
+    g.line(7, 27, 8, 27);
+    g.paint(rect(9, 25, 14, 29), vgrad(qRgb(255, 238, 90), qRgb(222, 172, 16), 25, 29));
+    g.line(15, 26, 17, 26);
+    g.line(15, 28, 17, 28);
 }
 
 void bookGlyph(Glyph& g)
 {
     // pages block (front and right), spine, then the cover on top
     g.paint(poly({{14, 20}, {30, 11}, {30, 16}, {14, 25}}), [](int x, int y) {
-        return (x + 2 * y) % 3 == 0 ? qRgb(200, 200, 210) : qRgb(250, 250, 246);
+        // page edges run along the cover's edge
+        const double d = y - (20.0 - (x - 14) * 9.0 / 16.0);
+        return static_cast<int>(std::floor(d)) % 2 == 1 ? qRgb(196, 196, 206) : qRgb(252, 252, 248);
     });
     g.paint(poly({{1, 12}, {14, 20}, {14, 25}, {1, 17}}), vgrad(qRgb(120, 46, 150), qRgb(80, 24, 104), 12, 25));
     g.paint(poly({{1, 12}, {17, 3}, {30, 11}, {14, 20}}), [](int x, int y) {
