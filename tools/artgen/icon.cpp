@@ -10,7 +10,7 @@ struct IconBead {
     double x, y;
     bool light;
 };
-constexpr double kIconR = 0.15;
+constexpr double kIconR = 0.162;
 constexpr IconBead kIconBeads[6] = {
     {0.27, 0.17, true}, {0.53, 0.35, true}, {0.79, 0.53, true},
     {0.17, 0.47, false}, {0.43, 0.65, false}, {0.69, 0.83, false},
