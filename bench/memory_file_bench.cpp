@@ -12,20 +12,20 @@
 namespace quorin {
 namespace {
 
-// Positions as play makes them (every record passes the save filter),
-// counters as a memory of some thousands of games holds them.
+// Records like those a trained memory holds (about 11 bytes each packed):
+// positions of a game that pass the save filter, and mostly one move made
+// from each, a few times at most.
 PositionMemory MakeMemory(std::size_t n) {
   std::mt19937 random(42);
-  std::uniform_int_distribution<int> seeds(0, 12), counter(0, 40);
+  std::uniform_int_distribution<int> seeds(0, 9), move(1, 6);
   PositionMemory brain;
   while (brain.size() < n) {
     BrainRec rec;
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = static_cast<std::uint8_t>(seeds(random));
     rec.Cells[1] = static_cast<std::uint8_t>(7 + seeds(random));
-    for (int j = 1; j <= 6; ++j) {
-      rec.Played[j] = counter(random);
-      rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(random);
-    }
+    const int j = move(random);
+    rec.Played[j] = 1 + (random() % 8 == 0 ? static_cast<int>(random() % 30) : 0);
+    rec.Won[j] = random() % 2 == 0 ? rec.Played[j] : 0;
     if (PassesSaveFilter(rec)) brain.Append(rec);
   }
   return brain;

@@ -311,15 +311,26 @@ bool SetListFrom(BrainRec& rec, std::string_view digits, bool text_brain, std::s
   return true;
 }
 
+namespace {
+
+void Store32(std::uint8_t* p, std::uint64_t bits) {
+  for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(bits >> (8 * k));
+}
+
+}  // namespace
+
+void PackedWriter::Reserve(std::size_t bytes) {
+  if (used_ + bytes > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + bytes + 4096));
+}
+
 void PackedWriter::Put(std::uint32_t code, int length) {
+  Reserve(4);
   pending_ |= std::uint64_t{code} << pending_count_;
   pending_count_ += length;
   bits_written_ += static_cast<std::uint64_t>(length);
   if (pending_count_ >= 32) {
-    const std::uint8_t word[4] = {static_cast<std::uint8_t>(pending_), static_cast<std::uint8_t>(pending_ >> 8),
-                                  static_cast<std::uint8_t>(pending_ >> 16),
-                                  static_cast<std::uint8_t>(pending_ >> 24)};
-    out_.insert(out_.end(), word, word + 4);
+    Store32(out_.data() + used_, pending_);
+    used_ += 4;
     pending_ >>= 32;
     pending_count_ -= 32;
   }
@@ -335,36 +346,53 @@ void PackedWriter::WriteSt(std::string_view digits) {
 }
 
 void PackedWriter::WriteRecord(const BrainRec& rec) {
-  for (int c : kStoredCells) {
-    const Code code = kCellCodes[rec.Cells[c]];
-    Put(code.bits, code.length);
-  }
+  // The hot loop of a save: the bits gather in locals, at most 300 of them.
+  Reserve(kMaxRecordBits / 8 + 8);
+  std::uint8_t* const begin = out_.data() + used_;
+  std::uint8_t* p = begin;
+  std::uint64_t bits = pending_;
+  int count = pending_count_;
+  auto put = [&](Code code) {
+    bits |= std::uint64_t{code.bits} << count;
+    count += code.length;
+    if (count >= 32) {
+      Store32(p, bits);
+      p += 4;
+      bits >>= 32;
+      count -= 32;
+    }
+  };
+  for (int c : kStoredCells) put(kCellCodes[rec.Cells[c]]);
   std::array<CounterPair, 7> fitted;
-  for (int j = 1; j <= 6; ++j) fitted[j] = FitCounters(rec.Played[j], rec.Won[j]);
   for (int j = 1; j <= 6; ++j) {
-    const Code code = kCounterCodes[fitted[j].played];
-    Put(code.bits, code.length);
+    const std::int32_t played = rec.Played[j], won = rec.Won[j];
+    const bool fits = played >= 0 && played <= kMaxCounter && won >= 0 && won <= kMaxCounter;
+    fitted[j] = fits ? CounterPair{played, won} : FitCounters(played, won);
   }
-  for (int j = 1; j <= 6; ++j) {
-    const Code code = kCounterCodes[fitted[j].won];
-    Put(code.bits, code.length);
-  }
+  for (int j = 1; j <= 6; ++j) put(kCounterCodes[fitted[j].played]);
+  for (int j = 1; j <= 6; ++j) put(kCounterCodes[fitted[j].won]);
+  bits_written_ += static_cast<std::uint64_t>((p - begin) * 8 + count - pending_count_);
+  used_ += static_cast<std::size_t>(p - begin);
+  pending_ = bits;
+  pending_count_ = count;
 }
 
 void PackedWriter::Finish() {
+  Reserve(8);
   while (pending_count_ >= 8) {
-    out_.push_back(static_cast<std::uint8_t>(pending_));
+    out_[used_++] = static_cast<std::uint8_t>(pending_);
     pending_ >>= 8;
     pending_count_ -= 8;
   }
-  out_.push_back(static_cast<std::uint8_t>(pending_));
+  out_[used_++] = static_cast<std::uint8_t>(pending_);
+  out_.resize(used_);
   pending_ = 0;
   pending_count_ = 0;
 }
 
 std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain) {
   std::vector<std::uint8_t> out;
-  out.reserve(brain.size() * (kMaxRecordBits / 8 + 1) / 2 + 16);
+  out.reserve(brain.size() * 16 + 64);  // about what a trained memory takes
   PackedWriter writer(out);
   auto first = std::find_if(brain.begin(), brain.end(), PassesSaveFilter);
   if (first != brain.end()) {

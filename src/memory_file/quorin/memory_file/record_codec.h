@@ -60,10 +60,11 @@ std::string CreaStFrom(const BrainRec& rec);
 bool SetListFrom(BrainRec& rec, std::string_view digits, bool text_brain,
                  std::string_view* bad_field = nullptr);
 
-// Assembles the packed bit stream.
+// Assembles the packed bit stream, appended to `out`; `out` holds it whole
+// once Finish has been called.
 class PackedWriter {
  public:
-  explicit PackedWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  explicit PackedWriter(std::vector<std::uint8_t>& out) : out_(out), used_(out.size()) {}
 
   // One bit (0 or 1).
   void WriteBATE(int bit);
@@ -79,8 +80,11 @@ class PackedWriter {
 
  private:
   void Put(std::uint32_t code, int length);
+  // Room for `bytes` more after the bytes in use.
+  void Reserve(std::size_t bytes);
   std::vector<std::uint8_t>& out_;
-  std::uint64_t pending_ = 0;  // bits not yet in `out_`, first bit lowest
+  std::size_t used_;           // bytes of `out_` written; the rest is room
+  std::uint64_t pending_ = 0;  // bits not yet in `out_`, first bit lowest; fewer than 32
   int pending_count_ = 0;
   std::uint64_t bits_written_ = 0;
 };
