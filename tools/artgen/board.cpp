@@ -265,15 +265,18 @@ V3 marble(V3 p)
     return c;
 }
 
-const V3 kLight = norm({0.5, -1.1, 1.0});
+// One lamp, above the board to the front right, near enough for the polished
+// top to show a broad sheen.
+const V3 kLamp = V3{0.0, 0.7, 0.0} + norm({0.5, -1.1, 1.0}) * 16.0;
 
 V3 shade(V3 p, V3 rd)
 {
     const V3 n = normalAt(p);
+    const V3 light = norm(kLamp - p);
     const V3 albedo = marble(p) * (1.0 / 255.0);
-    const double diff = std::max(0.0, dot(n, kLight));
+    const double diff = std::max(0.0, dot(n, light));
     double shadow = 1.0;
-    if (p.z < -0.005 || diff < 0.5) shadow = softShadow(p + n * 0.002, kLight);
+    if (p.z < -0.005 || diff < 0.5) shadow = softShadow(p + n * 0.002, light);
     // hollows and the foot get less of the room's light
     double ao = 1.0;
     const double e = 0.06;
@@ -289,9 +292,10 @@ V3 shade(V3 p, V3 rd)
     const V3 tint{1.0, 0.925 + 0.075 * lit, 0.915 + 0.085 * lit};
     V3 col = albedo * (ambient + direct);
     col = {col.x * tint.x, col.y * tint.y, col.z * tint.z};
-    // polish: a sharp highlight and a faint, cool reflection of the room
-    const V3 h = norm(kLight - rd);
-    const double spec = powi(std::max(0.0, dot(n, h)), 64) * shadow;
+    // polish: a sharp highlight, a broad sheen and a faint, cool reflection of the room
+    const V3 h = norm(light - rd);
+    const double nh = std::max(0.0, dot(n, h));
+    const double spec = (powi(nh, 64) + 0.25 * powi(nh, 12)) * shadow;
     const V3 refl = rd - n * (2.0 * dot(rd, n));
     const double env = 0.08 * smooth(-0.2, 0.9, refl.z) * ao;
     col = col + V3{1, 1, 1} * (0.42 * spec) + V3{0.85, 0.9, 1.0} * env;
