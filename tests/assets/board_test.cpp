@@ -44,6 +44,11 @@ TEST_F(BoardPicture, OutlineTouchesTheFixedPoints)
     }
     EXPECT_TRUE(top) << "the board does not reach row 1";
     EXPECT_TRUE(bottom) << "the board does not reach row 317";
+
+    // Beads a pit cannot show are parked at (9, 9) to (27, 27): the window's
+    // rows there must start right of that square.
+    for (int y = 9; y <= 27; ++y)
+        for (int x = 1; x <= 27; ++x) EXPECT_TRUE(isBlack(board.pixel(x, y))) << "board pixel at " << x << "," << y;
 }
 
 TEST_F(BoardPicture, EngravingTonesComeFromTheLeftStore)

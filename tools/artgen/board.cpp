@@ -30,10 +30,11 @@ constexpr double kHollowMargin = 0.055;  // beyond the region and the beads
 constexpr double kHollowCorner = 0.16;
 constexpr double kRim = 0.05;
 constexpr double kBeadClearance = 0.75;
-constexpr double cosTable[16] = {1.0,  0.9238795325112867,  0.7071067811865476,  0.3826834323650898,
-                                 0.0,  -0.3826834323650898, -0.7071067811865476, -0.9238795325112867,
-                                 -1.0, -0.9238795325112867, -0.7071067811865476, -0.3826834323650898,
-                                 0.0,  0.3826834323650898,  0.7071067811865476,  0.9238795325112867};
+// cos(k * 22.5 degrees): sixteen points round a bead's disc, without the maths library
+constexpr double kCircle[16] = {1.0,  0.9238795325112867,  0.7071067811865476,  0.3826834323650898,
+                               0.0,  -0.3826834323650898, -0.7071067811865476, -0.9238795325112867,
+                               -1.0, -0.9238795325112867, -0.7071067811865476, -0.3826834323650898,
+                               0.0,  0.3826834323650898,  0.7071067811865476,  0.9238795325112867};
 
 struct Hollow {
     double cu, cv, hu, hv, depth, bowl;
@@ -83,7 +84,7 @@ std::vector<Hollow> buildHollows()
             v1 = std::max(v1, v);
         };
         for (const Pt& p : kRegionQuads[static_cast<std::size_t>(cell)]) take(p.x, p.y);
-        const int cls = cell == 0 ? 0 : (cell == 7 ? 3 : sizeClass(cell));
+        const int cls = sizeClass(cell);
         const Pt* slot = store ? (cell == 0 ? kStoreSeedPos0.data() : kStoreSeedPos7.data())
                                : kPitSeedPos[static_cast<std::size_t>(cell)].data();
         const int shown = store ? 27 : (cell == 1 ? 12 : 8);
@@ -94,8 +95,7 @@ std::vector<Hollow> buildHollows()
         const double depth = store ? kStoreDepth : kPitDepth;
         for (int s = 0; s < shown; ++s)
             for (int k = 0; k < 16; ++k) {
-                // sixteen points round the disc; the table spares the maths library
-                const double c = cosTable[k], sn = cosTable[(k + 12) % 16];
+                const double c = kCircle[k], sn = kCircle[(k + 12) % 16];
                 take(slot[s].x + bx + c * br * kBeadClearance, slot[s].y + by + sn * br * kBeadClearance);
             }
         const double m = kHollowMargin;
@@ -295,10 +295,10 @@ V3 shade(V3 p, V3 rd)
     // polish: a sharp highlight, a broad sheen and a faint, cool reflection of the room
     const V3 h = norm(light - rd);
     const double nh = std::max(0.0, dot(n, h));
-    const double spec = (powi(nh, 64) + 0.25 * powi(nh, 12)) * shadow;
+    const double gloss = (powi(nh, 64) + 0.25 * powi(nh, 12)) * shadow;
     const V3 refl = rd - n * (2.0 * dot(rd, n));
     const double env = 0.08 * smooth(-0.2, 0.9, refl.z) * ao;
-    col = col + V3{1, 1, 1} * (0.42 * spec) + V3{0.85, 0.9, 1.0} * env;
+    col = col + V3{1, 1, 1} * (0.42 * gloss) + V3{0.85, 0.9, 1.0} * env;
     return col;
 }
 

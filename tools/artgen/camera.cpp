@@ -2,7 +2,7 @@
 
 #include "artgen.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace artgen {
 namespace {
@@ -47,11 +47,11 @@ void invert3(const double (&m)[3][3], double (&o)[3][3])
     o[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * id;
 }
 
-// Row spacing of the model's pits, in pit pitches; with it the pit centres
-// fit one perspective best.
+// Row spacing of the model's pits, in pit pitches (the unit along the board).
+// A view of one plane cannot tell it; it sets how deep the pits look.
 constexpr double kRowPitch = 1.45;
-// Screen pixels per unit of height, per unit of the plane's depth term.
-constexpr double kVertical = 0.78;
+// How tall a unit of height shows against a unit along the board.
+constexpr double kVertical = 31.2;
 
 Camera build()
 {
@@ -85,7 +85,7 @@ Camera build()
     // Height moves a point straight up the screen, foreshortened like the plane
     // beneath it: verticals stay vertical, as the button faces are.
     c.P[0][2] = 0;
-    c.P[1][2] = -kVertical * 40.0;
+    c.P[1][2] = -kVertical;
     c.P[2][2] = 0;
     invert3(H, c.Hinv);
     const double M[3][3] = {{c.P[0][0], c.P[0][1], c.P[0][2]},
