@@ -267,7 +267,7 @@ V3 marble(V3 p)
 
 // One lamp, above the board to the front right, near enough for the polished
 // top to show a broad sheen.
-const V3 kLamp = V3{0.0, 0.7, 0.0} + norm({0.5, -1.1, 1.0}) * 16.0;
+const V3 kLamp = V3{0.0, 0.7, 0.0} + norm({0.5, -0.85, 1.0}) * 16.0;
 
 V3 shade(V3 p, V3 rd)
 {
