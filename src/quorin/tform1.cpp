@@ -1,0 +1,257 @@
+#include "tform1.h"
+
+#include <chrono>
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "quorin/engine/rules.h"
+#include "quorin/memory_file/memory_file.h"
+#include "quorin/ui/message_box_report.h"
+#include "quorin/ui/regions.h"
+#include "quorin/ui/window_shape.h"
+
+namespace {
+
+constexpr char kEsc = 27;
+
+std::optional<QPoint> SystemCursor() { return QCursor::pos(); }
+
+}  // namespace
+
+TForm1::TForm1() : TForm1(Options{}) {}
+
+TForm1::TForm1(Options options)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      options_(std::move(options)),
+      art_(quorin::ui::LoadArtwork()),
+      renderer_(art_.board, art_.beads, art_.menu) {
+  if (!options_.cursor) options_.cursor = SystemCursor;
+  FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+quorin::ErrorReport& TForm1::Report() {
+  if (options_.report) return *options_.report;
+  if (!own_report_) own_report_ = std::make_unique<quorin::ui::MessageBoxReport>(this);
+  return *own_report_;
+}
+
+void TForm1::FormCreate() {
+  setWindowTitle(QStringLiteral("Quorin v1.0"));
+  setWindowIcon(QPixmap::fromImage(art_.icon));
+  // Every pixel comes from the frame; nothing needs clearing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+
+  const QSize board(renderer_.BoardW(), renderer_.BoardH());
+  setFixedSize(board);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(quorin::ui::CentredOrigin(screen->geometry().size(), board));
+
+  shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
+  setMask(shape_);
+
+  // A damaged file is reported once the window is up; start-up goes on.
+  quorin::CollectingErrorReport load_report;
+  quorin::LoadBrain(state_.Brain, options_.memory_file, load_report);
+  startup_messages_ = std::move(load_report.messages);
+
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+
+  state_.PressedRegion.fill(0);
+  state_.SowStep = 0;
+  state_.CompMove = 0;
+  state_.AwaitingPeer = 0;
+  state_.Turn = 0;
+
+  Timer1.setTimerType(Qt::PreciseTimer);
+  Timer1.setInterval(50);
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  if (options_.start_timer) Timer1.start();
+}
+
+void TForm1::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  Timer1.stop();
+  quorin::SaveBrainAtExit(state_, options_.memory_file, Report());
+}
+
+void TForm1::Timer1Timer() {
+  spec_ = quorin::ui::FrameSpec{};
+  quorin::Timer1Timer(state_, *this);
+}
+
+bool TForm1::WindowStateNormal() {
+  return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+}
+
+std::optional<quorin::CursorPoint> TForm1::CursorPos() {
+  const std::optional<QPoint> global = options_.cursor();
+  if (!global) return std::nullopt;
+  // The window has no frame: its origin is the picture's.
+  const QPoint local = *global - geometry().topLeft();
+  return quorin::CursorPoint{local.x(), local.y()};
+}
+
+int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
+
+void TForm1::RestoreFrame(const quorin::GameState&) { spec_.composed = true; }
+
+void TForm1::DrawSeeds(const quorin::GameState& s) {
+  spec_.seeds = true;
+  spec_.board = s.Board;
+  spec_.highlighted = quorin::ui::HighlightedPits(s);
+}
+
+void TForm1::DrawMenuStrip(const quorin::GameState& s) { spec_.coloured_button = quorin::ui::LitButton(s); }
+
+void TForm1::DrawButtonOutline(const quorin::GameState& s, int region) {
+  spec_.outline = region;
+  spec_.pressed = s.PressedRegion[region] != 0;
+}
+
+void TForm1::PollMoveFile(quorin::GameState& s) { PollLinkFile(s); }
+
+void TForm1::ShowFrame(const quorin::GameState&) {
+  // A tick that drew nothing, or drew what is on the window already, leaves
+  // the window as it is: the same pixels would only be copied again.
+  if (!spec_.composed || spec_ == shown_spec_) return;
+  renderer_.Compose(spec_);
+  shown_spec_ = spec_;
+  ++frames_shown_;
+  update();
+}
+
+void TForm1::StartLinkGame() {
+  // Play with a second copy is not wired in yet; the button does nothing.
+}
+
+void TForm1::SendXod(int) {}
+
+void TForm1::PollLinkFile(quorin::GameState&) {}
+
+void TForm1::Image1MouseDown(int x, int y) {
+  const int r = quorin::ui::GetInd(x, y);
+  if (r >= 14 && r <= 16 && state_.Turn == 0) state_.PressedRegion[r] = 2;
+  if (r >= 17 && r <= 19) state_.PressedRegion[r] = 2;
+}
+
+void TForm1::Image1MouseUp(int x, int y) {
+  quorin::GameState& s = state_;
+  const int r = quorin::ui::GetInd(x, y);
+  if (r >= 0 && r <= 13 && quorin::CanXodFrom(s, r)) {
+    // The other copy hears of the move before it starts here.
+    if (s.LinkMode) SendXod(r);
+    quorin::XodFrom(s, r);
+  }
+  if (s.SowStep == 0 && r >= 14 && s.PressedRegion[r] == 2) {
+    switch (r) {
+      case 14:
+        s.OwnNo = 1;
+        s.ComputerSide = 2;
+        s.PeerNo = 0;
+        s.LinkMode = false;
+        quorin::NewGame(s);
+        break;
+      case 15:
+        s.OwnNo = 1;
+        s.ComputerSide = 0;
+        s.PeerNo = 2;
+        s.LinkMode = false;
+        quorin::NewGame(s);
+        break;
+      case 16:
+        StartLinkGame();
+        break;
+      case 18:
+        showMinimized();
+        break;
+      case 19:
+        Timer1.stop();
+        close();
+        break;
+      default:
+        break;
+    }
+  }
+  for (int b = 14; b <= 19; ++b) s.PressedRegion[b] = 0;
+}
+
+void TForm1::FormKeyPress(char key) {
+  if (key == kEsc) state_.Turn = 0;
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  following_mouse_ = false;
+  press_moves_window_ = quorin::ui::GetInd(p.x(), p.y()) == -1;
+  if (!press_moves_window_) {
+    Image1MouseDown(p.x(), p.y());
+    return;
+  }
+  // The window manager moves the window where it can; elsewhere it follows
+  // the mouse by hand.
+  QWindow* window = windowHandle();
+  if (!window || !window->startSystemMove()) {
+    following_mouse_ = true;
+    drag_offset_ = e->globalPosition().toPoint() - geometry().topLeft();
+  }
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  if (press_moves_window_) {
+    press_moves_window_ = false;
+    following_mouse_ = false;
+    return;
+  }
+  const QPoint p = e->position().toPoint();
+  Image1MouseUp(p.x(), p.y());
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape || e->text() == QStringLiteral("\x1b")) {
+    FormKeyPress(kEsc);
+    return;
+  }
+  const QByteArray text = e->text().toLatin1();
+  if (text.size() == 1) FormKeyPress(text[0]);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, renderer_.Frame());
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (shown_once_) return;
+  shown_once_ = true;
+  if (startup_messages_.empty()) return;
+  QTimer::singleShot(0, this, [this] {
+    const std::vector<std::string> messages = std::move(startup_messages_);
+    startup_messages_.clear();
+    for (const std::string& m : messages) Report().Report(m);
+  });
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // However the window is closed, the tick stops with it.
+  Timer1.stop();
+  e->accept();
+}

@@ -1,0 +1,111 @@
+// The game's window: a frameless board-shaped widget that forwards its
+// timer, mouse and key events to the engine and shows the frames the tick
+// asks for. Rules, tick order and memory are the engine's; drawing is
+// BoardRenderer's.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/game_state.h"
+#include "quorin/engine/tick.h"
+#include "quorin/ui/artwork.h"
+#include "quorin/ui/board_renderer.h"
+
+class TForm1 : public QWidget, public quorin::TickPlatform {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    std::filesystem::path memory_file = "dataqrn.dat";
+    // Where failures are shown; nullptr for message boxes.
+    quorin::ErrorReport* report = nullptr;
+    // Tests drive the ticks themselves.
+    bool start_timer = true;
+    // The cursor's screen position; nullopt when it cannot be read.
+    std::function<std::optional<QPoint>()> cursor;
+  };
+
+  TForm1();
+  explicit TForm1(Options options);
+  ~TForm1() override;
+
+  quorin::GameState& State() { return state_; }
+  // The frame last composed, which is also the one on the window.
+  const QImage& Frame() const { return renderer_.Frame(); }
+  const quorin::ui::BoardRenderer& Renderer() const { return renderer_; }
+  const QRegion& Shape() const { return shape_; }
+  bool TimerActive() const { return Timer1.isActive(); }
+  // How many ticks drew a new frame; the others changed nothing on screen.
+  int FramesShown() const { return frames_shown_; }
+
+  // The event handlers, callable with picture coordinates.
+  void Image1MouseDown(int x, int y);
+  void Image1MouseUp(int x, int y);
+  void FormKeyPress(char key);
+
+ public slots:
+  void Timer1Timer();
+
+ protected:
+  // quorin::TickPlatform: the tick's view of the window.
+  bool WindowStateNormal() override;
+  std::optional<quorin::CursorPoint> CursorPos() override;
+  int GetInd(int x, int y) override;
+  void RestoreFrame(const quorin::GameState& s) override;
+  void DrawSeeds(const quorin::GameState& s) override;
+  void DrawMenuStrip(const quorin::GameState& s) override;
+  void DrawButtonOutline(const quorin::GameState& s, int region) override;
+  void PollMoveFile(quorin::GameState& s) override;
+  void ShowFrame(const quorin::GameState& s) override;
+
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+
+  // Shared-file play with a second copy lands here: the start of such a
+  // game (button 16), the sending of a move, and the tick's polling.
+  void StartLinkGame();
+  void SendXod(int pit);
+  void PollLinkFile(quorin::GameState& s);
+
+  quorin::ErrorReport& Report();
+
+  Options options_;
+  quorin::ui::Artwork art_;
+  quorin::ui::BoardRenderer renderer_;
+  quorin::GameState state_;
+  QRegion shape_;
+  QTimer Timer1{this};
+  std::unique_ptr<quorin::ErrorReport> own_report_;
+
+  quorin::ui::FrameSpec spec_;        // built by the running tick
+  quorin::ui::FrameSpec shown_spec_;  // of the frame on the window
+  int frames_shown_ = 0;
+
+  std::vector<std::string> startup_messages_;  // shown once the window is up
+  bool shown_once_ = false;
+  bool destroyed_ = false;
+
+  // A press outside every region moves the window and reaches no handler.
+  bool press_moves_window_ = false;
+  bool following_mouse_ = false;
+  QPoint drag_offset_;
+};

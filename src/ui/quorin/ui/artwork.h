@@ -1,0 +1,19 @@
+// The pictures built into the program: the board, the eight bead sprites,
+// the menu strip with its six glyphs, and the window icon.
+#pragma once
+
+#include <QImage>
+
+namespace quorin::ui {
+
+struct Artwork {
+  QImage board;  // 466 x 318, pure black around the board
+  QImage beads;  // 128 x 16, sprite i at columns 16i to 16i + 15, alpha is the mask
+  QImage menu;   // 192 x 32, pure green background
+  QImage icon;   // 32 x 32
+};
+
+// Throws std::runtime_error when a picture is missing from the build.
+Artwork LoadArtwork();
+
+}  // namespace quorin::ui

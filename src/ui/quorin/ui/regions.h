@@ -1,0 +1,34 @@
+// The twenty screen regions of the board picture and the one routine that
+// turns a point into a region number. Regions 0 to 13 lie over the cells of
+// the same number, 14 to 19 over the command buttons on the front face.
+#pragma once
+
+#include <array>
+
+#include <QRegion>
+
+namespace quorin::ui {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// Four corners, clockwise on screen. Cells: front, left, back, right corner.
+// Buttons: top-left, top-right, bottom-right, bottom-left.
+using Quad = std::array<Point, 4>;
+
+inline constexpr int kRegionCount = 20;
+inline constexpr int kFirstButton = 14;
+
+extern const std::array<Quad, kRegionCount> RegionQuads;
+
+// The region holding (x, y) in picture coordinates, or -1. A vertical edge
+// counts as leaning one pixel to the right, which leaves a button's left
+// column outside (but for its lowest pixel) and its right column inside.
+int GetInd(int x, int y);
+
+// The pixels x1 <= x < x2, y1 <= y < y2, built as a four-corner polygon.
+QRegion SetRectPoints(int x1, int y1, int x2, int y2);
+
+}  // namespace quorin::ui

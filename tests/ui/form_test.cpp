@@ -1,0 +1,350 @@
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "quorin/engine/rules.h"
+#include "quorin/ui/artwork.h"
+#include "quorin/ui/regions.h"
+#include "quorin/ui/seed_layout.h"
+#include "quorin/ui/window_shape.h"
+#include "tform1.h"
+
+namespace {
+
+using quorin::ui::GetNShar;
+using quorin::ui::PitSeedPos;
+using quorin::ui::Point;
+using quorin::ui::RegionQuads;
+
+Point Centre(int region) {
+  int sx = 0, sy = 0;
+  for (const Point& p : RegionQuads[region]) sx += p.x, sy += p.y;
+  return {sx / 4, sy / 4};
+}
+
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    form_ = std::make_unique<TForm1>(OptionsFor(dir_));
+    form_->show();
+    beads_ = quorin::ui::LoadArtwork().beads.convertToFormat(QImage::Format_ARGB32);
+  }
+
+  TForm1::Options OptionsFor(const QTemporaryDir& dir) {
+    TForm1::Options o;
+    o.memory_file = (dir.path() + "/dataqrn.dat").toStdString();
+    o.report = &report_;
+    o.start_timer = false;
+    o.cursor = [this] { return cursor_; };
+    return o;
+  }
+
+  quorin::GameState& S() { return form_->State(); }
+  QPoint Global(Point p) const { return form_->geometry().topLeft() + QPoint(p.x, p.y); }
+  void Hover(Point p) { cursor_ = Global(p); }
+  void HoverAway() { cursor_ = Global({0, 0}) - QPoint(50, 50); }
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) form_->Timer1Timer();
+  }
+
+  void Mouse(QEvent::Type type, Point p, Qt::MouseButton button) {
+    Hover(p);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(p.x, p.y), QPointF(Global(p)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &e);
+  }
+  void Press(Point p, Qt::MouseButton b = Qt::LeftButton) { Mouse(QEvent::MouseButtonPress, p, b); }
+  void Release(Point p, Qt::MouseButton b = Qt::LeftButton) { Mouse(QEvent::MouseButtonRelease, p, b); }
+  void Click(Point p, Qt::MouseButton b = Qt::LeftButton) {
+    Press(p, b);
+    Release(p, b);
+  }
+  void Key(int key, const QString& text) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(form_.get(), &e);
+  }
+
+  // Two people at this screen, side 1 to move, no move under way.
+  void StartTwoPersonGame() {
+    Click(Centre(15));
+    S().Turn = 1;
+  }
+
+  // Every opaque pixel of the sprite is on the frame at that slot.
+  bool BeadAt(int sprite, Point slot) const {
+    const QImage& f = form_->Frame();
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const QRgb c = beads_.pixel(16 * sprite + x, y);
+        if (qAlpha(c) >= 128 && f.pixel(slot.x + x, slot.y + y) != (c | 0xFF000000u)) return false;
+      }
+    return true;
+  }
+
+  QTemporaryDir dir_;
+  quorin::CollectingErrorReport report_;
+  std::optional<QPoint> cursor_;
+  std::unique_ptr<TForm1> form_;
+  QImage beads_;
+};
+
+TEST_F(FormTest, StartsIdleAsTheBoardShapedWindow) {
+  EXPECT_EQ(form_->size(), QSize(466, 318));
+  EXPECT_EQ(form_->windowTitle(), "Quorin v1.0");
+  EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
+  const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
+  EXPECT_EQ(form_->mask(), shape);
+  EXPECT_FALSE(form_->mask().contains(QPoint(0, 160)));
+  EXPECT_FALSE(form_->mask().contains(QPoint(200, 0)));
+  EXPECT_TRUE(form_->mask().contains(QPoint(1, 160)));
+  EXPECT_TRUE(form_->mask().contains(QPoint(465, 68)));
+  EXPECT_EQ(S().Turn, 0);
+  EXPECT_EQ(S().SowStep, 0);
+  EXPECT_EQ(S().CompMove, 0);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form_->pos(), quorin::ui::CentredOrigin(screen.size(), QSize(466, 318)));
+}
+
+TEST_F(FormTest, TheTimerTicksEvery50msPrecisely) {
+  TForm1::Options o = OptionsFor(dir_);
+  o.start_timer = true;
+  TForm1 running(o);
+  EXPECT_TRUE(running.TimerActive());
+  const QTimer* timer = running.findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 50);
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(FormTest, IdleButtonLightsUpSinksWhileHeldAndStartsAGameOnRelease) {
+  const quorin::ui::Quad& q = RegionQuads[15];
+  const QRgb light = form_->Renderer().LightTone();
+  const QRgb dark = form_->Renderer().DarkTone();
+  HoverAway();
+  Tick();
+  const QImage idle = form_->Frame().copy();
+  Hover(Centre(15));
+  Tick();
+  EXPECT_NE(form_->Frame(), idle);
+  EXPECT_EQ(form_->Frame().pixel(q[0].x, q[0].y), light);
+  EXPECT_EQ(form_->Frame().pixel(q[2].x, q[2].y), dark);
+  Press(Centre(15), Qt::RightButton);  // any button acts alike
+  EXPECT_EQ(S().PressedRegion[15], 2);
+  Tick();
+  EXPECT_EQ(form_->Frame().pixel(q[0].x, q[0].y), dark);
+  EXPECT_EQ(form_->Frame().pixel(q[2].x, q[2].y), light);
+  Release(Centre(15), Qt::RightButton);
+  EXPECT_TRUE(S().Turn == 1 || S().Turn == 2);
+  EXPECT_EQ(S().ComputerSide, 0);
+  EXPECT_EQ(S().OwnNo, 1);
+  EXPECT_EQ(S().PressedRegion[15], 0);
+}
+
+TEST_F(FormTest, ButtonForTheComputerStartsAGameAgainstIt) {
+  Click(Centre(14), Qt::MiddleButton);
+  EXPECT_TRUE(S().Turn == 1 || S().Turn == 2);
+  EXPECT_EQ(S().ComputerSide, 2);
+  EXPECT_FALSE(S().LinkMode);
+}
+
+TEST_F(FormTest, ACommandNeedsPressAndReleaseOnTheSameButton) {
+  Press(Centre(19));
+  Release(Centre(3));
+  EXPECT_TRUE(form_->isVisible());
+  for (int b = 14; b < 20; ++b) EXPECT_EQ(S().PressedRegion[b], 0);
+  Press(Centre(18));
+  Release(Centre(19));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_FALSE(form_->isMinimized());
+  Press(Centre(19));
+  Release({233, 100});  // a release anywhere clears the held button
+  Release(Centre(19));
+  EXPECT_TRUE(form_->isVisible());
+  Click(Centre(17));  // the book does nothing
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(S().Turn, 0);
+  Press(Centre(19));
+  Tick();
+  Release(Centre(19));
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(form_->TimerActive());
+}
+
+TEST_F(FormTest, APressOutsideEveryRegionMovesTheWindowAndReachesNoHandler) {
+  StartTwoPersonGame();
+  const QPoint start = form_->pos();
+  const Point gap{233, 100};
+  Press(gap);
+  // Offscreen there is no window manager to move it: the window follows the mouse.
+  QMouseEvent move(QEvent::MouseMove, QPointF(gap.x + 30, gap.y + 20), QPointF(Global(gap) + QPoint(30, 20)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form_.get(), &move);
+  EXPECT_EQ(form_->pos(), start + QPoint(30, 20));
+  Release(Centre(3));  // the drag's release starts no move
+  EXPECT_EQ(S().SowStep, 0);
+  Click(Centre(3));
+  EXPECT_EQ(S().SowStep, 1);
+  EXPECT_EQ(S().SowFrom, 3);
+}
+
+TEST_F(FormTest, GameButtonsRestDuringAGameWhileTheOthersLightUp) {
+  StartTwoPersonGame();
+  const quorin::Cells board = S().Board;
+  HoverAway();
+  Tick();
+  const QImage away = form_->Frame().copy();
+  for (const int b : {14, 15, 16}) {
+    Hover(Centre(b));
+    Tick();
+    EXPECT_EQ(form_->Frame(), away) << b;
+    Click(Centre(b));
+    EXPECT_EQ(S().Board, board) << b;
+    EXPECT_EQ(S().Turn, 1) << b;
+  }
+  Hover(Centre(17));
+  Tick();
+  EXPECT_NE(form_->Frame(), away);
+  S().Turn = 3;  // a finished game keeps them resting too
+  Hover(Centre(14));
+  Tick();
+  Click(Centre(14));
+  EXPECT_EQ(S().Turn, 3);
+}
+
+TEST_F(FormTest, PlayablePitUnderTheMouseIsHighlightedAndAReleaseSowsIt) {
+  StartTwoPersonGame();
+  Hover(Centre(4));
+  Tick();
+  EXPECT_TRUE(BeadAt(GetNShar(4) + 4, PitSeedPos[4][5]));
+  EXPECT_TRUE(BeadAt(GetNShar(3), PitSeedPos[3][5]));
+  Hover(Centre(10));  // side 2's pit on side 1's turn
+  Tick();
+  EXPECT_TRUE(BeadAt(GetNShar(10), PitSeedPos[10][5]));
+  EXPECT_TRUE(BeadAt(GetNShar(4), PitSeedPos[4][5]));
+  Click(Centre(10));
+  EXPECT_EQ(S().SowStep, 0);
+  Click(Centre(4));
+  ASSERT_EQ(S().SowStep, 1);
+  // While sowing nothing is hovered, and buttons and pits ignore clicks.
+  Tick();
+  EXPECT_EQ(S().Hovered, 0);
+  Click(Centre(19));
+  Click(Centre(5));
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(S().SowFrom, 4);
+  Tick(5);
+  EXPECT_EQ(S().SowStep, 0);
+  EXPECT_EQ(S().Board[4], 0);
+  EXPECT_EQ(S().Board[7], 1);
+  EXPECT_EQ(S().Turn, 2);
+  Hover(Centre(10));  // now side 2's turn at this screen
+  Tick();
+  EXPECT_TRUE(BeadAt(GetNShar(10) + 4, PitSeedPos[10][6]));
+}
+
+TEST_F(FormTest, TheComputersPickShowsHighlightedAndFullForOneFrame) {
+  Click(Centre(14));
+  S().Turn = 2;
+  HoverAway();
+  Tick();
+  const int pick = S().CompMove;
+  ASSERT_GE(pick, 8);
+  const int seeds = S().Board[pick];
+  Tick();
+  EXPECT_TRUE(BeadAt(GetNShar(pick) + 4, PitSeedPos[pick][seeds - 1]));
+  EXPECT_EQ(S().Board[pick], 0);
+  Tick();
+  EXPECT_FALSE(BeadAt(GetNShar(pick) + 4, PitSeedPos[pick][0]));
+  EXPECT_FALSE(BeadAt(GetNShar(pick), PitSeedPos[pick][0]));
+}
+
+TEST_F(FormTest, EscEndsTheGameAndTheBoardShowsEmpty) {
+  HoverAway();
+  Tick();
+  const QImage idle = form_->Frame().copy();
+  StartTwoPersonGame();
+  HoverAway();
+  Tick();
+  EXPECT_NE(form_->Frame(), idle);
+  Key(Qt::Key_A, "a");
+  EXPECT_EQ(S().Turn, 1);
+  Key(Qt::Key_Escape, "\x1b");
+  EXPECT_EQ(S().Turn, 0);
+  Tick();
+  EXPECT_EQ(form_->Frame(), idle);
+  S().Turn = 1;
+  Key(Qt::Key_unknown, "\x1b");  // the typed character counts, whatever the key
+  EXPECT_EQ(S().Turn, 0);
+}
+
+TEST_F(FormTest, MinimisedTheGameStandsStillAndGoesOnAfterwards) {
+  StartTwoPersonGame();
+  Click(Centre(2));
+  Tick(2);
+  const quorin::GameState before = S();
+  Click(Centre(18));  // ignored while sowing
+  EXPECT_FALSE(form_->isMinimized());
+  form_->showMinimized();
+  Tick(10);
+  EXPECT_EQ(S().Board, before.Board);
+  EXPECT_EQ(S().SowStep, before.SowStep);
+  form_->showNormal();
+  Tick();
+  EXPECT_EQ(S().SowStep, before.SowStep + 1);
+  Tick(10);
+  Click(Centre(18));
+  EXPECT_TRUE(form_->isMinimized());
+}
+
+TEST_F(FormTest, AnUnreadableCursorKeepsTheLastFrameWhileTheGameGoesOn) {
+  StartTwoPersonGame();
+  Hover(Centre(1));
+  Tick();
+  const QImage last = form_->Frame().copy();
+  Click(Centre(1));
+  cursor_.reset();
+  Tick(3);
+  EXPECT_EQ(S().SowStep, 4);
+  EXPECT_EQ(form_->Frame(), last);
+  EXPECT_EQ(S().Hovered, -1);
+}
+
+TEST_F(FormTest, OnlyFramesThatChangeAreDrawnAgain) {
+  HoverAway();
+  Tick();
+  const int first = form_->FramesShown();
+  Tick(10);
+  EXPECT_EQ(form_->FramesShown(), first);
+  Hover(Centre(15));
+  Tick(3);
+  EXPECT_EQ(form_->FramesShown(), first + 1);
+  Press(Centre(15));
+  Tick();
+  EXPECT_EQ(form_->FramesShown(), first + 2);
+  Release(Centre(15));
+  S().Turn = 1;
+  Click(Centre(3));
+  Tick(6);  // six seeds, each a new frame
+  EXPECT_EQ(form_->FramesShown(), first + 2 + 6);
+  // A redrawn frame of the same state is exactly the one kept on screen.
+  quorin::ui::BoardRenderer fresh(quorin::ui::LoadArtwork().board, quorin::ui::LoadArtwork().beads,
+                                  quorin::ui::LoadArtwork().menu);
+  quorin::ui::FrameSpec spec;
+  spec.composed = true;
+  spec.seeds = true;
+  spec.board = S().Board;
+  spec.highlighted = quorin::ui::HighlightedPits(S());
+  spec.coloured_button = quorin::ui::LitButton(S());
+  fresh.Compose(spec);
+  Tick(4);
+  EXPECT_EQ(form_->Frame(), fresh.Frame());
+}
+
+}  // namespace
