@@ -136,7 +136,7 @@ void TForm1::StartLinkGame() {
   // Play with a second copy is not wired in yet; the button does nothing.
 }
 
-void TForm1::SendXod(int) {}
+bool TForm1::SendXod(int) { return false; }
 
 void TForm1::PollLinkFile(quorin::GameState&) {}
 
@@ -150,9 +150,9 @@ void TForm1::Image1MouseUp(int x, int y) {
   quorin::GameState& s = state_;
   const int r = quorin::ui::GetInd(x, y);
   if (r >= 0 && r <= 13 && quorin::CanXodFrom(s, r)) {
-    // The other copy hears of the move before it starts here.
-    if (s.LinkMode) SendXod(r);
-    quorin::XodFrom(s, r);
+    // The other copy hears of the move before it starts here; a move it
+    // could not hear of is not started.
+    if (!s.LinkMode || SendXod(r)) quorin::XodFrom(s, r);
   }
   if (s.SowStep == 0 && r >= 14 && s.PressedRegion[r] == 2) {
     switch (r) {

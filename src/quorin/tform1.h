@@ -83,7 +83,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // Shared-file play with a second copy lands here: the start of such a
   // game (button 16), the sending of a move, and the tick's polling.
   void StartLinkGame();
-  void SendXod(int pit);
+  bool SendXod(int pit);
   void PollLinkFile(quorin::GameState& s);
 
   quorin::ErrorReport& Report();

@@ -1,0 +1,274 @@
+// The real game in a real X server, played with the mouse as a person would.
+// Beside it runs a twin: the same form, offscreen in this process, given the
+// same clicks. The twin says what the screen must show once the real game has
+// caught up, pixel for pixel inside the window's outline.
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/rules.h"
+#include "quorin/ui/regions.h"
+#include "quorin/ui/window_shape.h"
+#include "tform1.h"
+#include "x_session.h"
+
+namespace {
+
+using quorin::ui::Point;
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr int kScreenTimeoutMs = 30000;
+
+Point Centre(int region) {
+  int sx = 0, sy = 0;
+  for (const Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
+  return {sx / 4, sy / 4};
+}
+
+class E2eTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
+    ASSERT_TRUE(x_.StartGame()) << "the game's window never showed";
+    origin_ = x_.WindowPos();
+    TForm1::Options o;
+    o.memory_file = (twin_dir_.path() + "/dataqrn.dat").toStdString();
+    o.report = &twin_report_;
+    o.start_timer = false;
+    o.cursor = [this]() -> std::optional<QPoint> { return twin_->geometry().topLeft() + QPoint(mouse_.x, mouse_.y); };
+    twin_ = std::make_unique<TForm1>(o);
+    MouseTo({-200, -100});
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << "the idle board never showed";
+  }
+
+  quorin::GameState& Twin() { return twin_->State(); }
+
+  void MouseTo(Point p) {
+    mouse_ = p;
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x() + p.x), QString::number(origin_.y() + p.y)});
+  }
+  void Click(Point p) {
+    MouseTo(p);
+    x_.Run("xdotool", {"click", "1"});
+    twin_->Image1MouseDown(p.x, p.y);
+    twin_->Image1MouseUp(p.x, p.y);
+  }
+
+  // Runs the twin until it waits for a person (or the game is over).
+  void RunTwinUntilQuiet() {
+    for (int i = 0; i < 5000; ++i) {
+      const quorin::GameState& s = Twin();
+      const bool computer_to_move = s.ComputerSide > 0 && s.Turn == s.ComputerSide;
+      if (s.SowStep == 0 && s.CompMove == 0 && !computer_to_move) return;
+      twin_->Timer1Timer();
+    }
+    FAIL() << "the twin never came to rest";
+  }
+  QImage TwinFrame() {
+    twin_->Timer1Timer();
+    return twin_->Frame().copy();
+  }
+
+  // Pixels inside the outline that differ from `frame`; outside it the
+  // white desktop must show. -1 when the screen could not be read.
+  int Mismatches(const QImage& shot, const QImage& frame, bool check_outside) {
+    if (shot.isNull()) return -1;
+    if (inside_.isNull()) {
+      inside_ = QImage(frame.size(), QImage::Format_Mono);
+      inside_.fill(0);
+      for (const QRect& r : twin_->Shape())
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          for (int x = r.left(); x <= r.right(); ++x) inside_.setPixel(x, y, 1);
+    }
+    int bad = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) {
+        const QPoint at = origin_ + QPoint(x, y);
+        if (!shot.rect().contains(at)) continue;
+        const QRgb seen = shot.pixel(at);
+        if (inside_.pixelIndex(x, y) == 1)
+          bad += (seen & 0xFFFFFF) != (frame.pixel(x, y) & 0xFFFFFF);
+        else if (check_outside)
+          bad += seen != kWhite;
+      }
+    return bad;
+  }
+  bool ScreenShows(const QImage& frame, bool check_outside = false, int timeout_ms = kScreenTimeoutMs) {
+    last_mismatches_ = -1;
+    QImage shot;
+    const bool shown = XSession::WaitFor([&] {
+      shot = x_.Shot();
+      last_mismatches_ = Mismatches(shot, frame, check_outside);
+      return last_mismatches_ == 0;
+    }, timeout_ms);
+    if (!shown) KeepForInspection(shot, frame);
+    return shown;
+  }
+  // What the screen showed and what it should have, beside the test binary.
+  void KeepForInspection(const QImage& shot, const QImage& frame) {
+    const QString name = QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+    QDir().mkpath("e2e-failures");
+    if (!shot.isNull()) shot.copy(QRect(origin_, frame.size())).save("e2e-failures/" + name + "-seen.png");
+    frame.save("e2e-failures/" + name + "-expected.png");
+  }
+
+  // Starts a game with button `button` and finds out who moves first: a
+  // pit lights up under the mouse only on its side's turn. Pit 1 is tried,
+  // and in a game of two people also pit 13, until one of them lights.
+  void StartGame(int button) {
+    Click(Centre(button));
+    const quorin::GameState started = Twin();
+    const bool two_people = started.ComputerSide == 0;
+    int which = 0;
+    quorin::GameState found[3];
+    for (int attempt = 0; attempt < 20 && which == 0; ++attempt) {
+      const bool try13 = two_people && attempt % 2 == 1;
+      MouseTo(Centre(try13 ? 13 : 1));
+      QImage lit[3];
+      for (const int side : {1, 2}) {
+        if (two_people && side == (try13 ? 1 : 2)) continue;  // that pit would stay dark
+        Twin() = started;
+        Twin().Turn = static_cast<std::uint8_t>(side);
+        RunTwinUntilQuiet();
+        lit[side] = TwinFrame();
+        found[side] = Twin();
+      }
+      XSession::WaitFor([&] {
+        const QImage shot = x_.Shot();
+        for (const int side : {1, 2})
+          if (!lit[side].isNull() && Mismatches(shot, lit[side], false) == 0) which = side;
+        return which != 0;
+      }, attempt < 2 ? 1500 : 4000);
+    }
+    ASSERT_NE(which, 0) << "neither side's first move showed";
+    Twin() = found[which];
+  }
+
+  // Plays the first (or last) playable pit of the side at this screen, move
+  // by move, until the game is over; every resting position must show on
+  // screen. Which end is taken only changes how long the game lasts.
+  void PlayToTheEnd(bool last_pit_first) {
+    for (int moves = 0; Twin().Turn != 3; ++moves) {
+      ASSERT_LT(moves, 300);
+      int pit = -1;
+      for (int i = 1; i <= 13 && pit < 0; ++i) {
+        const int c = last_pit_first ? 14 - i : i;
+        if (quorin::CanXodFrom(Twin(), c)) pit = c;
+      }
+      ASSERT_GE(pit, 0) << "no pit to play, turn " << int(Twin().Turn);
+      Click(Centre(pit));
+      RunTwinUntilQuiet();
+      ASSERT_TRUE(ScreenShows(TwinFrame())) << "after move " << moves << " from pit " << pit << ", "
+                                             << last_mismatches_ << " pixels differ";
+    }
+  }
+
+  bool WaitForExit() {
+    if (!x_.Game().waitForFinished(20000)) return false;
+    return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
+  }
+  QString MemoryFile() { return x_.WorkDir() + "/dataqrn.dat"; }
+
+  XSession x_;
+  QPoint origin_;
+  QTemporaryDir twin_dir_;
+  quorin::CollectingErrorReport twin_report_;
+  std::unique_ptr<TForm1> twin_;
+  Point mouse_;
+  int last_mismatches_ = -1;
+  QImage inside_;  // 1 inside the window's outline
+};
+
+TEST_F(E2eTest, TheWindowIsTheBoardsOutlineCentredOnTheScreen) {
+  EXPECT_EQ(origin_, quorin::ui::CentredOrigin(QSize(800, 600), QSize(466, 318)));
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+  // Hovering a button lights it up on screen as well.
+  MouseTo(Centre(15));
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, DraggingTheBoardOutsideEveryRegionMovesTheWindow) {
+  MouseTo({233, 100});
+  x_.Run("xdotool", {"mousedown", "1"});
+  for (int step = 1; step <= 4; ++step)
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x() + 233 + 15 * step),
+                       QString::number(origin_.y() + 100 + 10 * step)});
+  x_.Run("xdotool", {"mouseup", "1"});
+  const QPoint expected = origin_ + QPoint(60, 40);
+  EXPECT_TRUE(XSession::WaitFor([&] { return x_.WindowPos() == expected; }, 10000))
+      << "window at " << x_.WindowPos().x() << "," << x_.WindowPos().y();
+  origin_ = x_.WindowPos();
+  // The cursor moved with the board, so it is still over the same point.
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, TwoPeoplePlayAGameToItsEnd) {
+  StartGame(15);
+  PlayToTheEnd(false);
+  EXPECT_EQ(Twin().Board[0] + Twin().Board[7], 72);
+}
+
+TEST_F(E2eTest, AGameAgainstTheComputerAndClosingWritesTheMemory) {
+  StartGame(14);
+  PlayToTheEnd(true);
+  EXPECT_FALSE(QFileInfo::exists(MemoryFile()));
+  Click(Centre(19));
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_GT(QFileInfo(MemoryFile()).size(), 0);
+}
+
+TEST_F(E2eTest, EscEndsTheGame) {
+  StartGame(15);
+  Click(Centre(Twin().Turn == 1 ? 3 : 10));
+  RunTwinUntilQuiet();
+  ASSERT_TRUE(ScreenShows(TwinFrame()));
+  x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+  x_.Run("xdotool", {"key", "Escape"});
+  twin_->FormKeyPress(27);
+  EXPECT_EQ(Twin().Turn, 0);
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, MinimiseAndRestoreKeepTheGame) {
+  StartGame(15);
+  Click(Centre(Twin().Turn == 1 ? 2 : 12));
+  RunTwinUntilQuiet();
+  ASSERT_TRUE(ScreenShows(TwinFrame()));
+  Click(Centre(18));
+  ASSERT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, 10000)) << "the window stayed on screen";
+  const QImage shot = x_.Shot();
+  EXPECT_EQ(shot.pixel(origin_ + QPoint(233, 100)), kWhite);
+  x_.Run("xdotool", {"windowactivate", x_.GameWindow()});
+  twin_->setWindowState(Qt::WindowNoState);  // the twin was minimised by the same click
+  twin_->hide();
+  ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowViewable(); }, 10000)) << "the window never came back";
+  origin_ = x_.WindowPos();
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, TheWindowManagersCloseEndsTheGameAndSavesTheMemory) {
+  StartGame(15);
+  Click(Centre(Twin().Turn == 1 ? 4 : 9));
+  RunTwinUntilQuiet();
+  ASSERT_TRUE(ScreenShows(TwinFrame()));
+  x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+  x_.Run("xdotool", {"key", "alt+F4"});
+  ASSERT_TRUE(WaitForExit());
+  EXPECT_GT(QFileInfo(MemoryFile()).size(), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,145 @@
+#include "x_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+XSession::XSession() {
+  if (!work_.isValid()) {
+    Fail("no temporary folder");
+    return;
+  }
+  QDir(work_.path()).mkpath("work");
+  QDir(work_.path()).mkpath("config");
+  QDir(work_.path()).mkpath("runtime");
+  QFile::setPermissions(work_.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  // Xvfb picks a free display itself and says which on standard output. A
+  // white root tells the window's outline from the black around the board.
+  xvfb_ = std::make_unique<QProcess>();
+  xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
+  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-wr", "-noreset"});
+  if (!xvfb_->waitForStarted(10000)) {
+    Fail("Xvfb did not start");
+    return;
+  }
+  QByteArray out;
+  if (!WaitFor([&] {
+        out += xvfb_->readAllStandardOutput();
+        if (out.contains('\n')) return true;
+        xvfb_->waitForReadyRead(100);
+        return false;
+      }, 30000))
+    {
+    Fail("Xvfb named no display: " + QString::fromLocal8Bit(xvfb_->readAllStandardError()));
+    return;
+  }
+  display_ = ":" + QString::fromLatin1(out).trimmed();
+
+  wm_ = std::make_unique<QProcess>();
+  wm_->setProcessEnvironment(Env());
+  wm_->start("openbox", {"--sm-disable"});
+  if (!wm_->waitForStarted(10000)) {
+    Fail("openbox did not start");
+    return;
+  }
+  if (!WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 30000))
+    {
+    Fail("openbox never took over the display");
+    return;
+  }
+  ok_ = true;
+}
+
+XSession::~XSession() {
+  Stop(game_.get());
+  Stop(wm_.get());
+  Stop(xvfb_.get());
+}
+
+void XSession::Stop(QProcess* p) {
+  if (!p || p->state() == QProcess::NotRunning) return;
+  p->terminate();
+  if (!p->waitForFinished(5000)) {
+    p->kill();
+    p->waitForFinished(5000);
+  }
+}
+
+void XSession::Fail(const QString& why) {
+  ok_ = false;
+  error_ = why;
+}
+
+QProcessEnvironment XSession::Env() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("HOME", work_.path());
+  env.insert("XDG_CONFIG_HOME", work_.path() + "/config");
+  env.insert("XDG_RUNTIME_DIR", work_.path() + "/runtime");
+  env.remove("XAUTHORITY");
+  return env;
+}
+
+QString XSession::Run(const QString& program, const QStringList& args, int timeout_ms) {
+  QProcess p;
+  p.setProcessEnvironment(Env());
+  p.start(program, args);
+  if (!p.waitForFinished(timeout_ms)) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QImage XSession::Shot() {
+  QProcess p;
+  p.setProcessEnvironment(Env());
+  p.start("import", {"-window", "root", "png:-"});
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool XSession::StartGame() {
+  game_ = std::make_unique<QProcess>();
+  game_->setProcessEnvironment(Env());
+  game_->setWorkingDirectory(WorkDir());
+  game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  game_->start(QUORIN_EXE, {});
+  if (!game_->waitForStarted(10000)) return false;
+  return WaitFor([&] {
+    const QStringList ids =
+        Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"}).split('\n', Qt::SkipEmptyParts);
+    if (ids.size() != 1) return false;
+    window_ = ids.front().trimmed();
+    return true;
+  }, 30000);
+}
+
+QPoint XSession::WindowPos() {
+  const QString info = Run("xwininfo", {"-id", window_});
+  const QRegularExpression x("Absolute upper-left X:\\s+(-?\\d+)"), y("Absolute upper-left Y:\\s+(-?\\d+)");
+  const auto mx = x.match(info), my = y.match(info);
+  if (!mx.hasMatch() || !my.hasMatch()) return {INT_MIN, INT_MIN};
+  return {mx.captured(1).toInt(), my.captured(1).toInt()};
+}
+
+bool XSession::WindowViewable() { return Run("xwininfo", {"-id", window_}).contains("IsViewable"); }
+
+bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {
+  QElapsedTimer t;
+  t.start();
+  while (true) {
+    if (ready()) return true;
+    if (t.elapsed() > timeout_ms) return false;
+    QThread::msleep(50);
+  }
+}
