@@ -36,7 +36,7 @@ class E2eTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
-    ASSERT_TRUE(x_.StartGame()) << "the game's window never showed";
+    ASSERT_TRUE(x_.StartGame()) << x_.error().toStdString();
     origin_ = x_.WindowPos();
     TForm1::Options o;
     o.memory_file = (twin_dir_.path() + "/dataqrn.dat").toStdString();

@@ -114,14 +114,31 @@ bool XSession::StartGame() {
   game_->setWorkingDirectory(WorkDir());
   game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   game_->start(QUORIN_EXE, {});
-  if (!game_->waitForStarted(10000)) return false;
-  return WaitFor([&] {
-    const QStringList ids =
-        Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"}).split('\n', Qt::SkipEmptyParts);
-    if (ids.size() != 1) return false;
-    window_ = ids.front().trimmed();
-    return true;
-  }, 30000);
+  if (!game_->waitForStarted(10000)) {
+    Fail("the game did not start: " + game_->errorString());
+    return false;
+  }
+  QString seen;
+  const bool found = WaitFor([&] {
+    if (game_->state() == QProcess::NotRunning) return true;
+    // Qt keeps a few helper windows of its own; the game's is the one of
+    // the board's size on screen.
+    seen = Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"});
+    for (const QString& id : seen.split('\n', Qt::SkipEmptyParts)) {
+      const QString info = Run("xwininfo", {"-id", id.trimmed()});
+      if (info.contains("IsViewable") && info.contains("Width: 466") && info.contains("Height: 318")) {
+        window_ = id.trimmed();
+        return true;
+      }
+    }
+    return false;
+  }, 60000);
+  if (game_->state() == QProcess::NotRunning) {
+    Fail(QString("the game ended at start, exit code %1").arg(game_->exitCode()));
+    return false;
+  }
+  if (!found) Fail("no window of the game showed; seen: " + seen.simplified());
+  return found;
 }
 
 QPoint XSession::WindowPos() {
