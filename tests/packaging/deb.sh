@@ -23,7 +23,7 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6; do
   echo "$depends" | grep -q "\\b$lib\\b" || fail "Depends lacks $lib"
 done
-if [ "$with_ui" = 1 ] && { [ "$partial" = 0 ] || dpkg-deb -c "$deb" | grep -q '/usr/bin/quorin$'; }; then
+if [ "$with_ui" = 1 ]; then
   echo "$depends" | grep -q '\blibqt6widgets6\b' || fail "Depends lacks libqt6widgets6"
 fi
 

@@ -4,8 +4,6 @@ set -eu
 
 app_id=org.quorin.Quorin
 icon_sizes="16 22 24 32 48 64 128 256"
-# Until the game is in the tree, its program and Qt dependencies are not checked.
-partial=${QUORIN_PACKAGING_PARTIAL:-0}
 
 failures=0
 fail() {
@@ -44,9 +42,7 @@ check_tree() {
     [ ! -e "$p/share/applications/$app_id.desktop" ] || fail "desktop entry installed without the game"
     return 0
   fi
-  if [ "$partial" = 0 ] || [ -e "$p/bin/quorin" ]; then
-    need_exec "$p/bin/quorin" "ELF .*executable"
-  fi
+  need_exec "$p/bin/quorin" "ELF .*executable"
   need_exec "$p/bin/quorin-desktop" "POSIX shell script"
   need_file "$p/share/man/man6/quorin.6" "troff"
   need_file "$p/share/man/man6/quorin-desktop.6" "troff"
