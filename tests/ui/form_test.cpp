@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "quorin/engine/rules.h"
@@ -345,6 +346,65 @@ TEST_F(FormTest, OnlyFramesThatChangeAreDrawnAgain) {
   fresh.Compose(spec);
   Tick(4);
   EXPECT_EQ(form_->Frame(), fresh.Frame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, ADamagedMemoryFileIsReportedOnceTheWindowIsUp) {
+  QTemporaryDir dir;
+  QFile damaged(dir.path() + "/dataqrn.dat");
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));  // empty: not even a first byte
+  damaged.close();
+  report_.messages.clear();
+  TForm1 form(OptionsFor(dir));
+  EXPECT_TRUE(report_.messages.empty());
+  form.show();
+  QApplication::processEvents();
+  ASSERT_EQ(report_.messages.size(), 1u);
+  EXPECT_NE(report_.messages[0].find("dataqrn.dat"), std::string::npos);
+  EXPECT_EQ(form.State().Turn, 0);  // start-up went on
+}
+
+TEST_F(FormTest, TheMemoryOutlivesTheWindow) {
+  QTemporaryDir dir;
+  {
+    TForm1 form(OptionsFor(dir));
+    Point c = Centre(15);
+    form.Image1MouseDown(c.x, c.y);
+    form.Image1MouseUp(c.x, c.y);
+    form.State().Turn = 1;
+    c = Centre(2);
+    form.Image1MouseUp(c.x, c.y);
+    ASSERT_EQ(form.State().Brain.size(), 1u);
+  }
+  EXPECT_TRUE(report_.messages.empty());
+  TForm1 again(OptionsFor(dir));
+  EXPECT_EQ(again.State().Brain.size(), 1u);
+}
+
+TEST_F(FormTest, AFailedSaveAtExitIsReported) {
+  TForm1::Options o = OptionsFor(dir_);
+  o.memory_file = (dir_.path() + "/no such folder/dataqrn.dat").toStdString();
+  report_.messages.clear();
+  {
+    TForm1 form(o);
+    const Point c = Centre(14);
+    form.Image1MouseDown(c.x, c.y);
+    form.Image1MouseUp(c.x, c.y);
+    form.State().Turn = 1;
+    form.Image1MouseUp(Centre(3).x, Centre(3).y);
+  }
+  EXPECT_EQ(report_.messages.size(), 1u);
+}
+
+TEST_F(FormTest, EveryRegionLiesInsideTheWindowsOutline) {
+  for (int y = 0; y < 318; ++y)
+    for (int x = 0; x < 466; ++x)
+      if (quorin::ui::GetInd(x, y) >= 0) {
+        ASSERT_TRUE(form_->Shape().contains(QPoint(x, y))) << x << "," << y;
+      }
 }
 
 }  // namespace
