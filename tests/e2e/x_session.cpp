@@ -80,6 +80,8 @@ QProcessEnvironment XSession::Env() const {
   env.insert("XDG_CONFIG_HOME", work_.path() + "/config");
   env.insert("XDG_RUNTIME_DIR", work_.path() + "/runtime");
   env.remove("XAUTHORITY");
+  // Under the sanitizers, a library's own leftovers must not fail the game.
+  env.insert("LSAN_OPTIONS", "suppressions=" QUORIN_LSAN_SUPPRESSIONS);
   return env;
 }
 
