@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -124,6 +125,8 @@ struct BadBoard {
   const char* fault;
 };
 
+void PrintTo(const BadBoard& c, std::ostream* os) { *os << '"' << c.board << '"'; }
+
 class CliPickErrors : public testing::TestWithParam<BadBoard> {};
 
 TEST_P(CliPickErrors, NameTheLineAndTheFault) {
@@ -174,6 +177,8 @@ struct BadGame {
   const char* line;
   const char* fault;
 };
+
+void PrintTo(const BadGame& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class CliPlayErrors : public testing::TestWithParam<BadGame> {};
 

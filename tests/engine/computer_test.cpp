@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 
 namespace quorin {
 namespace {
@@ -33,6 +34,9 @@ struct EarlyCase {
   int pit;
   int step;
 };
+
+// Keeps the case's name, not its bytes, in test listings.
+void PrintTo(const EarlyCase& c, std::ostream* os) { *os << c.what; }
 
 class EarlyPick : public testing::TestWithParam<EarlyCase> {};
 

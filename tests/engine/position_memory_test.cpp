@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "quorin/engine/rules.h"
 
 namespace quorin {
@@ -96,6 +98,9 @@ struct CreditCase {
   bool not_lost;
 };
 
+// Keeps the case's name, not its bytes, in test listings.
+void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.what; }
+
 class Crediting : public testing::TestWithParam<CreditCase> {};
 
 TEST_P(Crediting, CountsPlayedAndNotLostForTheSideThatMoved) {
@@ -185,6 +190,9 @@ struct ChooseCase {
   std::array<std::array<int, 2>, 7> won_played;  // per move j = 1..6; entry 0 unused
   int expected;                                  // pit, 0 for the pit passed in
 };
+
+// Keeps the case's name, not its bytes, in test listings.
+void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.what; }
 
 class Choosing : public testing::TestWithParam<ChooseCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <set>
 
 namespace quorin {
@@ -30,6 +31,9 @@ struct MoveCase {
   Cells after;
   int turn_after;
 };
+
+// Keeps the case's name, not its bytes, in test listings.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class Sowing : public testing::TestWithParam<MoveCase> {};
 
@@ -183,6 +187,9 @@ struct CanCase {
   int cell;
   bool can;
 };
+
+// Keeps the case's name, not its bytes, in test listings.
+void PrintTo(const CanCase& c, std::ostream* os) { *os << c.what; }
 
 class MayStart : public testing::TestWithParam<CanCase> {};
 

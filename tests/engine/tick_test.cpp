@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,6 +277,8 @@ struct OutlineCase {
   int region;
   bool outlined;
 };
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << "turn " << c.turn << ", region " << c.region; }
 
 class Outline : public testing::TestWithParam<OutlineCase> {};
 
