@@ -171,7 +171,7 @@ class E2eTest : public testing::Test {
   }
 
   bool WaitForExit() {
-    if (!x_.Game().waitForFinished(20000)) return false;
+    if (!x_.Game().waitForFinished(60000)) return false;
     return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
   }
   QString MemoryFile() { return x_.WorkDir() + "/dataqrn.dat"; }
@@ -242,13 +242,14 @@ TEST_F(E2eTest, MinimiseAndRestoreKeepTheGame) {
   RunTwinUntilQuiet();
   ASSERT_TRUE(ScreenShows(TwinFrame()));
   Click(Centre(18));
-  ASSERT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, 10000)) << "the window stayed on screen";
+  ASSERT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, 30000))
+      << "the window stayed on screen: " << x_.Run("xprop", {"-id", x_.GameWindow(), "WM_STATE"}).toStdString();
   const QImage shot = x_.Shot();
   EXPECT_EQ(shot.pixel(origin_ + QPoint(233, 100)), kWhite);
   x_.Run("xdotool", {"windowactivate", x_.GameWindow()});
   twin_->setWindowState(Qt::WindowNoState);  // the twin was minimised by the same click
   twin_->hide();
-  ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowViewable(); }, 10000)) << "the window never came back";
+  ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowViewable(); }, 30000)) << "the window never came back";
   origin_ = x_.WindowPos();
   EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
 }

@@ -128,7 +128,10 @@ bool XSession::StartGame() {
     seen = Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"});
     for (const QString& id : seen.split('\n', Qt::SkipEmptyParts)) {
       const QString info = Run("xwininfo", {"-id", id.trimmed()});
-      if (info.contains("IsViewable") && info.contains("Width: 466") && info.contains("Height: 318")) {
+      // Only once openbox manages the window (and says so in WM_STATE) do
+      // its moves, minimising and Alt-F4 reach it.
+      if (info.contains("IsViewable") && info.contains("Width: 466") && info.contains("Height: 318") &&
+          Run("xprop", {"-id", id.trimmed(), "WM_STATE"}).contains("Normal")) {
         window_ = id.trimmed();
         return true;
       }
