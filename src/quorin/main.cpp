@@ -6,6 +6,9 @@
 #include "tform1.h"
 
 int main(int argc, char** argv) {
+  // The board is drawn pixel for pixel; a high-density screen must not
+  // scale the window, its outline or its hit regions.
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorin v1.0"));
