@@ -1,9 +1,24 @@
 #include "x_session.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
+
+namespace {
+
+// Whatever becomes of the test, what it started goes with it.
+std::unique_ptr<QProcess> Child() {
+  auto p = std::make_unique<QProcess>();
+  p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  return p;
+}
+
+}  // namespace
 
 XSession::XSession() {
   if (!work_.isValid()) {
@@ -17,7 +32,7 @@ XSession::XSession() {
 
   // Xvfb picks a free display itself and says which on standard output. A
   // white root tells the window's outline from the black around the board.
-  xvfb_ = std::make_unique<QProcess>();
+  xvfb_ = Child();
   xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
   xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-wr", "-noreset"});
   if (!xvfb_->waitForStarted(10000)) {
@@ -37,7 +52,7 @@ XSession::XSession() {
   }
   display_ = ":" + QString::fromLatin1(out).trimmed();
 
-  wm_ = std::make_unique<QProcess>();
+  wm_ = Child();
   wm_->setProcessEnvironment(Env());
   wm_->start("openbox", {"--sm-disable"});
   if (!wm_->waitForStarted(10000)) {
@@ -111,7 +126,7 @@ QImage XSession::Shot() {
 }
 
 bool XSession::StartGame() {
-  game_ = std::make_unique<QProcess>();
+  game_ = Child();
   game_->setProcessEnvironment(Env());
   game_->setWorkingDirectory(WorkDir());
   game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
