@@ -64,6 +64,8 @@ void TForm1::FormCreate() {
   quorin::LoadBrain(state_.Brain, options_.memory_file, load_report);
   startup_messages_ = std::move(load_report.messages);
 
+  move_file_.emplace(options_.move_file_folder, Report());
+
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
@@ -132,13 +134,11 @@ void TForm1::ShowFrame(const quorin::GameState&) {
   update();
 }
 
-void TForm1::StartLinkGame() {
-  // Play with a second copy is not wired in yet; the button does nothing.
-}
+void TForm1::StartLinkGame() { move_file_->StartSharedFileGame(state_); }
 
-bool TForm1::SendXod(int) { return false; }
+bool TForm1::SendXod(int pit) { return move_file_->SendXod(state_, pit); }
 
-void TForm1::PollLinkFile(quorin::GameState&) {}
+void TForm1::PollLinkFile(quorin::GameState& s) { move_file_->PollMoveFile(s); }
 
 void TForm1::Image1MouseDown(int x, int y) {
   const int r = quorin::ui::GetInd(x, y);

@@ -18,6 +18,7 @@
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/tick.h"
+#include "quorin/link/move_file.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 
@@ -27,6 +28,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
  public:
   struct Options {
     std::filesystem::path memory_file = "dataqrn.dat";
+    // The folder of "quorin.snd", shared with a second copy of the game.
+    std::filesystem::path move_file_folder = ".";
     // Where failures are shown; nullptr for message boxes.
     quorin::ErrorReport* report = nullptr;
     // Tests drive the ticks themselves.
@@ -96,6 +99,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   QRegion shape_;
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
+  std::optional<quorin::MoveFile> move_file_;
 
   quorin::ui::FrameSpec spec_;        // built by the running tick
   quorin::ui::FrameSpec shown_spec_;  // of the frame on the window
