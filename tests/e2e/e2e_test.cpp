@@ -79,27 +79,9 @@ class E2eTest : public testing::Test {
   // Pixels inside the outline that differ from `frame`; outside it the
   // white desktop must show. -1 when the screen could not be read.
   int Mismatches(const QImage& shot, const QImage& frame, bool check_outside) {
-    if (shot.isNull()) return -1;
-    if (inside_.isNull()) {
-      inside_ = QImage(frame.size(), QImage::Format_Mono);
-      inside_.fill(0);
-      for (const QRect& r : twin_->Shape())
-        for (int y = r.top(); y <= r.bottom(); ++y)
-          for (int x = r.left(); x <= r.right(); ++x) inside_.setPixel(x, y, 1);
-    }
-    int bad = 0;
-    for (int y = 0; y < frame.height(); ++y)
-      for (int x = 0; x < frame.width(); ++x) {
-        const QPoint at = origin_ + QPoint(x, y);
-        if (!shot.rect().contains(at)) continue;
-        const QRgb seen = shot.pixel(at);
-        if (inside_.pixelIndex(x, y) == 1)
-          bad += (seen & 0xFFFFFF) != (frame.pixel(x, y) & 0xFFFFFF);
-        else if (check_outside)
-          bad += seen != kWhite;
-      }
-    return bad;
+    return FrameMismatches(shot, origin_, frame, twin_->Shape(), check_outside);
   }
+
   bool ScreenShows(const QImage& frame, bool check_outside = false, int timeout_ms = kScreenTimeoutMs) {
     last_mismatches_ = -1;
     QImage shot;
@@ -183,7 +165,6 @@ class E2eTest : public testing::Test {
   std::unique_ptr<TForm1> twin_;
   Point mouse_;
   int last_mismatches_ = -1;
-  QImage inside_;  // 1 inside the window's outline
 };
 
 TEST_F(E2eTest, TheWindowIsTheBoardsOutlineCentredOnTheScreen) {

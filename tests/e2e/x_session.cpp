@@ -20,7 +20,7 @@ std::unique_ptr<QProcess> Child() {
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(QSize screen) {
   if (!work_.isValid()) {
     Fail("no temporary folder");
     return;
@@ -34,7 +34,8 @@ XSession::XSession() {
   // white root tells the window's outline from the black around the board.
   xvfb_ = Child();
   xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
-  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-wr", "-noreset"});
+  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                 QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten", "tcp", "-wr", "-noreset"});
   if (!xvfb_->waitForStarted(10000)) {
     Fail("Xvfb did not start");
     return;
@@ -68,7 +69,7 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
-  Stop(game_.get());
+  for (auto& game : games_) Stop(game.get());
   Stop(wm_.get());
   Stop(xvfb_.get());
 }
@@ -126,50 +127,52 @@ QImage XSession::Shot() {
 }
 
 bool XSession::StartGame() {
-  game_ = Child();
-  game_->setProcessEnvironment(Env());
-  game_->setWorkingDirectory(WorkDir());
-  game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  game_->start(QUORIN_EXE, {});
-  if (!game_->waitForStarted(10000)) {
-    Fail("the game did not start: " + game_->errorString());
+  games_.push_back(Child());
+  QProcess& game = *games_.back();
+  game.setProcessEnvironment(Env());
+  game.setWorkingDirectory(WorkDir());
+  game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  game.start(QUORIN_EXE, {});
+  if (!game.waitForStarted(10000)) {
+    Fail("the game did not start: " + game.errorString());
     return false;
   }
   QString seen;
   const bool found = WaitFor([&] {
-    if (game_->state() == QProcess::NotRunning) return true;
+    if (game.state() == QProcess::NotRunning) return true;
     // Qt keeps a few helper windows of its own; the game's is the one of
     // the board's size on screen.
     seen = Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"});
     for (const QString& id : seen.split('\n', Qt::SkipEmptyParts)) {
+      if (windows_.contains(id.trimmed())) continue;  // an earlier copy's
       const QString info = Run("xwininfo", {"-id", id.trimmed()});
       // Only once openbox manages the window (and says so in WM_STATE) do
       // its moves, minimising and Alt-F4 reach it.
       if (info.contains("IsViewable") && info.contains("Width: 466") && info.contains("Height: 318") &&
           Run("xprop", {"-id", id.trimmed(), "WM_STATE"}).contains("Normal")) {
-        window_ = id.trimmed();
+        windows_.push_back(id.trimmed());
         return true;
       }
     }
     return false;
   }, 60000);
-  if (game_->state() == QProcess::NotRunning) {
-    Fail(QString("the game ended at start, exit code %1").arg(game_->exitCode()));
+  if (game.state() == QProcess::NotRunning) {
+    Fail(QString("the game ended at start, exit code %1").arg(game.exitCode()));
     return false;
   }
   if (!found) Fail("no window of the game showed; seen: " + seen.simplified());
   return found;
 }
 
-QPoint XSession::WindowPos() {
-  const QString info = Run("xwininfo", {"-id", window_});
+QPoint XSession::WindowPos(int copy) {
+  const QString info = Run("xwininfo", {"-id", windows_[copy]});
   const QRegularExpression x("Absolute upper-left X:\\s+(-?\\d+)"), y("Absolute upper-left Y:\\s+(-?\\d+)");
   const auto mx = x.match(info), my = y.match(info);
   if (!mx.hasMatch() || !my.hasMatch()) return {INT_MIN, INT_MIN};
   return {mx.captured(1).toInt(), my.captured(1).toInt()};
 }
 
-bool XSession::WindowViewable() { return Run("xwininfo", {"-id", window_}).contains("IsViewable"); }
+bool XSession::WindowViewable(int copy) { return Run("xwininfo", {"-id", windows_[copy]}).contains("IsViewable"); }
 
 bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {
   QElapsedTimer t;
@@ -179,4 +182,25 @@ bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {
     if (t.elapsed() > timeout_ms) return false;
     QThread::msleep(50);
   }
+}
+
+int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside) {
+  if (shot.isNull()) return -1;
+  QImage inside(frame.size(), QImage::Format_Mono);
+  inside.fill(0);
+  for (const QRect& r : shape)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) inside.setPixel(x, y, 1);
+  int bad = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const QPoint at = origin + QPoint(x, y);
+      if (!shot.rect().contains(at)) continue;
+      const QRgb seen = shot.pixel(at);
+      if (inside.pixelIndex(x, y) == 1)
+        bad += (seen & 0xFFFFFF) != (frame.pixel(x, y) & 0xFFFFFF);
+      else if (check_outside)
+        bad += seen != 0xFFFFFFFF;
+    }
+  return bad;
 }

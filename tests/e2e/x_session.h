@@ -1,12 +1,17 @@
 // A private X display for one test: Xvfb on a display number of its own,
-// openbox as window manager, and the game started in a folder of its own.
+// openbox as window manager, and the game started in a folder of its own
+// (twice, for two copies that play each other).
 // Everything started here is stopped when the session ends.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,7 +19,7 @@
 
 class XSession {
  public:
-  XSession();
+  explicit XSession(QSize screen = QSize(800, 600));
   ~XSession();
 
   bool ok() const { return ok_; }
@@ -25,13 +30,14 @@ class XSession {
   QString Run(const QString& program, const QStringList& args, int timeout_ms = 10000);
   QImage Shot();
 
-  // Starts the game and waits for its window; false when it never showed.
+  // Starts a copy of the game and waits for its window; false when it never
+  // showed. Every copy runs in the same folder; they are numbered from 0.
   bool StartGame();
-  QProcess& Game() { return *game_; }
-  QString GameWindow() const { return window_; }
+  QProcess& Game(int copy = 0) { return *games_[copy]; }
+  QString GameWindow(int copy = 0) const { return windows_[copy]; }
   // The window's top-left corner on the screen, as the X server sees it now.
-  QPoint WindowPos();
-  bool WindowViewable();
+  QPoint WindowPos(int copy = 0);
+  bool WindowViewable(int copy = 0);
 
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);
@@ -43,8 +49,15 @@ class XSession {
 
   QTemporaryDir work_;
   QString display_;
-  std::unique_ptr<QProcess> xvfb_, wm_, game_;
-  QString window_;
+  std::unique_ptr<QProcess> xvfb_, wm_;
+  std::vector<std::unique_ptr<QProcess>> games_;
+  QStringList windows_;
   bool ok_ = false;
   QString error_;
 };
+
+// Pixels of `frame`, shown at `origin` on the screen `shot`, that differ
+// inside the window's outline `shape`; with `check_outside`, pixels around
+// it that are not the white desktop count too. -1 when the screen could not
+// be read.
+int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside);

@@ -1,0 +1,181 @@
+// Two real copies of the game in one folder on one X display, each clicked
+// as its own person would, playing a whole game against each other through
+// their move file. Beside each runs a twin offscreen in this process, the
+// two twins sharing a folder of their own; the twins say what each screen
+// must show once the real copies have caught up.
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/rules.h"
+#include "quorin/link/move_file.h"
+#include "quorin/ui/regions.h"
+#include "tform1.h"
+#include "x_session.h"
+
+namespace {
+
+using quorin::ui::Point;
+
+constexpr int kScreenTimeoutMs = 30000;
+
+Point Centre(int region) {
+  int sx = 0, sy = 0;
+  for (const Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
+  return {sx / 4, sy / 4};
+}
+
+class TwoCopiesE2eTest : public testing::Test {
+ protected:
+  struct Copy {
+    int index = 0;
+    QPoint origin;
+    quorin::CollectingErrorReport report;
+    std::unique_ptr<TForm1> twin;
+    quorin::GameState& S() { return twin->State(); }
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
+    ASSERT_TRUE(QDir(twin_dir_.path()).mkpath("moves"));
+    // Side by side, clear of each other: both start centred.
+    const QPoint places[2] = {{8, 8}, {526, 374}};
+    for (int i = 0; i < 2; ++i) {
+      Copy& c = copies_[i];
+      c.index = i;
+      ASSERT_TRUE(x_.StartGame()) << "window " << i << " never showed";
+      const QString id = x_.GameWindow(i);
+      x_.Run("xdotool", {"windowmove", "--sync", id, QString::number(places[i].x()), QString::number(places[i].y())});
+      ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowPos(i) == places[i]; }, 10000))
+          << "window " << i << " stayed at " << x_.WindowPos(i).x() << "," << x_.WindowPos(i).y();
+      c.origin = places[i];
+
+      TForm1::Options o;
+      o.memory_file = QString("%1/dataqrn-%2.dat").arg(twin_dir_.path()).arg(i).toStdString();
+      o.move_file_folder = (twin_dir_.path() + "/moves").toStdString();
+      o.report = &c.report;
+      o.start_timer = false;
+      o.cursor = [this, &c]() -> std::optional<QPoint> { return c.twin->geometry().topLeft() + mouse_ - c.origin; };
+      c.twin = std::make_unique<TForm1>(o);
+    }
+    MouseAway();
+    ASSERT_TRUE(BothShowTheirTwins()) << "the idle boards never showed";
+  }
+
+  // Off both boards, so that nothing is lit on either.
+  void MouseAway() {
+    mouse_ = QPoint(4, 720);
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(mouse_.x()), QString::number(mouse_.y())});
+  }
+  void Click(Copy& c, int region) {
+    const Point p = Centre(region);
+    mouse_ = c.origin + QPoint(p.x, p.y);
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(mouse_.x()), QString::number(mouse_.y())});
+    x_.Run("xdotool", {"click", "1"});
+    c.twin->Image1MouseDown(p.x, p.y);
+    c.twin->Image1MouseUp(p.x, p.y);
+    MouseAway();
+  }
+
+  // Ticks the twins in turn until neither is sowing and no line waits.
+  void RunTwinsUntilQuiet() {
+    const QString line = twin_dir_.path() + "/moves/" + QString::fromLatin1(quorin::kMoveFileName.data());
+    for (int i = 0; i < 5000; ++i) {
+      if (copies_[0].S().SowStep == 0 && copies_[1].S().SowStep == 0 && !QFileInfo::exists(line)) return;
+      copies_[0].twin->Timer1Timer();
+      copies_[1].twin->Timer1Timer();
+    }
+    FAIL() << "the twins never came to rest";
+  }
+
+  bool BothShowTheirTwins() {
+    QImage frames[2];
+    for (Copy& c : copies_) {
+      c.twin->Timer1Timer();
+      frames[c.index] = c.twin->Frame().copy();
+    }
+    QImage shot;
+    const bool shown = XSession::WaitFor([&] {
+      shot = x_.Shot();
+      for (Copy& c : copies_) {
+        last_mismatches_[c.index] = FrameMismatches(shot, c.origin, frames[c.index], c.twin->Shape(), false);
+        if (last_mismatches_[c.index] != 0) return false;
+      }
+      return true;
+    }, kScreenTimeoutMs);
+    if (!shown && !shot.isNull()) {
+      QDir().mkpath("e2e-failures");
+      for (Copy& c : copies_) {
+        const QString name = QString("e2e-failures/TwoCopies-%1").arg(c.index);
+        shot.copy(QRect(c.origin, frames[c.index].size())).save(name + "-seen.png");
+        frames[c.index].save(name + "-expected.png");
+      }
+    }
+    return shown;
+  }
+  std::string Mismatched() const {
+    return std::to_string(last_mismatches_[0]) + " and " + std::to_string(last_mismatches_[1]) + " pixels differ";
+  }
+
+  bool WaitForExit(int i) {
+    if (!x_.Game(i).waitForFinished(20000)) return false;
+    return x_.Game(i).exitStatus() == QProcess::NormalExit && x_.Game(i).exitCode() == 0;
+  }
+
+  XSession x_{QSize(1000, 730)};
+  QTemporaryDir twin_dir_;
+  Copy copies_[2];
+  QPoint mouse_;
+  int last_mismatches_[2] = {-1, -1};
+};
+
+TEST_F(TwoCopiesE2eTest, TwoPeoplePlayAWholeGameThroughTheMoveFile) {
+  Copy& p = copies_[0];
+  Copy& q = copies_[1];
+  Click(p, 16);
+  Click(q, 16);
+  ASSERT_TRUE(BothShowTheirTwins()) << Mismatched();
+
+  // Q's person opens: Q becomes number 1.
+  Click(q, 3);
+  RunTwinsUntilQuiet();
+  ASSERT_EQ(q.S().OwnNo, 1);
+  ASSERT_EQ(p.S().OwnNo, 2);
+  ASSERT_TRUE(BothShowTheirTwins()) << "after the opening: " << Mismatched();
+
+  for (int moves = 1; p.S().Turn != 3 || q.S().Turn != 3; ++moves) {
+    ASSERT_LT(moves, 300);
+    Copy& mover = p.S().Turn == 1 ? p : q;
+    ASSERT_EQ(mover.S().Turn, 1) << "neither copy's person is to move";
+    // The last playable pit, so that the game differs from the one-screen tests.
+    int pit = -1;
+    for (int c = 6; c >= 1 && pit < 0; --c)
+      if (quorin::CanXodFrom(mover.S(), c)) pit = c;
+    ASSERT_GE(pit, 0);
+    Click(mover, pit);
+    RunTwinsUntilQuiet();
+    ASSERT_TRUE(BothShowTheirTwins()) << "after move " << moves << " from pit " << pit << " of copy "
+                                      << mover.index << ": " << Mismatched();
+  }
+  EXPECT_EQ(p.S().Board[0] + p.S().Board[7], 72);
+  EXPECT_TRUE(p.report.messages.empty());
+  EXPECT_TRUE(q.report.messages.empty());
+  EXPECT_FALSE(QFileInfo::exists(x_.WorkDir() + "/quorin.snd"));
+
+  // Only number 1 keeps the memory of the game.
+  const QString memory = x_.WorkDir() + "/dataqrn.dat";
+  Click(p, 19);
+  ASSERT_TRUE(WaitForExit(0));
+  EXPECT_FALSE(QFileInfo::exists(memory));
+  Click(q, 19);
+  ASSERT_TRUE(WaitForExit(1));
+  EXPECT_GT(QFileInfo(memory).size(), 0);
+}
+
+}  // namespace
