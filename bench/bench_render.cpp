@@ -9,25 +9,25 @@
 
 namespace {
 
-quorin::ui::FrameSpec Crowded() {
-  quorin::ui::FrameSpec spec;
-  spec.composed = true;
-  spec.seeds = true;
+quorin::ui::FrameKey Crowded() {
+  quorin::ui::FrameKey key;
+  key.composed = true;
+  key.seeds = true;
   // 72 seeds: full pits with counts, both stores with many beads.
-  spec.board = {20, 12, 3, 9, 1, 4, 2, 11, 0, 2, 3, 1, 2, 2};
-  spec.highlighted = 1u << 3;
-  spec.coloured_button = 17;
-  spec.outline = 17;
-  return spec;
+  key.board = {20, 12, 3, 9, 1, 4, 2, 11, 0, 2, 3, 1, 2, 2};
+  key.highlighted = 1u << 3;
+  key.coloured_button = 17;
+  key.outline = 17;
+  return key;
 }
 
 void BM_ComposeCrowdedFrame(benchmark::State& state) {
   const quorin::ui::Artwork art = quorin::ui::LoadArtwork();
   quorin::ui::BoardRenderer renderer(art.board, art.beads, art.menu);
-  const quorin::ui::FrameSpec spec = Crowded();
-  renderer.Compose(spec);  // counts' digits are laid out once
+  const quorin::ui::FrameKey key = Crowded();
+  renderer.Compose(key);  // counts' digits are laid out once
   for (auto _ : state) {
-    renderer.Compose(spec);
+    renderer.Compose(key);
     benchmark::DoNotOptimize(renderer.Frame().constBits());
   }
 }

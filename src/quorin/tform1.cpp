@@ -89,7 +89,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::Timer1Timer() {
-  spec_ = quorin::ui::FrameSpec{};
+  key_ = quorin::ui::FrameKey{};
   quorin::Timer1Timer(state_, *this);
 }
 
@@ -107,19 +107,19 @@ std::optional<quorin::CursorPoint> TForm1::CursorPos() {
 
 int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
 
-void TForm1::RestoreFrame(const quorin::GameState&) { spec_.composed = true; }
+void TForm1::RestoreFrame(const quorin::GameState&) { key_.composed = true; }
 
 void TForm1::DrawSeeds(const quorin::GameState& s) {
-  spec_.seeds = true;
-  spec_.board = s.Board;
-  spec_.highlighted = quorin::ui::HighlightedPits(s);
+  key_.seeds = true;
+  key_.board = s.Board;
+  key_.highlighted = quorin::ui::HighlightedPits(s);
 }
 
-void TForm1::DrawMenuStrip(const quorin::GameState& s) { spec_.coloured_button = quorin::ui::LitButton(s); }
+void TForm1::DrawMenuStrip(const quorin::GameState& s) { key_.coloured_button = quorin::ui::LitButton(s); }
 
 void TForm1::DrawButtonOutline(const quorin::GameState& s, int region) {
-  spec_.outline = region;
-  spec_.pressed = s.PressedRegion[region] != 0;
+  key_.outline = region;
+  key_.pressed = s.PressedRegion[region] != 0;
 }
 
 void TForm1::PollMoveFile(quorin::GameState& s) { PollLinkFile(s); }
@@ -127,9 +127,9 @@ void TForm1::PollMoveFile(quorin::GameState& s) { PollLinkFile(s); }
 void TForm1::ShowFrame(const quorin::GameState&) {
   // A tick that drew nothing, or drew what is on the window already, leaves
   // the window as it is: the same pixels would only be copied again.
-  if (!spec_.composed || spec_ == shown_spec_) return;
-  renderer_.Compose(spec_);
-  shown_spec_ = spec_;
+  if (!key_.composed || key_ == shown_key_) return;
+  renderer_.Compose(key_);
+  shown_key_ = key_;
   ++frames_shown_;
   update();
 }

@@ -101,8 +101,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
 
-  quorin::ui::FrameSpec spec_;        // built by the running tick
-  quorin::ui::FrameSpec shown_spec_;  // of the frame on the window
+  quorin::ui::FrameKey key_;        // built by the running tick
+  quorin::ui::FrameKey shown_key_;  // of the frame on the window
   int frames_shown_ = 0;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up

@@ -76,12 +76,12 @@ BoardRenderer::BoardRenderer(const QImage& board, const QImage& beads, const QIm
       }
 }
 
-void BoardRenderer::Compose(const FrameSpec& spec) {
-  if (!spec.composed) return;
+void BoardRenderer::Compose(const FrameKey& key) {
+  if (!key.composed) return;
   RestoreFrame();
-  if (spec.seeds) DrawSeeds(spec.board, spec.highlighted);
-  DrawMenuStrip(spec.coloured_button);
-  if (spec.outline >= kFirstButton) DrawButtonOutline(spec.outline, spec.pressed);
+  if (key.seeds) DrawSeeds(key.board, key.highlighted);
+  DrawMenuStrip(key.coloured_button);
+  if (key.outline >= kFirstButton) DrawButtonOutline(key.outline, key.pressed);
 }
 
 void BoardRenderer::RestoreFrame() {

@@ -191,22 +191,22 @@ TEST(Seeds, CountsAreBoldPureBlueTextAtTheirCorner) {
   }
 }
 
-TEST(Seeds, ComposeDrawsOnlyWhatTheSpecAsks) {
+TEST(Seeds, ComposeDrawsOnlyWhatTheKeyAsks) {
   Art art;
   art.menu.setPixel(0, 0, qRgb(0, 0, 0));
   BoardRenderer r(art.board, art.beads, art.menu);
-  FrameSpec idle;
+  FrameKey idle;
   idle.composed = true;
   r.Compose(idle);
   const QImage idle_frame = r.Frame().copy();
   EXPECT_EQ(At(r, {172, 256}), kLight);
 
-  FrameSpec game = idle;
+  FrameKey game = idle;
   game.seeds = true;
   game.board[5] = 1;
   r.Compose(game);
   EXPECT_NE(r.Frame(), idle_frame);
-  FrameSpec none;  // nothing composed: the frame stays
+  FrameKey none;  // nothing composed: the frame stays
   r.Compose(none);
   EXPECT_EQ(At(r, BeadPixel(PitSeedPos[5][0])), BeadColour(GetNShar(5)));
   r.Compose(idle);

@@ -337,13 +337,13 @@ TEST_F(FormTest, OnlyFramesThatChangeAreDrawnAgain) {
   // A redrawn frame of the same state is exactly the one kept on screen.
   quorin::ui::BoardRenderer fresh(quorin::ui::LoadArtwork().board, quorin::ui::LoadArtwork().beads,
                                   quorin::ui::LoadArtwork().menu);
-  quorin::ui::FrameSpec spec;
-  spec.composed = true;
-  spec.seeds = true;
-  spec.board = S().Board;
-  spec.highlighted = quorin::ui::HighlightedPits(S());
-  spec.coloured_button = quorin::ui::LitButton(S());
-  fresh.Compose(spec);
+  quorin::ui::FrameKey key;
+  key.composed = true;
+  key.seeds = true;
+  key.board = S().Board;
+  key.highlighted = quorin::ui::HighlightedPits(S());
+  key.coloured_button = quorin::ui::LitButton(S());
+  fresh.Compose(key);
   Tick(4);
   EXPECT_EQ(form_->Frame(), fresh.Frame());
 }

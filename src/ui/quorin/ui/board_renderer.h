@@ -1,6 +1,6 @@
 // Composes the frames of the board: the clean picture, the beads and counts,
 // the menu strip and the bevel of the hovered button. A frame depends on
-// nothing but its FrameSpec, so two equal specs give the same pixels and a
+// nothing but its FrameKey, so two equal keys give the same pixels and a
 // frame equal to the one on screen need not be drawn again.
 #pragma once
 
@@ -18,7 +18,7 @@
 namespace quorin::ui {
 
 // Everything one tick's drawing depends on.
-struct FrameSpec {
+struct FrameKey {
   bool composed = false;  // false: the tick drew nothing and the last frame stays
   bool seeds = false;     // a game is on view (Turn != 0)
   Cells board{};          // only while seeds
@@ -26,7 +26,7 @@ struct FrameSpec {
   int coloured_button = -1;       // button shown in full colour, -1 none
   int outline = -1;               // button outlined, -1 none
   bool pressed = false;           // that outline sunk
-  bool operator==(const FrameSpec&) const = default;
+  bool operator==(const FrameKey&) const = default;
 };
 
 // The pits drawn highlighted: the one under the mouse that the person here
@@ -47,7 +47,7 @@ class BoardRenderer {
   const QImage& Backdrop() const { return backdrop_; }
   const QImage& Frame() const { return frame_; }
 
-  void Compose(const FrameSpec& spec);
+  void Compose(const FrameKey& key);
 
   // The steps of Compose, in the order it runs them.
   void RestoreFrame();
