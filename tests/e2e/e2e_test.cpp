@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "quorin/engine/error_report.h"
@@ -170,6 +171,21 @@ class E2eTest : public testing::Test {
 TEST_F(E2eTest, TheWindowIsTheBoardsOutlineCentredOnTheScreen) {
   EXPECT_EQ(origin_, quorin::ui::CentredOrigin(QSize(800, 600), QSize(466, 318)));
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+  // The pointer is over the game only inside the outline; elsewhere it is
+  // over the desktop, which gets the clicks.
+  const QRegularExpression root_id("Window id: (0x[0-9a-f]+)");
+  const QString root = QString::number(root_id.match(x_.Run("xwininfo", {"-root"})).captured(1).toUInt(nullptr, 16));
+  ASSERT_NE(root, "0");
+  const struct {
+    Point at;
+    bool inside;
+  } points[] = {{{233, 100}, true}, {{1, 160}, true}, {{465, 68}, true}, {{0, 160}, false},
+                {{200, 0}, false},  {{5, 5}, false},  {{18, 18}, false}, {{460, 300}, false}};
+  for (const auto& p : points) {
+    MouseTo(p.at);
+    const QString under = x_.Run("xdotool", {"getmouselocation", "--shell"});
+    EXPECT_EQ(under.contains("WINDOW=" + root + "\n"), !p.inside) << p.at.x << "," << p.at.y << ": " << under.toStdString();
+  }
   // Hovering a button lights it up on screen as well.
   MouseTo(Centre(15));
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
