@@ -15,7 +15,17 @@ namespace {
 // first line is all that counts.
 constexpr std::size_t kReadLimit = 512;
 
-std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+// Takes the error number as an argument, before anything can change errno.
+std::string Failure(std::string_view what, int err) {
+  std::string text("Could not ");
+  text.append(what);
+  text.append(" the move file ");
+  text.append(kMoveFileName);
+  text.append(": ");
+  text.append(std::error_code(err, std::generic_category()).message());
+  text.append(".");
+  return text;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -49,7 +59,7 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
   const int fd = calls_.OpenRead(file_.c_str());
   if (fd < 0) {
     if (errno == ENOENT) return Peek::kAbsent;
-    last_error_ = "Could not open the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    last_error_ = Failure("open", errno);
     return Peek::kCannotOpen;
   }
   std::string content;
@@ -60,7 +70,7 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
       if (errno == EINTR) continue;
       // A FIFO with no writer: nothing there.
       if (errno == EAGAIN) break;
-      last_error_ = "Could not read the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+      last_error_ = Failure("read", errno);
       calls_.Close(fd);
       return Peek::kReadFailed;
     }
@@ -118,7 +128,7 @@ bool MoveFile::DelFile(bool always) {
   }
   if (!always && line.size() >= 8) return true;
   if (calls_.Unlink(file_.c_str()) != 0 && errno != ENOENT) {
-    last_error_ = "Could not delete the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    last_error_ = Failure("delete", errno);
     return false;
   }
   return true;
@@ -194,7 +204,7 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
     fd = calls_.CreateExclusive(temp_.c_str());
   }
   if (fd < 0) {
-    last_error_ = "Could not create the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    last_error_ = Failure("create", errno);
     return Attempt::kRetry;
   }
   std::size_t done = 0;
@@ -202,8 +212,7 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
     const long n = calls_.Write(fd, line.data() + done, line.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      last_error_ = "Could not write the move file " + std::string(kMoveFileName) + ": " +
-                    ErrnoText(n < 0 ? errno : EIO) + ".";
+      last_error_ = Failure("write", n < 0 ? errno : EIO);
       calls_.Close(fd);
       calls_.Unlink(temp_.c_str());
       return Attempt::kFailed;
@@ -211,12 +220,12 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
     done += static_cast<std::size_t>(n);
   }
   if (calls_.Close(fd) != 0) {
-    last_error_ = "Could not write the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    last_error_ = Failure("write", errno);
     calls_.Unlink(temp_.c_str());
     return Attempt::kFailed;
   }
   if (calls_.Rename(temp_.c_str(), file_.c_str()) != 0) {
-    last_error_ = "Could not create the move file " + std::string(kMoveFileName) + ": " + ErrnoText(errno) + ".";
+    last_error_ = Failure("create", errno);
     calls_.Unlink(temp_.c_str());
     return Attempt::kRetry;
   }
