@@ -10,19 +10,17 @@
 
 #include <array>
 
+#include "quorin/ui/seed_layout.h"
+
 namespace artgen {
 
-struct Pt {
-    int x;
-    int y;
-};
-
-// The picture's geometry the game code is tied to.
-extern const std::array<std::array<Pt, 4>, 20> kRegionQuads;
-extern const std::array<std::array<Pt, 12>, 14> kPitSeedPos;  // rows 0 and 7 unused
-extern const std::array<Pt, 27> kStoreSeedPos0;
-extern const std::array<Pt, 27> kStoreSeedPos7;
-int sizeClass(int cell);
+// The picture's geometry the game code is tied to: the game's own tables.
+using Pt = quorin::ui::Point;
+inline constexpr const auto& kRegionQuads = quorin::ui::RegionQuads;
+inline constexpr const auto& kPitSeedPos = quorin::ui::PitSeedPos;  // rows 0 and 7 unused
+inline constexpr const auto& kStoreSeedPos0 = quorin::ui::StoreSeedPos0;
+inline constexpr const auto& kStoreSeedPos7 = quorin::ui::StoreSeedPos7;
+constexpr int sizeClass(int cell) { return quorin::ui::GetNShar(cell); }
 
 constexpr int kBoardW = 466;
 constexpr int kBoardH = 318;

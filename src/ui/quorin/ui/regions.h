@@ -3,25 +3,11 @@
 // the same number, 14 to 19 over the command buttons on the front face.
 #pragma once
 
-#include <array>
-
 #include <QRegion>
 
+#include "quorin/ui/board_geometry.h"
+
 namespace quorin::ui {
-
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-// Four corners, clockwise on screen. Cells: front, left, back, right corner.
-// Buttons: top-left, top-right, bottom-right, bottom-left.
-using Quad = std::array<Point, 4>;
-
-inline constexpr int kRegionCount = 20;
-inline constexpr int kFirstButton = 14;
-
-extern const std::array<Quad, kRegionCount> RegionQuads;
 
 // The region holding (x, y) in picture coordinates, or -1. A vertical edge
 // counts as leaning one pixel to the right, which leaves a button's left

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "quorin/ui/regions.h"
+#include "quorin/ui/board_geometry.h"
 
 namespace quorin::ui {
 

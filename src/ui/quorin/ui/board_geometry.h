@@ -1,0 +1,47 @@
+// The board picture's fixed geometry: the twenty screen regions and where
+// beads and counts go. Plain data with no toolkit in it, shared by the game
+// and the artwork generator, which draws the picture around it.
+#pragma once
+
+#include <array>
+
+namespace quorin::ui {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// Four corners, clockwise on screen. Cells: front, left, back, right corner.
+// Buttons: top-left, top-right, bottom-right, bottom-left.
+using Quad = std::array<Point, 4>;
+
+inline constexpr int kRegionCount = 20;
+inline constexpr int kFirstButton = 14;
+
+// Regions 0 to 13 lie over the cells of the same number, 14 to 19 over the
+// command buttons on the front face.
+inline constexpr std::array<Quad, kRegionCount> RegionQuads = {{
+    {{{125, 233}, {31, 161}, {72, 142}, {165, 210}}},
+    {{{191, 208}, {139, 173}, {170, 159}, {220, 192}}},
+    {{{234, 184}, {184, 151}, {211, 137}, {260, 169}}},
+    {{{275, 161}, {226, 130}, {251, 116}, {300, 146}}},
+    {{{312, 139}, {264, 109}, {288, 96}, {335, 126}}},
+    {{{348, 117}, {302, 90}, {323, 78}, {368, 105}}},
+    {{{380, 97}, {336, 71}, {357, 61}, {402, 86}}},
+    {{{401, 74}, {310, 26}, {335, 15}, {427, 60}}},
+    {{{313, 61}, {269, 38}, {289, 28}, {333, 51}}},
+    {{{279, 78}, {237, 54}, {256, 44}, {299, 68}}},
+    {{{240, 95}, {200, 72}, {221, 61}, {262, 84}}},
+    {{{202, 115}, {162, 89}, {186, 78}, {224, 103}}},
+    {{{163, 137}, {122, 108}, {147, 96}, {187, 124}}},
+    {{{120, 159}, {79, 129}, {106, 115}, {147, 146}}},
+    {{{172, 253}, {204, 234}, {204, 272}, {172, 291}}},
+    {{{215, 227}, {247, 208}, {247, 246}, {215, 265}}},
+    {{{258, 201}, {290, 182}, {290, 219}, {258, 238}}},
+    {{{301, 175}, {333, 156}, {333, 191}, {301, 211}}},
+    {{{344, 149}, {376, 130}, {376, 164}, {344, 184}}},
+    {{{387, 123}, {419, 104}, {419, 136}, {387, 157}}},
+}};
+
+}  // namespace quorin::ui
