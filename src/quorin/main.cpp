@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorin v1.0"));
+  // Lets taskbars tie the window to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
   try {
     TForm1 Form1;
     Form1.show();
