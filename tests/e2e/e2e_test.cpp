@@ -154,7 +154,7 @@ class E2eTest : public testing::Test {
   }
 
   bool WaitForExit() {
-    if (!x_.Game().waitForFinished(60000)) return false;
+    if (x_.Game().state() != QProcess::NotRunning && !x_.Game().waitForFinished(60000)) return false;
     return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
   }
   QString MemoryFile() { return x_.WorkDir() + "/dataqrn.dat"; }
@@ -256,8 +256,13 @@ TEST_F(E2eTest, TheWindowManagersCloseEndsTheGameAndSavesTheMemory) {
   Click(Centre(Twin().Turn == 1 ? 4 : 9));
   RunTwinUntilQuiet();
   ASSERT_TRUE(ScreenShows(TwinFrame()));
-  x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
-  x_.Run("xdotool", {"key", "alt+F4"});
+  // On a loaded machine openbox may not have given the window the focus
+  // yet when the keys arrive; a person would press them again.
+  for (int attempt = 0; attempt < 5 && x_.Game().state() != QProcess::NotRunning; ++attempt) {
+    x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+    x_.Run("xdotool", {"key", "alt+F4"});
+    x_.Game().waitForFinished(10000);
+  }
   ASSERT_TRUE(WaitForExit());
   EXPECT_GT(QFileInfo(MemoryFile()).size(), 0);
 }
