@@ -75,6 +75,16 @@ GameState ComputerToMove() {
   return s;
 }
 
+// The opening position remembered with move 3 (pit 10 for side 2) played
+// `played` times and not lost `won` times.
+BrainRec OpeningWithMove3(int played, int won) {
+  BrainRec rec;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
+  rec.Played[3] = played;
+  rec.Won[3] = won;
+  return rec;
+}
+
 TEST(Tick, RunsItsStepsInOrder) {
   GameState s;
   RecordingPlatform p;
@@ -131,11 +141,7 @@ TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
 
 TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
   GameState s = ComputerToMove();
-  BrainRec rec;
-  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
-  rec.Played[3] = 2;
-  rec.Won[3] = 1;
-  s.Brain.Append(rec);
+  s.Brain.Append(OpeningWithMove3(2, 1));
   RecordingPlatform p;
   Timer1Timer(s, p);
   EXPECT_EQ(s.CompMove, 13);  // the heuristic
@@ -147,11 +153,7 @@ TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
 
 TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
   GameState s = ComputerToMove();
-  BrainRec rec;
-  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
-  rec.Played[3] = 2;
-  rec.Won[3] = 2;
-  s.Brain.Append(rec);
+  s.Brain.Append(OpeningWithMove3(2, 2));
   RecordingPlatform p;
   p.region = 15;
   Timer1Timer(s, p);
