@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 .PHONY: run test deps build configure asan bench package fuzz clean
 
 run: build
-	$(BUILD)/src/quorin/quorin
+	$(BUILD)/src/app/quorin
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
