@@ -9,22 +9,22 @@
 
 namespace {
 
-quorin::ui::FrameKey Crowded() {
-  quorin::ui::FrameKey key;
-  key.composed = true;
-  key.seeds = true;
+quorin::BoardView Crowded() {
+  quorin::BoardView view;
+  view.composed = true;
+  view.seeds = true;
   // 72 seeds: full pits with counts, both stores with many beads.
-  key.board = {20, 12, 3, 9, 1, 4, 2, 11, 0, 2, 3, 1, 2, 2};
-  key.highlighted = 1u << 3;
-  key.coloured_button = 17;
-  key.outline = 17;
-  return key;
+  view.cells = {20, 12, 3, 9, 1, 4, 2, 11, 0, 2, 3, 1, 2, 2};
+  view.highlighted = 1u << 3;
+  view.lit_button = 17;
+  view.outline = 17;
+  return view;
 }
 
 void BM_ComposeCrowdedFrame(benchmark::State& state) {
   const quorin::ui::Artwork art = quorin::ui::LoadArtwork();
   quorin::ui::BoardRenderer renderer(art.board, art.beads, art.menu);
-  const quorin::ui::FrameKey key = Crowded();
+  const quorin::BoardView key = Crowded();
   renderer.Compose(key);  // counts' digits are laid out once
   for (auto _ : state) {
     renderer.Compose(key);

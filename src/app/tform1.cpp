@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr char kEsc = 27;
-
 std::optional<QPoint> SystemCursor() { return QCursor::pos(); }
 
 }  // namespace
@@ -65,15 +63,12 @@ void TForm1::FormCreate() {
   startup_messages_ = std::move(load_report.messages);
 
   move_file_.emplace(options_.move_file_folder, Report());
+  session_.emplace(state_, &*move_file_);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
-  state_.PressedRegion.fill(0);
-  state_.SowStep = 0;
-  state_.CompMove = 0;
-  state_.AwaitingPeer = 0;
-  state_.Turn = 0;
+  quorin::StartIdle(state_);
 
   Timer1.setTimerType(Qt::PreciseTimer);
   Timer1.setInterval(50);
@@ -88,10 +83,7 @@ void TForm1::FormDestroy() {
   quorin::SaveBrainAtExit(state_, options_.memory_file, Report());
 }
 
-void TForm1::Timer1Timer() {
-  key_ = quorin::ui::FrameKey{};
-  quorin::Timer1Timer(state_, *this);
-}
+void TForm1::Timer1Timer() { quorin::Timer1Timer(state_, *this); }
 
 bool TForm1::WindowStateNormal() {
   return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
@@ -107,89 +99,35 @@ std::optional<quorin::CursorPoint> TForm1::CursorPos() {
 
 int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
 
-void TForm1::RestoreFrame(const quorin::GameState&) { key_.composed = true; }
+void TForm1::PollMoveFile(quorin::GameState& s) { move_file_->PollMoveFile(s); }
 
-void TForm1::DrawSeeds(const quorin::GameState& s) {
-  key_.seeds = true;
-  key_.board = s.Board;
-  key_.highlighted = quorin::ui::HighlightedPits(s);
-}
-
-void TForm1::DrawMenuStrip(const quorin::GameState& s) { key_.coloured_button = quorin::ui::LitButton(s); }
-
-void TForm1::DrawButtonOutline(const quorin::GameState& s, int region) {
-  key_.outline = region;
-  key_.pressed = s.PressedRegion[region] != 0;
-}
-
-void TForm1::PollMoveFile(quorin::GameState& s) { PollLinkFile(s); }
-
-void TForm1::ShowFrame(const quorin::GameState&) {
+void TForm1::ShowFrame(const quorin::BoardView& view) {
   // A tick that drew nothing, or drew what is on the window already, leaves
   // the window as it is: the same pixels would only be copied again.
-  if (!key_.composed || key_ == shown_key_) return;
-  renderer_.Compose(key_);
-  shown_key_ = key_;
+  if (!view.composed || view.SamePicture(shown_)) return;
+  renderer_.Compose(view);
+  shown_ = view;
   ++frames_shown_;
   update();
 }
 
-void TForm1::StartLinkGame() { move_file_->StartSharedFileGame(state_); }
-
-bool TForm1::SendXod(int pit) { return move_file_->SendXod(state_, pit); }
-
-void TForm1::PollLinkFile(quorin::GameState& s) { move_file_->PollMoveFile(s); }
-
-void TForm1::Image1MouseDown(int x, int y) {
-  const int r = quorin::ui::GetInd(x, y);
-  if (r >= 14 && r <= 16 && state_.Turn == 0) state_.PressedRegion[r] = 2;
-  if (r >= 17 && r <= 19) state_.PressedRegion[r] = 2;
-}
+void TForm1::Image1MouseDown(int x, int y) { session_->Press(quorin::ui::GetInd(x, y)); }
 
 void TForm1::Image1MouseUp(int x, int y) {
-  quorin::GameState& s = state_;
-  const int r = quorin::ui::GetInd(x, y);
-  if (r >= 0 && r <= 13 && quorin::CanXodFrom(s, r)) {
-    // The other copy hears of the move before it starts here; a move it
-    // could not hear of is not started.
-    if (!s.LinkMode || SendXod(r)) quorin::XodFrom(s, r);
+  switch (session_->Release(quorin::ui::GetInd(x, y))) {
+    case quorin::WindowCommand::kMinimise:
+      showMinimized();
+      break;
+    case quorin::WindowCommand::kClose:
+      Timer1.stop();
+      close();
+      break;
+    case quorin::WindowCommand::kNone:
+      break;
   }
-  if (s.SowStep == 0 && r >= 14 && s.PressedRegion[r] == 2) {
-    switch (r) {
-      case 14:
-        s.OwnNo = 1;
-        s.ComputerSide = 2;
-        s.PeerNo = 0;
-        s.LinkMode = false;
-        quorin::NewGame(s);
-        break;
-      case 15:
-        s.OwnNo = 1;
-        s.ComputerSide = 0;
-        s.PeerNo = 2;
-        s.LinkMode = false;
-        quorin::NewGame(s);
-        break;
-      case 16:
-        StartLinkGame();
-        break;
-      case 18:
-        showMinimized();
-        break;
-      case 19:
-        Timer1.stop();
-        close();
-        break;
-      default:
-        break;
-    }
-  }
-  for (int b = 14; b <= 19; ++b) s.PressedRegion[b] = 0;
 }
 
-void TForm1::FormKeyPress(char key) {
-  if (key == kEsc) state_.Turn = 0;
-}
+void TForm1::FormKeyPress(char key) { session_->Key(key); }
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
@@ -226,7 +164,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape || e->text() == QStringLiteral("\x1b")) {
-    FormKeyPress(kEsc);
+    FormKeyPress(quorin::kEscKey);
     return;
   }
   const QByteArray text = e->text().toLatin1();

@@ -1,7 +1,7 @@
 // The game's window: a frameless board-shaped widget that forwards its
-// timer, mouse and key events to the engine and shows the frames the tick
-// asks for. Rules, tick order and memory are the engine's; drawing is
-// BoardRenderer's.
+// timer, mouse and key events to the engine and shows the views the tick
+// fills. Rules, what a click means, tick order and memory are the engine's
+// (Session, Timer1Timer); drawing is BoardRenderer's.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 #include "quorin/ui/artwork.h"
@@ -43,6 +44,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   ~TForm1() override;
 
   quorin::GameState& State() { return state_; }
+  quorin::Session& Game() { return *session_; }
   // The frame last composed, which is also the one on the window.
   const QImage& Frame() const { return renderer_.Frame(); }
   const quorin::ui::BoardRenderer& Renderer() const { return renderer_; }
@@ -60,16 +62,12 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void Timer1Timer();
 
  protected:
-  // quorin::TickPlatform: the tick's view of the window.
+  // quorin::TickPlatform: what only the window can do for the tick.
   bool WindowStateNormal() override;
   std::optional<quorin::CursorPoint> CursorPos() override;
   int GetInd(int x, int y) override;
-  void RestoreFrame(const quorin::GameState& s) override;
-  void DrawSeeds(const quorin::GameState& s) override;
-  void DrawMenuStrip(const quorin::GameState& s) override;
-  void DrawButtonOutline(const quorin::GameState& s, int region) override;
   void PollMoveFile(quorin::GameState& s) override;
-  void ShowFrame(const quorin::GameState& s) override;
+  void ShowFrame(const quorin::BoardView& view) override;
 
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -84,12 +82,6 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void FormCreate();
   void FormDestroy();
 
-  // Shared-file play with a second copy lands here: the start of such a
-  // game (button 16), the sending of a move, and the tick's polling.
-  void StartLinkGame();
-  bool SendXod(int pit);
-  void PollLinkFile(quorin::GameState& s);
-
   quorin::ErrorReport& Report();
 
   Options options_;
@@ -100,9 +92,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
+  std::optional<quorin::Session> session_;
 
-  quorin::ui::FrameKey key_;        // built by the running tick
-  quorin::ui::FrameKey shown_key_;  // of the frame on the window
+  quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up

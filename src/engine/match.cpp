@@ -2,17 +2,11 @@
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 
-void StartComputerGame(GameState& s, int first_mover) {
-  s.OwnNo = 1;
-  s.ComputerSide = 2;
-  s.PeerNo = 0;
-  s.LinkMode = false;
-  NewGame(s);
-  s.Turn = static_cast<std::uint8_t>(first_mover == 2 ? 2 : 1);
-}
+void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
 
 bool PlayMove(GameState& s, int pit) {
   if (!XodFrom(s, pit)) return false;
@@ -32,14 +26,14 @@ int ComputerPick(GameState& s) {
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = side == 1 ? side1(s) : ComputerPick(s);
+    const int pit = side == kTurnSide1 ? side1(s) : ComputerPick(s);
     if (!PlayMove(s, pit)) {
       s.CompMove = 0;
       return false;
     }
     if (moves != nullptr) moves->push_back({side, pit});
   }
-  return s.Turn == 3;
+  return s.Turn == kTurnFinished;
 }
 
 }  // namespace quorin

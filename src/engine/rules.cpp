@@ -8,8 +8,8 @@ void NewGame(GameState& s) {
   s.AwaitingPeer = 0;
   for (int c = 0; c < kCellCount; ++c) s.Board[c] = (c == kStore1 || c == kStore2) ? 0 : kSeedsPerPit;
   // The top bit of the generator's output: an even draw.
-  s.Turn = static_cast<std::uint8_t>(1 + (s.Random() >> 31));
-  if (s.LinkMode) s.Turn = 1;
+  s.Turn = static_cast<std::uint8_t>(kTurnSide1 + (s.Random() >> 31));
+  if (s.LinkMode) s.Turn = kTurnSide1;
   s.Brain.ClearMarks();
   s.CompMove = 0;
 }
@@ -17,14 +17,14 @@ void NewGame(GameState& s) {
 bool CanXodFrom(const GameState& s, int cell) {
   if (cell < 0 || cell >= kCellCount) return false;
   if (s.Board[cell] < 1 || s.SowStep != 0) return false;
-  if (s.Turn == 1 && IsPitOfSide1(cell)) return true;
-  return s.Turn == 2 && s.ComputerSide == 0 && !s.LinkMode && IsPitOfSide2(cell);
+  if (s.Turn == kTurnSide1 && IsPitOfSide1(cell)) return true;
+  return s.Turn == kTurnSide2 && s.ComputerSide == 0 && !s.LinkMode && IsPitOfSide2(cell);
 }
 
 bool XodFromAllowed(const GameState& s, int pit) {
   // A finished game's final position stays as it is until Esc.
-  if (s.SowStep != 0 || s.Turn == 3) return false;
-  const bool own_pit = s.Turn == 1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
+  if (s.SowStep != 0 || s.Turn == kTurnFinished) return false;
+  const bool own_pit = s.Turn == kTurnSide1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
   return own_pit && s.Board[pit] >= 1;
 }
 
@@ -75,13 +75,16 @@ void FinishXod(GameState& s) {
     GameOver(s);
   }
   const int last = (s.SowFrom + s.SowCount) % kCellCount;
-  if (s.Turn == 1 && last == kStore1 && SeedsIn(s.Board, 1) > 0) return;
-  if (s.Turn == 2 && last == kStore2 && SeedsIn(s.Board, 8) > 0) return;
+  if (s.Turn == kTurnSide1 && last == kStore1 && SeedsIn(s.Board, 1) > 0) return;
+  if (s.Turn == kTurnSide2 && last == kStore2 && SeedsIn(s.Board, 8) > 0) return;
+  // Exchanges sides 1 and 2, and turns the kTurnNone that GameOver (or an
+  // Esc during the move) left into kTurnFinished: 3 - 0 = 3.
   s.Turn = static_cast<std::uint8_t>(3 - s.Turn);
 }
 
 void GameOver(GameState& s) {
-  s.Turn = 0;
+  // Not yet finished: FinishXod's change of turn makes it so.
+  s.Turn = kTurnNone;
   s.Brain.Credit(s.Board);
 }
 

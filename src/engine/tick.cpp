@@ -10,13 +10,11 @@ void Timer1Timer(GameState& s, TickPlatform& platform) {
 
   SowNextSeed(s);
 
+  BoardView view;
   if (const std::optional<CursorPoint> cursor = platform.CursorPos()) {
-    platform.RestoreFrame(s);
     if (s.CompMove > 0) s.CompMove = UtverditXod(s, s.CompMove);
     s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : platform.GetInd(cursor->x, cursor->y);
-    if (s.Turn != 0) platform.DrawSeeds(s);
-    platform.DrawMenuStrip(s);
-    if (s.Hovered >= 14 && ButtonAvailable(s.Hovered, s.Turn)) platform.DrawButtonOutline(s, s.Hovered);
+    view = ViewOf(s);
   } else {
     // Nothing was drawn, so nothing counts as hovered.
     s.Hovered = -1;
@@ -31,7 +29,7 @@ void Timer1Timer(GameState& s, TickPlatform& platform) {
   }
 
   platform.PollMoveFile(s);
-  platform.ShowFrame(s);
+  platform.ShowFrame(view);
 }
 
 }  // namespace quorin

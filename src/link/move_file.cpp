@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 
@@ -167,18 +168,13 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
 }
 
 void MoveFile::PollMoveFile(GameState& s) {
-  if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == 2) {
+  if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == kTurnSide2) {
     int pit = 0;
     if (TakeLine(pit, s.PeerNo, s.Board)) XodFrom(s, pit + 7);
   }
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer > 0) {
     int pit = 0;
-    if (TakeLine(pit, s.AwaitingPeer, s.Board)) {
-      s.OwnNo = 2;
-      s.PeerNo = 1;
-      s.Turn = 2;
-      XodFrom(s, pit + 7);
-    }
+    if (TakeLine(pit, s.AwaitingPeer, s.Board)) JoinAnnouncedGame(s, pit);
   }
 }
 
@@ -242,19 +238,12 @@ bool MoveFile::SendXod(const GameState& s, int pit) {
 }
 
 bool MoveFile::StartSharedFileGame(GameState& s) {
-  s.OwnNo = 1;
-  s.ComputerSide = 0;
-  s.PeerNo = 2;
-  s.LinkMode = true;
-  NewGame(s);
-  s.AwaitingPeer = 1;
+  StartGame(s, GameMode::kSecondCopy);
   // A plain line left from an earlier game would be taken for a move of this
   // one; an announcement stays, and pairs this copy on its next tick.
   if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;
   // Undone before the report: showing it may let ticks run meanwhile.
-  s.AwaitingPeer = 0;
-  s.Turn = 0;
-  s.LinkMode = false;
+  UndoSharedFileStart(s);
   errors_.Report(last_error_ + " The game with a second copy was not started.");
   return false;
 }

@@ -5,8 +5,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "quorin/engine/rules.h"
-#include "quorin/engine/tick.h"
 #include "quorin/ui/polyline.h"
 #include "quorin/ui/seed_layout.h"
 
@@ -27,19 +25,6 @@ QImage As(const QImage& img, QImage::Format format) {
 }
 
 }  // namespace
-
-std::uint16_t HighlightedPits(const GameState& s) {
-  std::uint16_t bits = 0;
-  for (int p = 1; p <= 13; ++p) {
-    if (p == kStore1) continue;
-    if ((p == s.Hovered && CanXodFrom(s, p)) || p == s.CompMove) bits = static_cast<std::uint16_t>(bits | (1u << p));
-  }
-  return bits;
-}
-
-int LitButton(const GameState& s) {
-  return s.Hovered >= kFirstButton && ButtonAvailable(s.Hovered, s.Turn) ? s.Hovered : -1;
-}
 
 BoardRenderer::BoardRenderer(const QImage& board, const QImage& beads, const QImage& menu)
     : backdrop_(As(board, QImage::Format_RGB32)), frame_(backdrop_.copy()) {
@@ -76,12 +61,12 @@ BoardRenderer::BoardRenderer(const QImage& board, const QImage& beads, const QIm
       }
 }
 
-void BoardRenderer::Compose(const FrameKey& key) {
-  if (!key.composed) return;
+void BoardRenderer::Compose(const BoardView& view) {
+  if (!view.composed) return;
   RestoreFrame();
-  if (key.seeds) DrawSeeds(key.board, key.highlighted);
-  DrawMenuStrip(key.coloured_button);
-  if (key.outline >= kFirstButton) DrawButtonOutline(key.outline, key.pressed);
+  if (view.seeds) DrawSeeds(view.cells, view.highlighted);
+  DrawMenuStrip(view.lit_button);
+  if (view.outline >= kFirstButton) DrawButtonOutline(view.outline, view.held);
 }
 
 void BoardRenderer::RestoreFrame() {

@@ -7,6 +7,7 @@
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 
 namespace quorin {
@@ -102,12 +103,8 @@ class QuietWindow final : public TickPlatform {
   bool WindowStateNormal() override { return true; }
   std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
   int GetInd(int, int) override { return -1; }
-  void RestoreFrame(const GameState&) override {}
-  void DrawSeeds(const GameState&) override {}
-  void DrawMenuStrip(const GameState&) override {}
-  void DrawButtonOutline(const GameState&, int) override {}
   void PollMoveFile(GameState&) override {}
-  void ShowFrame(const GameState&) override {}
+  void ShowFrame(const BoardView&) override {}
 };
 
 TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
@@ -125,7 +122,7 @@ TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
       for (int p = 1; p <= 6; ++p) side1_may_move |= CanXodFrom(by_tick, p);
       if (side1_may_move) {
         const int pit = RandomSide1(rng_tick)(by_tick);
-        ASSERT_TRUE(XodFrom(by_tick, pit));
+        ASSERT_TRUE(Session(by_tick).PlayPit(pit));
         tick_moves.push_back({1, pit});
       }
       Timer1Timer(by_tick, window);

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 namespace {
 
-// Stands in for the window: logs every call in order and keeps what the
-// seed drawing saw, which is what the person sees in that tick's frame.
+// Stands in for the window: logs every call in order and keeps every view
+// shown, and what the seed drawing of each saw, which is what the person sees
+// in that tick's frame.
 class RecordingPlatform final : public TickPlatform {
  public:
   bool normal = true;
@@ -24,13 +26,14 @@ class RecordingPlatform final : public TickPlatform {
   std::function<void(GameState&)> on_poll;
 
   std::vector<std::string> log;
+  std::vector<BoardView> views;  // one per ShowFrame
   struct Seen {
     Cells board;
     int comp_move;
     int hovered;
     int turn;
   };
-  std::vector<Seen> frames;  // one per DrawSeeds
+  std::vector<Seen> frames;  // one per view with seeds drawn
 
   bool WindowStateNormal() override {
     log.push_back("state");
@@ -45,33 +48,38 @@ class RecordingPlatform final : public TickPlatform {
     log.push_back("getind " + std::to_string(x) + "," + std::to_string(y));
     return region;
   }
-  void RestoreFrame(const GameState&) override { log.push_back("restore"); }
-  void DrawSeeds(const GameState& s) override {
-    log.push_back("seeds");
-    frames.push_back({s.Board, s.CompMove, s.Hovered, s.Turn});
-  }
-  void DrawMenuStrip(const GameState&) override { log.push_back("menu"); }
-  void DrawButtonOutline(const GameState&, int r) override { log.push_back("outline " + std::to_string(r)); }
   void PollMoveFile(GameState& s) override {
     log.push_back("poll");
     if (on_poll) on_poll(s);
   }
-  void ShowFrame(const GameState&) override { log.push_back("show"); }
+  void ShowFrame(const BoardView& v) override {
+    log.push_back("show");
+    views.push_back(v);
+    if (v.seeds) frames.push_back({v.cells, v.pick, v.hovered, v.turn});
+  }
 
   std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 
 using Log = std::vector<std::string>;
-const Log kFullTick{"state", "cursor", "restore", "getind 100,200", "seeds", "menu", "poll", "show"};
+const Log kFullTick{"state", "cursor", "getind 100,200", "poll", "show"};
+
+// The drawing steps a view asks of the window, in the order it draws them.
+Log Drawn(const BoardView& v) {
+  Log steps;
+  if (!v.composed) return steps;
+  steps.push_back("restore");
+  if (v.seeds) steps.push_back("seeds");
+  steps.push_back("menu");
+  if (v.outline >= kFirstButton) steps.push_back("outline " + std::to_string(v.outline));
+  return steps;
+}
 
 constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 
 GameState ComputerToMove() {
   GameState s;
-  s.ComputerSide = 2;
-  s.OwnNo = 1;
-  NewGame(s);
-  s.Turn = 2;
+  StartGame(s, GameMode::kComputer, 2);
   return s;
 }
 
@@ -88,13 +96,14 @@ BrainRec OpeningWithMove3(int played, int won) {
 TEST(Tick, RunsItsStepsInOrder) {
   GameState s;
   RecordingPlatform p;
-  NewGame(s);
-  s.Turn = 1;
+  StartGame(s, GameMode::kTwoPeople, 1);
   Timer1Timer(s, p);
   EXPECT_EQ(p.Take(), kFullTick);
-  s.Turn = 0;  // no game: empty board, menu strip still drawn
+  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "seeds", "menu"}));
+  EndGame(s);  // no game: empty board, menu strip still drawn
   Timer1Timer(s, p);
-  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "restore", "getind 100,200", "menu", "poll", "show"}));
+  EXPECT_EQ(p.Take(), kFullTick);
+  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "menu"}));
 }
 
 TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
@@ -116,7 +125,9 @@ TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   EXPECT_EQ(p.frames[1].comp_move, 13);
   EXPECT_EQ(p.frames[1].board[13], 6);
   EXPECT_EQ(p.frames[1].hovered, 0);
-  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "restore", "seeds", "menu", "poll", "show"}));
+  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
+  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "seeds", "menu"}));
+  EXPECT_EQ(p.views.back().highlighted, 1u << 13);
   EXPECT_EQ(s.CompMove, 0);
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Board[13], 0);
@@ -163,6 +174,7 @@ TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
   p.cursor_ok = false;
   Timer1Timer(s, p);
   EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
+  EXPECT_EQ(Drawn(p.views.back()), Log{});
   EXPECT_EQ(s.SowFrom, 13);  // not the memory's 10
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Hovered, -1);
@@ -171,6 +183,7 @@ TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
   EXPECT_EQ(s.Board[0], 1);
   EXPECT_EQ(s.SowStep, 2);
   EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
+  EXPECT_EQ(Drawn(p.views.back()), Log{});
 }
 
 TEST(Tick, EscBetweenThePickAndTheNextTickStillPlaysIt) {
@@ -178,7 +191,7 @@ TEST(Tick, EscBetweenThePickAndTheNextTickStillPlaysIt) {
   RecordingPlatform p;
   Timer1Timer(s, p);
   ASSERT_EQ(s.CompMove, 13);
-  s.Turn = 0;  // Esc
+  EndGame(s);  // Esc
   Timer1Timer(s, p);
   EXPECT_EQ(s.SowFrom, 13);
   EXPECT_EQ(s.SowStep, 1);
@@ -213,8 +226,7 @@ TEST(Tick, OneSeedMoveIsSettledInItsOwnTick) {
 
 TEST(Tick, PersonsMoveTakesOneTickASeed) {
   GameState s;
-  NewGame(s);
-  s.Turn = 1;
+  StartGame(s, GameMode::kTwoPeople, 1);
   RecordingPlatform p;
   p.on_poll = [](GameState& st) { EXPECT_TRUE(st.SowStep == 0 || st.SowStep >= 2); };
   ASSERT_TRUE(XodFrom(s, 2));  // 6 seeds, last in pit 8
@@ -235,6 +247,7 @@ TEST(Tick, MinimisedWindowFreezesEverything) {
   p.Take();
   for (int tick = 0; tick < 5; ++tick) Timer1Timer(s, p);
   EXPECT_EQ(p.Take(), Log(5, "state"));
+  EXPECT_EQ(p.views.size(), 1u);  // nothing shown while minimised
   EXPECT_EQ(s.CompMove, 13);
   EXPECT_EQ(s.SowStep, 0);
 
@@ -263,10 +276,8 @@ TEST(Tick, NothingIsHoveredWhileSowingOrWhileAPickIsPending) {
   for (int tick = 0; tick < 6; ++tick) {
     Timer1Timer(s, p);  // pending, then sowing
     EXPECT_EQ(s.Hovered, 0);
-    for (const std::string& call : p.Take()) {
-      EXPECT_EQ(call.find("outline"), std::string::npos);
-      EXPECT_EQ(call.find("getind"), std::string::npos);
-    }
+    for (const std::string& call : p.Take()) EXPECT_EQ(call.find("getind"), std::string::npos);
+    for (const std::string& step : Drawn(p.views.back())) EXPECT_EQ(step.find("outline"), std::string::npos);
   }
   Timer1Timer(s, p);  // the settling tick still counts as sowing
   EXPECT_EQ(s.Hovered, 0);
@@ -292,7 +303,7 @@ TEST_P(Outline, GameButtonsOnlyWithoutAGame) {
   p.region = GetParam().region;
   Timer1Timer(s, p);
   EXPECT_EQ(s.Hovered, GetParam().region);
-  const Log log = p.Take();
+  const Log log = Drawn(p.views.back());
   const bool outlined = std::find(log.begin(), log.end(), "outline " + std::to_string(GetParam().region)) != log.end();
   EXPECT_EQ(outlined, GetParam().outlined);
   // The outline comes after the menu strip.
@@ -312,12 +323,10 @@ INSTANTIATE_TEST_SUITE_P(Tick, Outline,
 
 TEST(Tick, OtherCopysMoveStartsAfterTheFrameAndSowsFromTheNextTick) {
   GameState s;
-  NewGame(s);
-  s.Turn = 2;
-  s.LinkMode = true;
+  StartGame(s, GameMode::kSecondCopy);
   RecordingPlatform p;
   p.on_poll = [](GameState& st) {
-    if (st.SowStep == 0 && st.Turn == 2) XodFrom(st, 9);
+    if (st.SowStep == 0 && st.AwaitingPeer > 0) JoinAnnouncedGame(st, 2);  // cell 9
   };
   Timer1Timer(s, p);
   EXPECT_EQ(p.frames[0].board[9], 6);

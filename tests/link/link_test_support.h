@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 
@@ -112,16 +113,17 @@ class FaultyCalls : public FileCalls {
 };
 
 // A copy of the game as its window runs it: ticks through the real tick,
-// clicks and button 16 through the same calls the form makes. Logs every
+// clicks, Esc and button 16 through the session the form uses. Logs every
 // move it sends and every move it takes from the file.
 class Copy {
  public:
   explicit Copy(const fs::path& folder, FileCalls& calls = FileCalls::System())
-      : file(folder, errors, calls), platform_(*this) {}
+      : file(folder, errors, calls), session(s, &file), platform_(*this) {}
 
   GameState s;
   CollectingErrorReport errors;
   MoveFile file;
+  Session session;
   std::vector<int> sent;      // pits 1 to 6 this copy's person played
   std::vector<int> received;  // the other person's pits, 1 to 6 in their numbering
 
@@ -133,18 +135,15 @@ class Copy {
   void SowOut() {
     for (int i = 0; i < 100 && s.SowStep != 0; ++i) Tick();
   }
-  // A release on `cell`, as the window handles it: in a game with a second
-  // copy the line is written first, and a move whose line could not be
-  // written does not start.
+  // A click on `cell`: in a game with a second copy the line is written
+  // first, and a move whose line could not be written does not start.
   bool Click(int cell) {
-    if (!CanXodFrom(s, cell)) return false;
-    if (s.LinkMode && !file.SendXod(s, cell)) return false;
-    if (!XodFrom(s, cell)) return false;
+    if (!session.PlayPit(cell)) return false;
     sent.push_back(cell);
     return true;
   }
-  bool PressButton16() { return file.StartSharedFileGame(s); }
-  void Esc() { s.Turn = 0; }
+  bool PressButton16() { return session.StartGame(GameMode::kSecondCopy); }
+  void Esc() { session.Esc(); }
   bool Idle() const { return s.SowStep == 0; }
 
  private:
@@ -154,16 +153,12 @@ class Copy {
     bool WindowStateNormal() override { return true; }
     std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
     int GetInd(int, int) override { return -1; }
-    void RestoreFrame(const GameState&) override {}
-    void DrawSeeds(const GameState&) override {}
-    void DrawMenuStrip(const GameState&) override {}
-    void DrawButtonOutline(const GameState&, int) override {}
     void PollMoveFile(GameState& s) override {
       const bool was_idle = s.SowStep == 0;
       copy_.file.PollMoveFile(s);
       if (was_idle && s.SowStep == 1) copy_.received.push_back(s.SowFrom - 7);
     }
-    void ShowFrame(const GameState&) override {}
+    void ShowFrame(const BoardView&) override {}
 
    private:
     Copy& copy_;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "quorin/engine/rules.h"
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/seed_layout.h"
 
@@ -191,65 +190,26 @@ TEST(Seeds, CountsAreBoldPureBlueTextAtTheirCorner) {
   }
 }
 
-TEST(Seeds, ComposeDrawsOnlyWhatTheKeyAsks) {
+TEST(Seeds, ComposeDrawsOnlyWhatTheViewAsks) {
   Art art;
   art.menu.setPixel(0, 0, qRgb(0, 0, 0));
   BoardRenderer r(art.board, art.beads, art.menu);
-  FrameKey idle;
+  BoardView idle;
   idle.composed = true;
   r.Compose(idle);
   const QImage idle_frame = r.Frame().copy();
   EXPECT_EQ(At(r, {172, 256}), kLight);
 
-  FrameKey game = idle;
+  BoardView game = idle;
   game.seeds = true;
-  game.board[5] = 1;
+  game.cells[5] = 1;
   r.Compose(game);
   EXPECT_NE(r.Frame(), idle_frame);
-  FrameKey none;  // nothing composed: the frame stays
+  BoardView none;  // nothing composed: the frame stays
   r.Compose(none);
   EXPECT_EQ(At(r, BeadPixel(PitSeedPos[5][0])), BeadColour(GetNShar(5)));
   r.Compose(idle);
   EXPECT_EQ(r.Frame(), idle_frame);
-}
-
-TEST(Highlight, PlayablePitUnderTheMouseOrTheComputersPick) {
-  GameState s;
-  s.ComputerSide = 2;
-  NewGame(s);
-  s.Turn = 1;
-  s.Hovered = 3;
-  EXPECT_EQ(HighlightedPits(s), 1u << 3);
-  s.Hovered = 10;  // the computer's side
-  EXPECT_EQ(HighlightedPits(s), 0u);
-  s.Board[3] = 0;
-  s.Hovered = 3;  // empty
-  EXPECT_EQ(HighlightedPits(s), 0u);
-  s.Turn = 2;
-  s.Hovered = 0;
-  s.CompMove = 11;
-  EXPECT_EQ(HighlightedPits(s), 1u << 11);
-  s.CompMove = 0;
-  s.ComputerSide = 0;  // two people: side 2's pits light up on side 2's turn
-  s.Hovered = 12;
-  EXPECT_EQ(HighlightedPits(s), 1u << 12);
-  s.LinkMode = true;  // the other copy's pits never do
-  EXPECT_EQ(HighlightedPits(s), 0u);
-}
-
-TEST(Highlight, ButtonsLightUpWhenAvailable) {
-  GameState s;
-  s.Hovered = 15;
-  EXPECT_EQ(LitButton(s), 15);
-  s.Turn = 1;
-  EXPECT_EQ(LitButton(s), -1);
-  s.Hovered = 17;
-  EXPECT_EQ(LitButton(s), 17);
-  s.Turn = 3;
-  s.Hovered = 16;
-  EXPECT_EQ(LitButton(s), -1);
-  s.Hovered = 5;
-  EXPECT_EQ(LitButton(s), -1);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "quorin/engine/board_view.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
@@ -72,11 +74,8 @@ class FormTest : public testing::Test {
     QApplication::sendEvent(form_.get(), &e);
   }
 
-  // Two people at this screen, side 1 to move, no move under way.
-  void StartTwoPersonGame() {
-    Click(Centre(15));
-    S().Turn = 1;
-  }
+  // Two people at this screen, as button 15 starts it, side 1 to move.
+  void StartTwoPersonGame() { quorin::StartGame(S(), quorin::GameMode::kTwoPeople, 1); }
 
   // Every opaque pixel of the sprite is on the frame at that slot.
   bool BeadAt(int sprite, Point slot) const {
@@ -212,7 +211,10 @@ TEST_F(FormTest, GameButtonsRestDuringAGameWhileTheOthersLightUp) {
   Hover(Centre(17));
   Tick();
   EXPECT_NE(form_->Frame(), away);
-  S().Turn = 3;  // a finished game keeps them resting too
+  S().Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
+  Click(Centre(6));
+  Tick();
+  ASSERT_EQ(S().Turn, 3);  // a finished game keeps them resting too
   Hover(Centre(14));
   Tick();
   Click(Centre(14));
@@ -251,8 +253,7 @@ TEST_F(FormTest, PlayablePitUnderTheMouseIsHighlightedAndAReleaseSowsIt) {
 }
 
 TEST_F(FormTest, TheComputersPickShowsHighlightedAndFullForOneFrame) {
-  Click(Centre(14));
-  S().Turn = 2;
+  quorin::StartGame(S(), quorin::GameMode::kComputer, 2);
   HoverAway();
   Tick();
   const int pick = S().CompMove;
@@ -280,7 +281,7 @@ TEST_F(FormTest, EscEndsTheGameAndTheBoardShowsEmpty) {
   EXPECT_EQ(S().Turn, 0);
   Tick();
   EXPECT_EQ(form_->Frame(), idle);
-  S().Turn = 1;
+  StartTwoPersonGame();
   Key(Qt::Key_unknown, "\x1b");  // the typed character counts, whatever the key
   EXPECT_EQ(S().Turn, 0);
 }
@@ -330,20 +331,15 @@ TEST_F(FormTest, OnlyFramesThatChangeAreDrawnAgain) {
   Tick();
   EXPECT_EQ(form_->FramesShown(), first + 2);
   Release(Centre(15));
-  S().Turn = 1;
+  ASSERT_EQ(form_->Game().Mode(), quorin::GameMode::kTwoPeople);
+  StartTwoPersonGame();
   Click(Centre(3));
   Tick(6);  // six seeds, each a new frame
   EXPECT_EQ(form_->FramesShown(), first + 2 + 6);
   // A redrawn frame of the same state is exactly the one kept on screen.
   quorin::ui::BoardRenderer fresh(quorin::ui::LoadArtwork().board, quorin::ui::LoadArtwork().beads,
                                   quorin::ui::LoadArtwork().menu);
-  quorin::ui::FrameKey key;
-  key.composed = true;
-  key.seeds = true;
-  key.board = S().Board;
-  key.highlighted = quorin::ui::HighlightedPits(S());
-  key.coloured_button = quorin::ui::LitButton(S());
-  fresh.Compose(key);
+  fresh.Compose(quorin::ViewOf(S()));
   Tick(4);
   EXPECT_EQ(form_->Frame(), fresh.Frame());
 }
@@ -374,7 +370,8 @@ TEST_F(FormTest, TheMemoryOutlivesTheWindow) {
     Point c = Centre(15);
     form.Image1MouseDown(c.x, c.y);
     form.Image1MouseUp(c.x, c.y);
-    form.State().Turn = 1;
+    ASSERT_EQ(form.Game().Mode(), quorin::GameMode::kTwoPeople);
+    quorin::StartGame(form.State(), quorin::GameMode::kTwoPeople, 1);
     c = Centre(2);
     form.Image1MouseUp(c.x, c.y);
     ASSERT_EQ(form.State().Brain.size(), 1u);
@@ -393,7 +390,8 @@ TEST_F(FormTest, AFailedSaveAtExitIsReported) {
     const Point c = Centre(14);
     form.Image1MouseDown(c.x, c.y);
     form.Image1MouseUp(c.x, c.y);
-    form.State().Turn = 1;
+    ASSERT_EQ(form.Game().Mode(), quorin::GameMode::kComputer);
+    quorin::StartGame(form.State(), quorin::GameMode::kComputer, 1);
     form.Image1MouseUp(Centre(3).x, Centre(3).y);
   }
   EXPECT_EQ(report_.messages.size(), 1u);

@@ -12,10 +12,18 @@
 
 namespace quorin {
 
+// The values of Turn.
+inline constexpr std::uint8_t kTurnNone = 0;      // no game: before the first, after Esc
+inline constexpr std::uint8_t kTurnSide1 = 1;     // side 1 to move
+inline constexpr std::uint8_t kTurnSide2 = 2;     // side 2 to move
+inline constexpr std::uint8_t kTurnFinished = 3;  // the final position stays on view until Esc
+
+// A PressedRegion entry of a button the mouse went down on.
+inline constexpr std::uint8_t kHeld = 2;
+
 struct GameState {
   Cells Board{};
-  // 0 no game, 1 or 2 that side to move, 3 finished (final position on view).
-  std::uint8_t Turn = 0;
+  std::uint8_t Turn = kTurnNone;
   // The move being sown: SowStep k >= 1 means the next tick drops seed k.
   std::int32_t SowStep = 0;
   std::int32_t SowFrom = 0;
@@ -34,7 +42,7 @@ struct GameState {
   // The screen region under the cursor this tick (-1 none); 0 while sowing
   // or while a computer pick is pending.
   std::int32_t Hovered = -1;
-  // 2 from a press on button 14 to 19 until the next release.
+  // kHeld from a press on button 14 to 19 until the next release.
   std::array<std::uint8_t, 20> PressedRegion{};
 
   Cells SimBoard{};  // the computer's scratch board

@@ -25,7 +25,7 @@ struct Move {
 void StartComputerGame(GameState& s, int first_mover);
 
 // Is a game running with a side to move (Turn 1 or 2)?
-inline bool GameRunning(const GameState& s) { return s.Turn == 1 || s.Turn == 2; }
+inline bool GameRunning(const GameState& s) { return s.Turn == kTurnSide1 || s.Turn == kTurnSide2; }
 
 // Starts a move from `pit` and sows it to its end, settling it (extra turn,
 // change of turn or end of game). False, with nothing changed, when the

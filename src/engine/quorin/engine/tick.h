@@ -1,11 +1,14 @@
 // The game's main loop: one call per 50 ms timer firing. The tick owns the
-// order of the steps; what it needs of the window (its state, the cursor,
-// the drawing, the move file) comes through TickPlatform, so the order can be
-// tested without a window.
+// order of the steps and fills the frame's view; what only the window can do
+// (tell its state and the cursor, find the region at a point, poll the move
+// file, show the view) comes through TickPlatform, so the order can be tested
+// without a window.
 #pragma once
 
 #include <optional>
 
+#include "quorin/engine/board_view.h"
+#include "quorin/engine/buttons.h"
 #include "quorin/engine/game_state.h"
 
 namespace quorin {
@@ -25,18 +28,12 @@ class TickPlatform {
   virtual std::optional<CursorPoint> CursorPos() = 0;
   // The screen region at a board-picture point, -1 for none.
   virtual int GetInd(int x, int y) = 0;
-  virtual void RestoreFrame(const GameState& s) = 0;
-  virtual void DrawSeeds(const GameState& s) = 0;
-  virtual void DrawMenuStrip(const GameState& s) = 0;
-  virtual void DrawButtonOutline(const GameState& s, int region) = 0;
   // The shared move file's two polling rules; may start a move.
   virtual void PollMoveFile(GameState& s) = 0;
-  virtual void ShowFrame(const GameState& s) = 0;
+  // The tick's last step. The view was filled before the computer's move
+  // and the move file's could start, so it shows the board as it was then.
+  virtual void ShowFrame(const BoardView& view) = 0;
 };
-
-// Is button `region` (14 to 19) available: 17 to 19 always, the game
-// buttons only while no game runs.
-constexpr bool ButtonAvailable(int region, int turn) { return region >= 17 || (region >= 14 && turn == 0); }
 
 void Timer1Timer(GameState& s, TickPlatform& platform);
 

@@ -16,6 +16,7 @@
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/session.h"
 #include "quorin/link/file_calls.h"
 
 namespace quorin {
@@ -25,7 +26,7 @@ inline constexpr std::string_view kMoveFileName = "quorin.snd";
 // `whenTrue` when `condition` holds, else `whenFalse`.
 std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse);
 
-class MoveFile {
+class MoveFile final : public SecondCopyLink {
  public:
   // How long the two immediate retries (creating the file, clearing it at
   // the start of a game) go on before giving up, and the pause between tries.
@@ -40,7 +41,7 @@ class MoveFile {
   // Writes the line for this copy's person's move from `pit` (1 to 6). The
   // line appears whole or not at all. False, with the failure reported, when
   // it could not be written: the move must then not be started.
-  bool SendXod(const GameState& s, int pit);
+  bool SendXod(const GameState& s, int pit) override;
 
   // True when the file holds a well-formed line from sender `expected`;
   // `pit` is then its pit (1 to 6). The file is left in place.
@@ -60,7 +61,7 @@ class MoveFile {
   // only while no game runs and no move is being sown. False, with the
   // failure reported and no game started, when a plain line left from before
   // could not be removed.
-  bool StartSharedFileGame(GameState& s);
+  bool StartSharedFileGame(GameState& s) override;
 
  private:
   enum class Line { kNone, kUnreadable, kOtherSender, kMove, kMalformed };

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "quorin/engine/buttons.h"
+
 namespace quorin::ui {
 
 struct Point {
@@ -16,8 +18,9 @@ struct Point {
 // Buttons: top-left, top-right, bottom-right, bottom-left.
 using Quad = std::array<Point, 4>;
 
-inline constexpr int kRegionCount = 20;
-inline constexpr int kFirstButton = 14;
+// Region numbers and how many there are: the engine's (quorin/engine/buttons.h).
+using quorin::kFirstButton;
+using quorin::kRegionCount;
 
 // Regions 0 to 13 lie over the cells of the same number, 14 to 19 over the
 // command buttons on the front face.

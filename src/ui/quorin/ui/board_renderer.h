@@ -1,7 +1,7 @@
 // Composes the frames of the board: the clean picture, the beads and counts,
-// the menu strip and the bevel of the hovered button. A frame depends on
-// nothing but its FrameKey, so two equal keys give the same pixels and a
-// frame equal to the one on screen need not be drawn again.
+// the menu strip and the bevel of the hovered button, all from the tick's
+// BoardView. A frame depends on nothing but the view's picture, so two views
+// with the same picture give the same pixels.
 #pragma once
 
 #include <array>
@@ -12,29 +12,10 @@
 #include <QImage>
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/board_view.h"
 #include "quorin/ui/regions.h"
 
 namespace quorin::ui {
-
-// Everything one tick's drawing depends on.
-struct FrameKey {
-  bool composed = false;  // false: the tick drew nothing and the last frame stays
-  bool seeds = false;     // a game is on view (Turn != 0)
-  Cells board{};          // only while seeds
-  std::uint16_t highlighted = 0;  // bit p: pit p drawn in light beads
-  int coloured_button = -1;       // button shown in full colour, -1 none
-  int outline = -1;               // button outlined, -1 none
-  bool pressed = false;           // that outline sunk
-  bool operator==(const FrameKey&) const = default;
-};
-
-// The pits drawn highlighted: the one under the mouse that the person here
-// may play now, and the computer's pick on view.
-std::uint16_t HighlightedPits(const GameState& s);
-
-// The button of region Hovered, when it lights up this tick; else -1.
-int LitButton(const GameState& s);
 
 class BoardRenderer {
  public:
@@ -47,7 +28,7 @@ class BoardRenderer {
   const QImage& Backdrop() const { return backdrop_; }
   const QImage& Frame() const { return frame_; }
 
-  void Compose(const FrameKey& key);
+  void Compose(const BoardView& view);
 
   // The steps of Compose, in the order it runs them.
   void RestoreFrame();

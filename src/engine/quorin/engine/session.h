@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one place that knows what a person's actions mean: how a game starts
+// in each of its three modes, what Esc does, what a press and a release on a
+// screen region become (a move or a command), and who plays side 2. The
+// window, the shared move file, the move-level driver and the tests all go
+// through here; none of them sets Turn or the second copy's fields itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "quorin/engine/buttons.h"
+#include "quorin/engine/game_state.h"
+
+namespace quorin {
+
+// Who plays side 2 in the game on view (or the last one, after Esc).
+enum class GameMode : std::uint8_t {
+  kNone,         // no game started yet in this run
+  kComputer,     // the computer (button 14)
+  kTwoPeople,    // a second person at this screen (button 15)
+  kSecondCopy,   // the person at a second running copy (button 16)
+};
+
+GameMode ModeOf(const GameState& s);
+
+// Start-up: no game, nothing being sown, no pick pending, no button held.
+void StartIdle(GameState& s);
+
+// Starts a game in `mode` as its menu button does: who plays side 2 is set,
+// then NewGame. `first_mover` (1 or 2) replaces the random first mover, for
+// drivers and tests that need a known one; a game with a second copy always
+// starts with side 1 and waits for its partner. For that mode this is the
+// state change only: clearing an old line from the move file is the link's
+// (MoveFile::StartSharedFileGame), which then calls this.
+void StartGame(GameState& s, GameMode mode, std::optional<int> first_mover = std::nullopt);
+
+// Takes back a game with a second copy whose start failed: no game, and no
+// longer waiting for a partner.
+void UndoSharedFileStart(GameState& s);
+
+// The other copy announced its game with its first move from `pit` (1 to 6):
+// this copy becomes number 2, side 2 is to move, and that move starts here.
+// False, with nothing changed, when the pit cannot be played.
+bool JoinAnnouncedGame(GameState& s, int pit);
+
+// Esc: the game in progress ends, or a finished one leaves the screen. A move
+// being sown is still sown to its end, and then the game shows as finished.
+void EndGame(GameState& s);
+
+// Why a press and release on button `region` would do nothing now.
+enum class ButtonBlock : std::uint8_t {
+  kNone,           // it works
+  kNotAButton,     // the region is a cell or nothing
+  kGameRunning,    // a game button while a game is on (Esc ends it)
+  kGameFinished,   // a game button while a finished game is on view (Esc clears it)
+  kMoveBeingSown,  // no command runs until the seeds have settled
+};
+ButtonBlock WhyButtonUnavailable(const GameState& s, int region);
+
+// What a release asks of the window, which alone can do it.
+enum class WindowCommand : std::uint8_t { kNone, kMinimise, kClose };
+
+// The shared move file, as the rules need it: the window's copy hears of each
+// of its person's moves before it starts, and a game with a second copy
+// starts only once a stale line is out of the way.
+class SecondCopyLink {
+ public:
+  virtual ~SecondCopyLink() = default;
+  // False when the line could not be written: the move must not start.
+  virtual bool SendXod(const GameState& s, int pit) = 0;
+  // Button 16's start; false, with the game not started, on failure.
+  virtual bool StartSharedFileGame(GameState& s) = 0;
+};
+
+// One copy's game as a person plays it: the press, release and key handlers
+// of the window in terms of screen regions, plus what they need to ask.
+class Session {
+ public:
+  // Without a link a game with a second copy cannot be started.
+  explicit Session(GameState& s, SecondCopyLink* link = nullptr) : s_(s), link_(link) {}
+
+  GameState& State() { return s_; }
+  const GameState& State() const { return s_; }
+  GameMode Mode() const { return ModeOf(s_); }
+  std::uint8_t Turn() const { return s_.Turn; }
+
+  // A new game in `mode`, as its button starts it. False when it could not
+  // start: a game is on or seeds are moving, or a second copy's game had no
+  // link or the link refused it.
+  bool StartGame(GameMode mode);
+  void Esc();
+
+  // May the person here play `cell` now, and play it: the same rule for a
+  // click and for a key. In a game with a second copy the line goes out
+  // first, and a move the other copy could not hear of is not made.
+  bool CanPlay(int cell) const;
+  bool PlayPit(int cell);
+
+  bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn); }
+  ButtonBlock WhyNot(int region) const { return WhyButtonUnavailable(s_, region); }
+
+  // The mouse on region `region` (-1 for none): a press holds an available
+  // button; a release plays a cell or, when the press went down on the same
+  // button and nothing is being sown, runs its command. Every release lets
+  // go of every held button.
+  void Press(int region);
+  WindowCommand Release(int region);
+  // A typed character: Esc ends the game, everything else is ignored.
+  void Key(char key);
+
+ private:
+  GameState& s_;
+  SecondCopyLink* link_;
+};
+
+inline constexpr char kEscKey = 27;
+
+}  // namespace quorin

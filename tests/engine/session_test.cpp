@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quorin/engine/session.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "quorin/engine/rules.h"
+
+namespace quorin {
+namespace {
+
+// The move file as the session sees it: logs the lines it is asked to send,
+// and fails on demand.
+class FakeLink final : public SecondCopyLink {
+ public:
+  bool send_ok = true;
+  bool start_ok = true;
+  std::vector<int> sent;
+  int awaiting_when_sent = -1;
+
+  bool SendXod(const GameState& s, int pit) override {
+    awaiting_when_sent = s.AwaitingPeer;
+    if (!send_ok) return false;
+    sent.push_back(pit);
+    return true;
+  }
+  bool StartSharedFileGame(GameState& s) override {
+    StartGame(s, GameMode::kSecondCopy);
+    if (!start_ok) UndoSharedFileStart(s);
+    return start_ok;
+  }
+};
+
+// The move being sown, to its end, as the ticks would.
+void SowOut(GameState& s) {
+  while (s.SowStep != 0) {
+    SowNextSeed(s);
+    AdvanceSow(s);
+  }
+}
+
+struct ModeCase {
+  int button;
+  GameMode mode;
+  int computer_side;
+  int peer_no;
+  bool link_mode;
+  int awaiting_peer;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << "button " << c.button; }
+
+class StartByButton : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(StartByButton, SetsWhoPlaysSide2AndDealsTheSeeds) {
+  const ModeCase& c = GetParam();
+  GameState s;
+  FakeLink link;
+  Session session(s, &link);
+  EXPECT_EQ(session.Mode(), GameMode::kNone);
+  s.Board[0] = 9;  // left from an earlier game
+  session.Press(c.button);
+  EXPECT_EQ(s.PressedRegion[c.button], kHeld);
+  EXPECT_EQ(session.Release(c.button), WindowCommand::kNone);
+  EXPECT_EQ(session.Mode(), c.mode);
+  EXPECT_EQ(s.OwnNo, 1);
+  EXPECT_EQ(s.ComputerSide, c.computer_side);
+  EXPECT_EQ(s.PeerNo, c.peer_no);
+  EXPECT_EQ(s.LinkMode, c.link_mode);
+  EXPECT_EQ(s.AwaitingPeer, c.awaiting_peer);
+  EXPECT_TRUE(s.Turn == kTurnSide1 || s.Turn == kTurnSide2);
+  if (c.link_mode) EXPECT_EQ(s.Turn, kTurnSide1);
+  EXPECT_EQ(s.Board, (Cells{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}));
+  EXPECT_EQ(s.PressedRegion[c.button], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, StartByButton,
+                         testing::Values(ModeCase{kButtonComputer, GameMode::kComputer, 2, 0, false, 0},
+                                         ModeCase{kButtonTwoPeople, GameMode::kTwoPeople, 0, 2, false, 0},
+                                         ModeCase{kButtonSecondCopy, GameMode::kSecondCopy, 0, 2, true, 1}));
+
+TEST(Session, BothFirstMoversComeUpAndAKnownOneCanBeAsked) {
+  GameState s;
+  SeedRandom(s, 7);
+  bool seen[3] = {false, false, false};
+  for (int game = 0; game < 64; ++game) {
+    StartGame(s, GameMode::kTwoPeople);
+    seen[s.Turn] = true;
+  }
+  EXPECT_TRUE(seen[1] && seen[2]);
+  for (const int first : {1, 2}) {
+    StartGame(s, GameMode::kComputer, first);
+    EXPECT_EQ(s.Turn, first);
+  }
+  StartGame(s, GameMode::kSecondCopy, 2);  // a second copy's game always waits with side 1
+  EXPECT_EQ(s.Turn, kTurnSide1);
+}
+
+TEST(Session, ACommandNeedsPressAndReleaseOnTheSameAvailableButton) {
+  GameState s;
+  Session session(s);
+  session.Press(kButtonClose);
+  EXPECT_EQ(session.Release(3), WindowCommand::kNone);  // a release anywhere lets go
+  EXPECT_EQ(session.Release(kButtonClose), WindowCommand::kNone);
+  session.Press(kButtonMinimise);
+  EXPECT_EQ(session.Release(kButtonClose), WindowCommand::kNone);
+  session.Press(kButtonMinimise);
+  EXPECT_EQ(session.Release(kButtonMinimise), WindowCommand::kMinimise);
+  session.Press(kButtonBook);
+  EXPECT_EQ(s.PressedRegion[kButtonBook], kHeld);  // shows pressed, does nothing
+  EXPECT_EQ(session.Release(kButtonBook), WindowCommand::kNone);
+  EXPECT_EQ(s.Turn, kTurnNone);
+
+  ASSERT_TRUE(session.StartGame(GameMode::kTwoPeople));
+  const GameState running = s;
+  for (const int b : {kButtonComputer, kButtonTwoPeople, kButtonSecondCopy}) {
+    session.Press(b);  // a game button during a game is not even held
+    EXPECT_EQ(s.PressedRegion[b], 0) << b;
+    session.Release(b);
+    EXPECT_EQ(s.Board, running.Board) << b;
+    EXPECT_EQ(s.Turn, running.Turn) << b;
+  }
+  session.Press(kButtonClose);
+  EXPECT_EQ(session.Release(kButtonClose), WindowCommand::kClose);
+}
+
+TEST(Session, WhileSeedsAreSownNoCommandRunsAndNoPitIsPlayed) {
+  GameState s;
+  Session session(s);
+  StartGame(s, GameMode::kTwoPeople, 1);
+  ASSERT_TRUE(session.PlayPit(2));
+  session.Press(kButtonClose);
+  EXPECT_EQ(s.PressedRegion[kButtonClose], kHeld);
+  EXPECT_EQ(session.WhyNot(kButtonClose), ButtonBlock::kMoveBeingSown);
+  EXPECT_EQ(session.Release(kButtonClose), WindowCommand::kNone);
+  EXPECT_EQ(s.PressedRegion[kButtonClose], 0);  // must be clicked again afterwards
+  EXPECT_FALSE(session.PlayPit(3));
+  EXPECT_EQ(s.SowFrom, 2);
+}
+
+TEST(Session, EscEndsAGameAndFreesTheGameButtons) {
+  GameState s;
+  Session session(s);
+  StartGame(s, GameMode::kComputer, 1);
+  EXPECT_EQ(session.WhyNot(kButtonComputer), ButtonBlock::kGameRunning);
+  EXPECT_EQ(session.WhyNot(kButtonBook), ButtonBlock::kNone);
+  session.Key('a');
+  EXPECT_EQ(session.Turn(), kTurnSide1);
+  session.Key(kEscKey);
+  EXPECT_EQ(session.Turn(), kTurnNone);
+  EXPECT_EQ(session.Mode(), GameMode::kComputer);  // who played side 2 is still known
+  EXPECT_EQ(session.WhyNot(kButtonComputer), ButtonBlock::kNone);
+  EXPECT_FALSE(session.CanPlay(3));
+  EXPECT_EQ(session.WhyNot(5), ButtonBlock::kNotAButton);
+  EXPECT_EQ(session.WhyNot(-1), ButtonBlock::kNotAButton);
+}
+
+TEST(Session, AFinishedGameKeepsItsGameButtonsResting) {
+  GameState s;
+  Session session(s);
+  StartGame(s, GameMode::kTwoPeople, 1);
+  s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
+  ASSERT_TRUE(session.PlayPit(6));
+  SowOut(s);
+  ASSERT_EQ(s.Turn, kTurnFinished);
+  EXPECT_EQ(session.WhyNot(kButtonTwoPeople), ButtonBlock::kGameFinished);
+  session.Press(kButtonTwoPeople);
+  session.Release(kButtonTwoPeople);
+  EXPECT_EQ(s.Turn, kTurnFinished);
+}
+
+TEST(Session, OnlyThePitsOfASidePlayedHereAreClicked) {
+  GameState s;
+  Session session(s);
+  StartGame(s, GameMode::kComputer, 1);
+  EXPECT_FALSE(session.PlayPit(10));
+  EXPECT_FALSE(session.PlayPit(7));
+  EXPECT_FALSE(session.PlayPit(kButtonClose));
+  EXPECT_TRUE(session.PlayPit(4));
+  EXPECT_FALSE(session.StartGame(GameMode::kTwoPeople)) << "not while a game is on";
+  SowOut(s);
+  StartGame(s, GameMode::kTwoPeople, 2);
+  EXPECT_FALSE(session.CanPlay(4));
+  EXPECT_TRUE(session.CanPlay(10));
+}
+
+TEST(Session, ASecondCopyHearsOfEachMoveBeforeItStarts) {
+  GameState s;
+  FakeLink link;
+  Session session(s, &link);
+  ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
+  EXPECT_FALSE(session.PlayPit(10)) << "side 2's pits come only from the file";
+  session.Release(3);
+  EXPECT_EQ(link.sent, std::vector<int>{3});
+  EXPECT_EQ(link.awaiting_when_sent, 1);  // so the first line announces the game
+  EXPECT_EQ(s.AwaitingPeer, 0);
+  EXPECT_EQ(s.SowFrom, 3);
+
+  SowOut(s);
+  session.Esc();
+  ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
+  link.send_ok = false;
+  EXPECT_FALSE(session.PlayPit(3));
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_EQ(s.Board[3], 6);
+}
+
+TEST(Session, ASecondCopysGameThatCannotStartLeavesNoGame) {
+  GameState s;
+  FakeLink link;
+  link.start_ok = false;
+  Session session(s, &link);
+  EXPECT_FALSE(session.StartGame(GameMode::kSecondCopy));
+  EXPECT_EQ(s.Turn, kTurnNone);
+  EXPECT_FALSE(s.LinkMode);
+  EXPECT_EQ(s.AwaitingPeer, 0);
+  Session alone(s);  // nothing to reach a second copy through
+  EXPECT_FALSE(alone.StartGame(GameMode::kSecondCopy));
+  EXPECT_EQ(s.Turn, kTurnNone);
+}
+
+TEST(Session, AnAnnouncementMakesTheWaitingCopyNumberTwo) {
+  GameState s;
+  StartGame(s, GameMode::kSecondCopy);
+  EndGame(s);  // Esc while waiting: an announcement still pairs the copy
+  EXPECT_FALSE(JoinAnnouncedGame(s, 7));
+  EXPECT_EQ(s.OwnNo, 1);
+  ASSERT_TRUE(JoinAnnouncedGame(s, 3));
+  EXPECT_EQ(s.OwnNo, 2);
+  EXPECT_EQ(s.PeerNo, 1);
+  EXPECT_EQ(s.Turn, kTurnSide2);
+  EXPECT_EQ(s.AwaitingPeer, 0);
+  EXPECT_EQ(s.SowFrom, 10);
+  EXPECT_EQ(s.SowStep, 1);
+}
+
+}  // namespace
+}  // namespace quorin
