@@ -113,8 +113,19 @@ WindowCommand Session::Release(int region) {
   return command;
 }
 
-void Session::Key(char key) {
-  if (key == kEscKey) Esc();
+int PitForKey(const GameState& s, int key) {
+  if (key < 1 || key > 6) return -1;
+  if (s.Turn == kTurnSide2 && ModeOf(s) == GameMode::kTwoPeople) return key + kStore1;
+  return key;
+}
+
+bool Session::Key(char key) {
+  if (key == kEscKey) {
+    Esc();
+    return false;
+  }
+  if (key < '1' || key > '6') return false;
+  return PlayPit(PitForKey(s_, key - '0'));
 }
 
 }  // namespace quorin

@@ -209,6 +209,73 @@ TEST(Session, ASecondCopyHearsOfEachMoveBeforeItStarts) {
   EXPECT_EQ(s.Board[3], 6);
 }
 
+TEST(Session, KeysOneToSixPlayTheRowOfThePersonToMoveInSowingOrder) {
+  const struct {
+    const char* what;
+    GameMode mode;
+    int turn;
+    int first_pit;  // the cell of key 1, -1 when no key plays now
+  } cases[] = {
+      {"you against the computer", GameMode::kComputer, 1, 1},
+      {"the computer's turn", GameMode::kComputer, 2, -1},
+      {"the front player", GameMode::kTwoPeople, 1, 1},
+      // 1 is the back player's pit farthest from their store, as for the front row.
+      {"the back player", GameMode::kTwoPeople, 2, 8},
+      {"you against the other copy", GameMode::kSecondCopy, 1, 1},
+      {"the other copy's turn", GameMode::kSecondCopy, 2, -1},
+  };
+  for (const auto& c : cases) {
+    for (int key = 1; key <= 6; ++key) {
+      GameState s;
+      FakeLink link;
+      Session session(s, &link);
+      StartGame(s, c.mode, c.turn);
+      s.Turn = static_cast<std::uint8_t>(c.turn);
+      s.AwaitingPeer = 0;
+      session.Press(kButtonClose);  // a key lets no held button go
+      const bool played = session.Key(static_cast<char>('0' + key));
+      EXPECT_EQ(played, c.first_pit > 0) << c.what << ", key " << key;
+      if (c.first_pit > 0) {
+        EXPECT_EQ(s.SowFrom, c.first_pit + key - 1) << c.what << ", key " << key;
+      }
+      EXPECT_EQ(s.PressedRegion[kButtonClose], kHeld) << c.what;
+      EXPECT_EQ(link.sent, c.mode == GameMode::kSecondCopy && played ? std::vector<int>{key} : std::vector<int>{})
+          << c.what << ": the other copy hears of a key's move as of a click's";
+    }
+  }
+}
+
+TEST(Session, AKeyPlaysOnlyWhereAClickWould) {
+  GameState s;
+  Session session(s);
+  for (const char key : {'1', '6'}) EXPECT_FALSE(session.Key(key)) << "no game";
+  StartGame(s, GameMode::kTwoPeople, 1);
+  s.Board[2] = 0;
+  s.Board[3] = 12;
+  EXPECT_FALSE(session.Key('2')) << "an empty pit";
+  for (const char key : {'0', '7', '9', 'a', ' '}) EXPECT_FALSE(session.Key(key)) << key;
+  EXPECT_EQ(s.SowStep, 0);
+  EXPECT_TRUE(session.Key('3'));
+  EXPECT_FALSE(session.Key('4')) << "while seeds are moving";
+  EXPECT_EQ(s.SowFrom, 3);
+  SowOut(s);
+  ASSERT_EQ(s.Turn, kTurnSide2);
+  EXPECT_EQ(PitForKey(s, 4), 11);
+  EXPECT_TRUE(session.Key('4'));
+  EXPECT_EQ(s.SowFrom, 11);
+  SowOut(s);
+  session.Esc();
+  EXPECT_FALSE(session.Key('1')) << "after Esc";
+
+  FakeLink refusing;
+  refusing.send_ok = false;
+  Session linked(s, &refusing);
+  StartGame(s, GameMode::kSecondCopy);
+  EXPECT_FALSE(linked.Key('1')) << "a move the other copy could not hear of";
+  EXPECT_EQ(s.SowStep, 0);
+  for (const int key : {0, 7, -1}) EXPECT_EQ(PitForKey(s, key), -1) << key;
+}
+
 TEST(Session, ASecondCopysGameThatCannotStartLeavesNoGame) {
   GameState s;
   FakeLink link;

@@ -63,6 +63,13 @@ ButtonBlock WhyButtonUnavailable(const GameState& s, int region);
 // What a release asks of the window, which alone can do it.
 enum class WindowCommand : std::uint8_t { kNone, kMinimise, kClose };
 
+// The cell that key `key` (1 to 6) plays now: the front row's pit of that
+// number, but in a game of two people on the back player's turn the back
+// row's, counted in its sowing order as the front row is (1 is the pit
+// farthest from that player's store: cell 8). -1 for any other key. Whether
+// the move may start there is the same rule as for a click.
+int PitForKey(const GameState& s, int key);
+
 // The shared move file, as the rules need it: the window's copy hears of each
 // of its person's moves before it starts, and a game with a second copy
 // starts only once a stale line is out of the way.
@@ -108,8 +115,10 @@ class Session {
   // go of every held button.
   void Press(int region);
   WindowCommand Release(int region);
-  // A typed character: Esc ends the game, everything else is ignored.
-  void Key(char key);
+  // A typed character: Esc ends the game; 1 to 6 play a pit (PitForKey) as
+  // a release over it would, held buttons left alone; everything else is
+  // ignored. True when a move started.
+  bool Key(char key);
 
  private:
   GameState& s_;
