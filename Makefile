@@ -1,6 +1,7 @@
-# The two set-up commands: `make run` and `make test`. Both install what is
-# missing first (tools/install-deps), so a fresh Debian machine needs nothing else.
-BUILD      ?= build
+# For developers. The two set-up commands are ./run.sh and ./test.sh; `make run`
+# and `make test` call them, and the other targets take the same steps.
+# Everything installs what it is missing first (tools/install-deps).
+BUILD      := build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= fuzz-build
 FUZZ_SECONDS ?= 60
@@ -9,17 +10,18 @@ CMAKE_ARGS ?=
 
 .PHONY: run test deps build configure asan bench package fuzz clean
 
-run: build
-	$(BUILD)/src/app/quorin
+run:
+	JOBS=$(JOBS) ./run.sh
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test:
+	JOBS=$(JOBS) ./test.sh
 
 deps:
-	tools/install-deps
+	tools/install-deps test
 
+# The build ./test.sh makes: everything, Release.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORIN_BUILD_TESTS=ON -DQUORIN_BUILD_BENCH=ON $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -39,7 +41,8 @@ package: build
 
 # The memory file's reader under libFuzzer for FUZZ_SECONDS; new inputs go to
 # $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/.
-fuzz: deps
+fuzz:
+	tools/install-deps test fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_FUZZ=ON -DQUORIN_BUILD_UI=OFF -DQUORIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_memory_file
 	mkdir -p $(FUZZ_BUILD)/corpus
