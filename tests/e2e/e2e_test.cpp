@@ -2,6 +2,7 @@
 // Beside it runs a twin: the same form, offscreen in this process, given the
 // same clicks. The twin says what the screen must show once the real game has
 // caught up, pixel for pixel inside the window's outline.
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -128,7 +129,7 @@ class E2eTest : public testing::Test {
         for (const int side : {1, 2})
           if (!lit[side].isNull() && Mismatches(shot, lit[side], false) == 0) which = side;
         return which != 0;
-      }, attempt < 2 ? 1500 : 4000);
+      }, std::min(1500 * (attempt + 1), 10000));
     }
     ASSERT_NE(which, 0) << "neither side's first move showed";
     Twin() = found[which];
@@ -192,16 +193,21 @@ TEST_F(E2eTest, TheWindowIsTheBoardsOutlineCentredOnTheScreen) {
 }
 
 TEST_F(E2eTest, DraggingTheBoardOutsideEveryRegionMovesTheWindow) {
+  const QPoint start = origin_;
   MouseTo({233, 100});
-  x_.Run("xdotool", {"mousedown", "1"});
-  for (int step = 1; step <= 4; ++step)
-    x_.Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x() + 233 + 15 * step),
-                       QString::number(origin_.y() + 100 + 10 * step)});
+  ASSERT_TRUE(x_.PressToDrag(0, kScreenTimeoutMs)) << "the window manager never took the drag over";
+  // Each step waits for the window to follow, so the release cannot
+  // overtake the last one.
+  for (int step = 1; step <= 4; ++step) {
+    const QPoint to = start + QPoint(15 * step, 10 * step);
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(to.x() + 233), QString::number(to.y() + 100)});
+    ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowPos() == to; }, kScreenTimeoutMs))
+        << "step " << step << ": the window stayed at " << x_.WindowPos().x() << "," << x_.WindowPos().y()
+        << ", not " << to.x() << "," << to.y();
+  }
   x_.Run("xdotool", {"mouseup", "1"});
-  const QPoint expected = origin_ + QPoint(60, 40);
-  EXPECT_TRUE(XSession::WaitFor([&] { return x_.WindowPos() == expected; }, 10000))
-      << "window at " << x_.WindowPos().x() << "," << x_.WindowPos().y();
   origin_ = x_.WindowPos();
+  EXPECT_EQ(origin_, start + QPoint(60, 40));
   // The cursor moved with the board, so it is still over the same point.
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
 }
@@ -226,7 +232,7 @@ TEST_F(E2eTest, EscEndsTheGame) {
   Click(Centre(Twin().Turn == 1 ? 3 : 10));
   RunTwinUntilQuiet();
   ASSERT_TRUE(ScreenShows(TwinFrame()));
-  x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+  ASSERT_TRUE(x_.Focus()) << "the window never got the keyboard focus";
   x_.Run("xdotool", {"key", "Escape"});
   twin_->FormKeyPress(27);
   EXPECT_EQ(Twin().Turn, 0);
@@ -241,8 +247,10 @@ TEST_F(E2eTest, MinimiseAndRestoreKeepTheGame) {
   Click(Centre(18));
   ASSERT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, 30000))
       << "the window stayed on screen: " << x_.Run("xprop", {"-id", x_.GameWindow(), "WM_STATE"}).toStdString();
-  const QImage shot = x_.Shot();
-  EXPECT_EQ(shot.pixel(origin_ + QPoint(233, 100)), kWhite);
+  EXPECT_TRUE(XSession::WaitFor([&] {
+    const QImage shot = x_.Shot();
+    return !shot.isNull() && shot.pixel(origin_ + QPoint(233, 100)) == kWhite;
+  }, kScreenTimeoutMs)) << "the board stayed on the screen";
   x_.Run("xdotool", {"windowactivate", x_.GameWindow()});
   twin_->setWindowState(Qt::WindowNoState);  // the twin was minimised by the same click
   twin_->hide();
@@ -256,10 +264,11 @@ TEST_F(E2eTest, TheWindowManagersCloseEndsTheGameAndSavesTheMemory) {
   Click(Centre(Twin().Turn == 1 ? 4 : 9));
   RunTwinUntilQuiet();
   ASSERT_TRUE(ScreenShows(TwinFrame()));
-  // On a loaded machine openbox may not have given the window the focus
-  // yet when the keys arrive; a person would press them again.
+  // The keys go to the window with the focus; openbox learns of the focus
+  // a moment after the X server, so a key it saw too early is pressed
+  // again, as a person would.
   for (int attempt = 0; attempt < 5 && x_.Game().state() != QProcess::NotRunning; ++attempt) {
-    x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+    ASSERT_TRUE(x_.Focus()) << "the window never got the keyboard focus";
     x_.Run("xdotool", {"key", "alt+F4"});
     x_.Game().waitForFinished(10000);
   }

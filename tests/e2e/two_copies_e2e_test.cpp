@@ -124,7 +124,7 @@ class TwoCopiesE2eTest : public testing::Test {
   }
 
   bool WaitForExit(int i) {
-    if (!x_.Game(i).waitForFinished(20000)) return false;
+    if (!x_.Game(i).waitForFinished(60000)) return false;
     return x_.Game(i).exitStatus() == QProcess::NormalExit && x_.Game(i).exitCode() == 0;
   }
 

@@ -1,8 +1,12 @@
 #include "x_session.h"
 
+#include <poll.h>
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -173,6 +177,55 @@ QPoint XSession::WindowPos(int copy) {
 }
 
 bool XSession::WindowViewable(int copy) { return Run("xwininfo", {"-id", windows_[copy]}).contains("IsViewable"); }
+
+bool XSession::Focus(int copy) {
+  Run("xdotool", {"windowactivate", "--sync", windows_[copy]});
+  return WaitFor([&] { return Run("xdotool", {"getwindowfocus"}).trimmed() == windows_[copy]; }, 30000);
+}
+
+bool XSession::PressToDrag(int copy, int timeout_ms) {
+  xcb_connection_t* c = xcb_connect(display_.toLatin1().constData(), nullptr);
+  const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(c, xcb_disconnect);
+  if (xcb_connection_has_error(c)) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_window_t window = windows_[copy].toUInt();
+  const char kMoveResize[] = "_NET_WM_MOVERESIZE";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kMoveResize), kMoveResize), nullptr);
+  if (!atom) return false;
+  const xcb_atom_t move_resize = atom->atom;
+  std::free(atom);
+  // The game asks the window manager to move it with a message to the root
+  // window, which every client watching the root's children also gets; the
+  // window manager then grabs the pointer, which leaves the game's window.
+  // Both are watched from before the press on.
+  const std::uint32_t on_root = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  const std::uint32_t on_window = XCB_EVENT_MASK_LEAVE_WINDOW;
+  for (auto [w, mask] : {std::pair{root, &on_root}, std::pair{window, &on_window}}) {
+    if (xcb_generic_error_t* e = xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, mask))) {
+      std::free(e);
+      return false;
+    }
+  }
+  Run("xdotool", {"mousedown", "1"});
+  bool asked = false, grabbed = false;
+  QElapsedTimer t;
+  t.start();
+  while (!grabbed && t.elapsed() < timeout_ms) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const int type = e->response_type & 0x7f;
+      if (type == XCB_CLIENT_MESSAGE && reinterpret_cast<xcb_client_message_event_t*>(e)->type == move_resize)
+        asked = true;
+      if (type == XCB_LEAVE_NOTIFY && asked && reinterpret_cast<xcb_leave_notify_event_t*>(e)->mode == XCB_NOTIFY_MODE_GRAB)
+        grabbed = true;
+      std::free(e);
+    }
+    if (xcb_connection_has_error(c)) return false;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    if (!grabbed) poll(&fd, 1, 50);
+  }
+  return grabbed;
+}
 
 bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {
   QElapsedTimer t;

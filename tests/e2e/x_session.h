@@ -38,6 +38,15 @@ class XSession {
   // The window's top-left corner on the screen, as the X server sees it now.
   QPoint WindowPos(int copy = 0);
   bool WindowViewable(int copy = 0);
+  // Activates the window and waits until it has the keyboard focus; false
+  // when the focus never came.
+  bool Focus(int copy = 0);
+
+  // Presses button 1 where the pointer is, over a part of the window that
+  // drags it, and waits until the window manager has taken the pointer over
+  // to move the window. Moving the pointer before that would be lost to the
+  // move, and the window would lag behind it.
+  bool PressToDrag(int copy, int timeout_ms);
 
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);

@@ -268,6 +268,21 @@ bool CatchesInterrupt(pid_t pid) {
   return false;
 }
 
+// User plus system time the process has run for, in clock ticks.
+long long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the name, which is in parentheses and may hold spaces.
+  std::istringstream rest(all.substr(all.rfind(')') + 1));
+  std::string field;
+  long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stoll(field);
+    if (i == 15) stime = std::stoll(field);
+  }
+  return utime + stime;
+}
+
 TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   const std::string out_path = (dir_ / "out.txt").string();
   posix_spawn_file_actions_t actions;
@@ -282,28 +297,35 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // Some games are played once the training has had a third of a second of
+  // the processor to itself, however busy the machine.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!CatchesInterrupt(pid) && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // some games
-  ::kill(pid, SIGINT);
+  const bool caught = CatchesInterrupt(pid);
+  const long long playing_from = CpuTicks(pid);
+  while (caught && CpuTicks(pid) < playing_from + sysconf(_SC_CLK_TCK) / 3 && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool trained = CpuTicks(pid) >= playing_from + sysconf(_SC_CLK_TCK) / 3;
+  ::kill(pid, caught ? SIGINT : SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(caught) << "the training never took Ctrl-C over";
+  ASSERT_TRUE(trained) << "the training never got a third of a second of the processor";
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 130);
 
   auto m = Summary(Read(out_path));
   ASSERT_TRUE(m.count("games"));
+  EXPECT_GT(m["games"], 0);
   EXPECT_LT(m["games"], 1000000000);
-  if (m["games"] > 0) {
-    PositionMemory brain;
-    CollectingErrorReport report;
-    ASSERT_TRUE(LoadBrain(brain, file_, report));
-    int played = 0;
-    for (int j = 1; j <= 6; ++j) played += brain[0].Played[j];
-    EXPECT_GT(played, 0);
-    EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
-  }
+  PositionMemory brain;
+  CollectingErrorReport report;
+  ASSERT_TRUE(LoadBrain(brain, file_, report));
+  int played = 0;
+  for (int j = 1; j <= 6; ++j) played += brain[0].Played[j];
+  EXPECT_GT(played, 0);
+  EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
 }
 
 }  // namespace
