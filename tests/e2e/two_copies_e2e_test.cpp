@@ -49,7 +49,7 @@ class TwoCopiesE2eTest : public testing::Test {
     for (int i = 0; i < 2; ++i) {
       Copy& c = copies_[i];
       c.index = i;
-      ASSERT_TRUE(x_.StartGame()) << "window " << i << " never showed";
+      ASSERT_TRUE(x_.StartGame()) << "window " << i << ": " << x_.error().toStdString();
       const QString id = x_.GameWindow(i);
       x_.Run("xdotool", {"windowmove", "--sync", id, QString::number(places[i].x()), QString::number(places[i].y())});
       ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowPos(i) == places[i]; }, 10000))

@@ -15,6 +15,18 @@
 
 namespace {
 
+using XConnection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+XConnection Connect(const QString& display) { return {xcb_connect(display.toLatin1().constData(), nullptr), xcb_disconnect}; }
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+  xcb_atom_t atom = XCB_ATOM_NONE;
+  if (reply) atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
 // Whatever becomes of the test, what it started goes with it.
 std::unique_ptr<QProcess> Child() {
   auto p = std::make_unique<QProcess>();
@@ -67,6 +79,10 @@ XSession::XSession(QSize screen) {
   if (!WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 30000))
     {
     Fail("openbox never took over the display");
+    return;
+  }
+  if (!WindowManagerTakesWindows(30000)) {
+    Fail("openbox never took a window in");
     return;
   }
   ok_ = true;
@@ -164,7 +180,23 @@ bool XSession::StartGame() {
     Fail(QString("the game ended at start, exit code %1").arg(game.exitCode()));
     return false;
   }
-  if (!found) Fail("no window of the game showed; seen: " + seen.simplified());
+  if (!found) {
+    // What became of its windows, shown or not, for the failure's message.
+    QString windows;
+    for (const QString& id : Run("xdotool", {"search", "--name", "Quorin"}).split('\n', Qt::SkipEmptyParts)) {
+      const QString info = Run("xwininfo", {"-id", id.trimmed()});
+      const QRegularExpression field("(Map State|Width|Height|Absolute upper-left X|Absolute upper-left Y): *(\\S+)");
+      windows += "\n  " + id.trimmed() + ":";
+      for (auto m = field.globalMatch(info); m.hasNext();) {
+        const auto f = m.next();
+        windows += " " + f.captured(1) + "=" + f.captured(2);
+      }
+      windows += " " + Run("xprop", {"-id", id.trimmed(), "WM_STATE", "WM_NAME"}).simplified();
+    }
+    Fail("no window of the game showed; visible: " + seen.simplified() + "; openbox " +
+         (wm_->state() == QProcess::Running ? "running" : "gone") + "; named Quorin:" +
+         (windows.isEmpty() ? QString(" none") : windows));
+  }
   return found;
 }
 
@@ -183,18 +215,41 @@ bool XSession::Focus(int copy) {
   return WaitFor([&] { return Run("xdotool", {"getwindowfocus"}).trimmed() == windows_[copy]; }, 30000);
 }
 
+// openbox names itself on the root before it is ready, and a window mapped
+// in between may never be taken in. A window of our own, mapped again until
+// openbox gives it a WM_STATE, shows that the windows to come will be.
+bool XSession::WindowManagerTakesWindows(int timeout_ms) {
+  const XConnection connection = Connect(display_);
+  xcb_connection_t* c = connection.get();
+  if (xcb_connection_has_error(c)) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_atom_t wm_state = Atom(c, "WM_STATE");
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, 0, nullptr);
+  bool taken = false;
+  for (int i = 0; !taken && !xcb_connection_has_error(c); ++i) {
+    if (i % 10 == 0) xcb_map_window(c, probe);
+    xcb_get_property_reply_t* state =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wm_state, XCB_GET_PROPERTY_TYPE_ANY, 0, 2), nullptr);
+    taken = state && state->type != XCB_ATOM_NONE;
+    std::free(state);
+    if (!taken && i * 100 > timeout_ms) break;
+    if (!taken) QThread::msleep(100);
+  }
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  return taken;
+}
+
 bool XSession::PressToDrag(int copy, int timeout_ms) {
-  xcb_connection_t* c = xcb_connect(display_.toLatin1().constData(), nullptr);
-  const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(c, xcb_disconnect);
+  const XConnection connection = Connect(display_);
+  xcb_connection_t* c = connection.get();
   if (xcb_connection_has_error(c)) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const xcb_window_t window = windows_[copy].toUInt();
-  const char kMoveResize[] = "_NET_WM_MOVERESIZE";
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kMoveResize), kMoveResize), nullptr);
-  if (!atom) return false;
-  const xcb_atom_t move_resize = atom->atom;
-  std::free(atom);
+  const xcb_atom_t move_resize = Atom(c, "_NET_WM_MOVERESIZE");
+  if (move_resize == XCB_ATOM_NONE) return false;
   // The game asks the window manager to move it with a message to the root
   // window, which every client watching the root's children also gets; the
   // window manager then grabs the pointer, which leaves the game's window.

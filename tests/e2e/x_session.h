@@ -52,6 +52,7 @@ class XSession {
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);
 
  private:
+  bool WindowManagerTakesWindows(int timeout_ms);
   void Fail(const QString& why);
   QProcessEnvironment Env() const;
   static void Stop(QProcess* p);
