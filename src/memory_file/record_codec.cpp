@@ -160,21 +160,48 @@ bool AllZero(const BrainRec& rec) {
   return true;
 }
 
+std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
+
+// Why `rec`, the record numbered `number`, cannot come from a game.
+std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
+  int seeds = 0;
+  for (int c : kStoredCells) seeds += rec.Cells[c];
+  std::string why = RecordNumber(number) + " cannot come from a game: ";
+  if (seeds > kSeedsInGame) return why + "its pits hold " + std::to_string(seeds) + " seeds";
+  for (int j = 1; j <= 6; ++j) {
+    if (rec.Won[j] > rec.Played[j]) {
+      return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
+             std::to_string(rec.Played[j]) + " games";
+    }
+  }
+  return why + "its counters are below 0";
+}
+
 // The packed form. A record of sixty "0" digits at the head is the writer's
 // guard against a first byte "0" (see EncodeBrain) and is no memory.
-void DecodePacked(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
+std::optional<std::string> DecodePacked(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
   const std::uint8_t* data = bytes.data();
   const std::size_t size = bytes.size();
   bool head = true;
+  std::size_t taken = 0;
+  std::optional<std::string> damage;
   BrainRec rec;
   auto take = [&] {
-    if (!(head && AllZero(rec))) sink(rec);
+    const bool guard = head && AllZero(rec);
     head = false;
+    if (guard) return true;
+    if (!FromAGame(rec)) {
+      damage = NotFromAGame(rec, taken + 1);
+      return false;
+    }
+    ++taken;
+    sink(rec);
+    return true;
   };
   std::size_t pos = 0;
   while ((pos >> 3) + kRecordReach <= size) {
     pos = DecodeRecord(data, pos, rec);
-    take();
+    if (!take()) return damage;
   }
   // The tail, zero-padded: a record that runs into the padding was cut off.
   std::uint8_t tail[2 * kRecordReach] = {};
@@ -185,11 +212,10 @@ void DecodePacked(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
   while (pos + kRecordDigits <= tail_bits) {
     pos = DecodeRecord(tail, pos, rec);
     if (pos > tail_bits) break;
-    take();
+    if (!take()) return damage;
   }
+  return damage;
 }
-
-std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
 
 // The legacy text form: 62 characters and a line end a record.
 std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
@@ -206,6 +232,7 @@ std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, con
       for (char c : bad) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
       return RecordNumber(number) + " holds \"" + shown + "\", which is not a decimal number";
     }
+    if (!FromAGame(rec)) return NotFromAGame(rec, number);
     // Its text is whole; only the line end is missing. The record is kept.
     sink(rec);
     if (size - at < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
@@ -239,26 +266,34 @@ int OnlyOne(const Cells& cells, int last) {
   return n;
 }
 
+bool FromAGame(const BrainRec& rec) {
+  int seeds = 0;
+  for (int c : kStoredCells) seeds += rec.Cells[c];
+  if (seeds > kSeedsInGame) return false;
+  for (int j = 1; j <= 6; ++j)
+    if (rec.Won[j] > rec.Played[j] || rec.Won[j] < 0) return false;
+  return true;
+}
+
 bool PassesSaveFilter(const BrainRec& rec) {
-  for (int c : kStoredCells)
-    if (rec.Cells[c] > 99) return false;
+  if (!FromAGame(rec)) return false;
   bool over_limit = false;
   for (int k = 1; k <= 6; ++k) over_limit = over_limit || rec.Cells[k] > 7 - k;
   return over_limit && OnlyOne(rec.Cells, 6) >= 2;
 }
 
-CounterPair FitCounters(std::int32_t played, std::int32_t won) {
+CounterPair FitCounters(std::int32_t played, std::int32_t won, std::int32_t limit) {
   // Counters only grow from 0; below 0 would be a broken memory.
   played = std::max(played, 0);
   won = std::max(won, 0);
-  if (played <= kMaxCounter) return {played, std::min(won, kMaxCounter)};
+  if (played <= limit) return {played, std::min(won, limit)};
   won = std::min(won, played);
-  // Every fraction with a denominator up to 999 also has one from 500 to
-  // 999, so only those need trying; from the largest down, only a strictly
-  // nearer one replaces the best.
+  // Every fraction with a denominator up to the limit also has one in its
+  // upper half, so only those need trying; from the largest down, only a
+  // strictly nearer one replaces the best.
   const std::int64_t P = played, W = won;
   std::int64_t best_p = 0, best_q = 0, best_err = 0;
-  for (std::int64_t q = kMaxCounter; q >= (kMaxCounter + 1) / 2; --q) {
+  for (std::int64_t q = limit; q >= (limit + 1) / 2; --q) {
     const std::int64_t p = (2 * W * q + P) / (2 * P);
     const std::int64_t err = p * P > W * q ? p * P - W * q : W * q - p * P;  // |p/q - W/P| * q * P
     if (best_q == 0 || err * best_q < best_err * q) {
@@ -425,11 +460,7 @@ DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSin
     return outcome;
   }
   outcome.text_brain = bytes[0] == '0';
-  if (outcome.text_brain) {
-    outcome.damage = DecodeLegacy(bytes, sink);
-  } else {
-    DecodePacked(bytes, sink);
-  }
+  outcome.damage = outcome.text_brain ? DecodeLegacy(bytes, sink) : DecodePacked(bytes, sink);
   return outcome;
 }
 
