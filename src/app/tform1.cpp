@@ -1,9 +1,11 @@
 #include "tform1.h"
 
 #include <chrono>
+#include <ctime>
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,7 +61,17 @@ void TForm1::FormCreate() {
 
   // A damaged file is reported once the window is up; start-up goes on.
   quorin::CollectingErrorReport load_report;
-  quorin::LoadBrain(state_.Brain, options_.memory_file, load_report);
+  memory_file_state_ = quorin::LoadMemoryFile(state_.Brain, options_.memory_file, load_report);
+  if (!load_report.messages.empty()) {
+    std::string& said = load_report.messages.back();
+    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
+      damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
+      said += " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() +
+              "\".";
+    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
+      said += " The game starts with an empty memory and will not save over the file.";
+    }
+  }
   startup_messages_ = std::move(load_report.messages);
 
   move_file_.emplace(options_.move_file_folder, Report());
@@ -80,13 +92,22 @@ void TForm1::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report());
+  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_file_state_, damaged_copy_);
 }
 
 void TForm1::Timer1Timer() { quorin::Timer1Timer(state_, *this); }
 
 bool TForm1::WindowStateNormal() {
-  return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+  Qt::WindowStates state = windowState();
+  // Button 18 minimises the game as a whole, not the window's own state:
+  // the game goes on. A minimise by the window manager still pauses it.
+  if (minimised_by_button_) state &= ~Qt::WindowMinimized;
+  return (state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) minimised_by_button_ = false;
+  QWidget::changeEvent(e);
 }
 
 std::optional<quorin::CursorPoint> TForm1::CursorPos() {
@@ -116,6 +137,7 @@ void TForm1::Image1MouseDown(int x, int y) { session_->Press(quorin::ui::GetInd(
 void TForm1::Image1MouseUp(int x, int y) {
   switch (session_->Release(quorin::ui::GetInd(x, y))) {
     case quorin::WindowCommand::kMinimise:
+      minimised_by_button_ = true;
       showMinimized();
       break;
     case quorin::WindowCommand::kClose:

@@ -20,6 +20,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
+#include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 
@@ -77,6 +78,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void FormCreate();
@@ -96,6 +98,12 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
   quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;
+
+  // What reading the memory file found: decides what the save at exit may do.
+  quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
+  std::filesystem::path damaged_copy_;
+  // Minimised by button 18 and not restored since.
+  bool minimised_by_button_ = false;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;

@@ -1,10 +1,5 @@
 // dump FILE: the records of a memory file, one record string a line, in
 // list order.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "commands.h"
@@ -19,17 +14,9 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
     err << "usage: quorin-cli dump FILE\n";
     return 2;
   }
-  // The game starts afresh from a memory it may not read; asked to show
-  // one, say why nothing is shown.
-  const int fd = ::open(args[0].c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) {
-    err << "quorin-cli: dump: \"" << args[0] << "\" cannot be read: " << std::strerror(errno) << '\n';
-    return 1;
-  }
-  if (fd >= 0) ::close(fd);
   PositionMemory brain;
   CollectingErrorReport report;
-  const bool whole = LoadBrain(brain, args[0], report);
+  const MemoryFileState state = LoadMemoryFile(brain, args[0], report);
   std::string text;
   text.reserve(brain.size() * (kRecordDigits + 1));
   for (const BrainRec& rec : brain) {
@@ -39,7 +26,8 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
   out << text;
   out.flush();
   PrintReports(report, "dump", err);
-  return whole ? 0 : 1;
+  // No file is an empty memory; anything else not read whole is an error.
+  return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole ? 0 : 1;
 }
 
 }  // namespace quorin::cli

@@ -50,6 +50,12 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
     err << "quorin-cli: pack: standard input could not be read; nothing was written\n";
     return 2;
   }
+  // As at exit, an empty memory is never written: empty input is more
+  // likely a mistake earlier in a pipe than a wish to forget.
+  if (brain.empty()) {
+    err << "quorin-cli: pack: standard input holds no record strings; nothing was written\n";
+    return 2;
+  }
   CollectingErrorReport report;
   if (!SaveBrain(brain, args[0], report)) {
     PrintReports(report, "pack", err);

@@ -214,6 +214,10 @@ std::optional<std::string> DecodePacked(std::span<const std::uint8_t> bytes, con
     if (pos > tail_bits) break;
     if (!take()) return damage;
   }
+  // A record cut short is dropped. Its missing digits read as zeros, which
+  // only lower what it holds, so one cut from a game's record still passes;
+  // one that fails was no record to begin with (a text file, say).
+  if (pos > tail_bits && !(head && AllZero(rec)) && !FromAGame(rec)) return NotFromAGame(rec, taken + 1);
   return damage;
 }
 

@@ -194,6 +194,8 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
   };
   const Case cases[] = {
       {"text", Bytes(readme.begin(), readme.end()), 0, "record 1 cannot come from a game"},
+      // Too short for one whole record: what there is of it already fails.
+      {"hello world", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}, 0, "record 1 cannot come"},
       {"crowded second", packed({WorkedExampleRecord(), crowded}), 1, "record 2 cannot come from a game: its pits hold 81"},
       {"won above played", packed({WorkedExampleRecord(), WorkedExampleRecord(), overwon}), 2,
        "record 3 cannot come from a game: move 2 was not lost in 5 of 2 games"},
