@@ -53,7 +53,7 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
   // As at exit, an empty memory is never written: empty input is more
   // likely a mistake earlier in a pipe than a wish to forget.
   if (brain.empty()) {
-    err << "quorin-cli: pack: standard input holds no record strings; nothing was written\n";
+    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to \"" << args[0] << "\"\n";
     return 2;
   }
   CollectingErrorReport report;
