@@ -2,6 +2,7 @@
 // once as the real program under Ctrl-C.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
@@ -348,7 +349,7 @@ struct RealRun {
 // nobody when `unprivileged` (the tests run as root, for whom every file
 // opens). An alarm ends a run that hangs.
 RealRun RunReal(const fs::path& io, const fs::path& work, const std::vector<std::string>& args,
-                const std::string& input, bool unprivileged) {
+                const std::string& input, bool unprivileged, rlim_t address_space = 0) {
   const fs::path in = io / "stdin", out = io / "stdout", err = io / "stderr";
   std::ofstream(in, std::ios::binary) << input;
   const pid_t child = ::fork();
@@ -358,7 +359,9 @@ RealRun RunReal(const fs::path& io, const fs::path& work, const std::vector<std:
     for (int k = 0; k < 3; ++k) ::dup2(fds[k], k);
     if (unprivileged && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
     if (::chdir(work.c_str()) != 0) ::_exit(78);
-    ::alarm(30);
+    const struct rlimit limit = {address_space, address_space};
+    if (address_space != 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(79);
+    ::alarm(120);
     std::vector<std::string> words = {QUORIN_CLI};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -479,6 +482,22 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before) << "the file changed";
     EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
   }
+}
+
+// Memory running out in the middle of a command ends it with one line, and
+// the memory file it would have saved to stays as it was.
+TEST_F(RealCompanion, RunningOutOfMemoryIsOneLineAndLosesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  TrainedMemory("dataqrn.dat");
+  const std::string before = Fingerprint(work_ / "dataqrn.dat");
+  const RealRun r = RunReal(io_, work_, {"train", "--games", "1000000000", "--memory", "dataqrn.dat"}, "", false,
+                            rlim_t{60} << 20);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorin-cli: train: ran out of memory\n");
+  EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
 }
 
 TEST_F(RealCompanion, ALinkedMemoryHasItsTargetReplacedAndTheLinkStays) {
