@@ -24,7 +24,8 @@ constexpr int kNameAttempts = 100;
 fs::path TempName(const fs::path& folder, const std::string& name, int attempt) {
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return folder / (name + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
-                   std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL) + "-" + std::to_string(attempt));
+                   std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL) + "-" +
+                   std::to_string(attempt));
 }
 
 // A temporary's lock tells the cleaners of later writers that it is in use.

@@ -148,7 +148,8 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
   const bool playable = line == Line::kMove && board[p + 7] >= 1;
   if (!DelFile(true)) {
     // Not deleted, not played: the next tick tries again.
-    ReportOnce(reported_, last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
+    ReportOnce(reported_,
+               last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
     return false;
   }
   reported_.clear();
