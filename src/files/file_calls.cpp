@@ -17,15 +17,19 @@ int FileCalls::CreateExclusive(const char* path) {
   return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-int FileCalls::OpenTemporary(const char* folder) { return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
+int FileCalls::OpenTemporary(const char* folder) {
+  // Any user links it in through /proc (linking by descriptor alone needs a
+  // privilege); without /proc it would never get a name, so none is made.
+  if (::access("/proc/self/fd", X_OK) != 0) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
 
 int FileCalls::LinkTemporary(int fd, const char* to) {
-  // Through /proc any user may link the file in; the empty path needs a
-  // privilege, so it is only the second choice.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW) == 0) return 0;
-  if (errno != ENOENT) return -1;
-  return ::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
 
 int FileCalls::Link(const char* from, const char* to) { return ::link(from, to); }
