@@ -10,6 +10,7 @@ FUZZ_BUILD ?= fuzz-build
 FUZZ_RUNS    ?= 10000000
 FUZZ_WORKERS ?= 8
 FUZZ_SECONDS ?= 0
+FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -44,15 +45,15 @@ bench: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# The memory file's reader and the codec's round trip under libFuzzer, one
-# target after the other, FUZZ_RUNS executions each over FUZZ_WORKERS
+# The memory file's reader and the codec's round trip (FUZZ_TARGETS) under
+# libFuzzer, one target after the other, FUZZ_RUNS executions each over FUZZ_WORKERS
 # workers. New inputs go to $(FUZZ_BUILD)/corpus-TARGET, findings and each
 # worker's log to $(FUZZ_BUILD)/TARGET/; the total is printed at the end.
 fuzz:
 	tools/install-deps test fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_FUZZ=ON -DQUORIN_BUILD_UI=OFF -DQUORIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_memory_file fuzz_record_codec
-	@set -e; for t in memory_file record_codec; do \
+	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$t $(FUZZ_BUILD)/$$t; rm -f $(FUZZ_BUILD)/$$t/fuzz-*.log; \
 	  start=$$(date +%s); \
 	  ( cd $(FUZZ_BUILD)/$$t && ../tests/fuzz/fuzz_$$t -jobs=$(FUZZ_WORKERS) -workers=$(FUZZ_WORKERS) \

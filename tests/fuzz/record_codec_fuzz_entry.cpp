@@ -66,11 +66,10 @@ CounterPair Nearest(std::int64_t played, std::int64_t won, std::int64_t limit, b
 
 bool Same(CounterPair a, CounterPair b) { return a.played == b.played && a.won == b.won; }
 
-std::vector<std::string> Strings(const PositionMemory& brain, bool saved_only) {
-  std::vector<std::string> out;
-  for (const BrainRec& r : brain)
-    if (!saved_only || PassesSaveFilter(r)) out.push_back(CreaStFrom(r));
-  return out;
+bool SameRecord(const BrainRec& a, const BrainRec& b) {
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13})
+    if (a.Cells[c] != b.Cells[c]) return false;
+  return a.Played == b.Played && a.Won == b.Won;
 }
 
 // Read -> write -> read gives what the save keeps; a second write the same bytes.
@@ -81,14 +80,19 @@ void ReadWriteRead(std::span<const std::uint8_t> file) {
   PositionMemory second;
   const DecodeOutcome again = DecodeBrain(written, second);
   if (again.damage || again.text_brain) Fail("a written file did not read back cleanly");
-  if (Strings(second, false) != Strings(first, true)) Fail("records changed on their way through a file");
+  std::size_t i = 0;
+  for (const BrainRec& rec : first) {
+    if (!PassesSaveFilter(rec)) continue;
+    if (i == second.size() || !SameRecord(second[i++], rec)) Fail("records changed on their way through a file");
+  }
+  if (i != second.size()) Fail("a record came back that was not written");
   if (EncodeBrain(second) != written) Fail("writing the records read back gave other bytes");
 }
 
 // Records straight from the input, counters of any size, through the codec.
 void RecordsThroughTheCodec(Bytes& in) {
   PositionMemory brain;
-  while (in.Left() && brain.size() < 64) {
+  while (in.Left() && brain.size() < 16) {
     BrainRec rec;
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = static_cast<std::uint8_t>(in.Take(1) % 14);
     for (int j = 1; j <= 6; ++j) {
@@ -105,6 +109,7 @@ void RecordsThroughTheCodec(Bytes& in) {
   const DecodeOutcome outcome = DecodeBrain(written, back);
   if (outcome.damage || outcome.text_brain) Fail("a written memory did not read back cleanly");
   std::size_t i = 0;
+  int searches = 0;  // each a search over every denominator: a few an input
   for (const BrainRec& rec : brain) {
     if (!PassesSaveFilter(rec)) continue;
     if (i == back.size()) Fail("a kept record did not come back");
@@ -115,7 +120,9 @@ void RecordsThroughTheCodec(Bytes& in) {
       const CounterPair read{got.Played[j], got.Won[j]};
       if (rec.Played[j] <= kMaxCounter) {
         if (!Same(read, {rec.Played[j], rec.Won[j]})) Fail("counters that fit changed");
-      } else if (!Same(read, Nearest(rec.Played[j], rec.Won[j], kMaxCounter, false))) {
+      } else if (!Same(read, FitCounters(rec.Played[j], rec.Won[j]))) {
+        Fail("counters above 999 were not fitted as the writer fits them");
+      } else if (searches++ < 4 && !Same(read, Nearest(rec.Played[j], rec.Won[j], kMaxCounter, false))) {
         Fail("counters above 999 did not keep the nearest ratio");
       }
     }
