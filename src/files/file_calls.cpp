@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quorin/files/file_calls.h"
 
 #include <fcntl.h>

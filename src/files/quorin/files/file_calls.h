@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handful of system calls the game's files make, behind one seam. Tests
 // override single calls to fail the way the system would; running as root,
 // permissions alone can never make a file undeletable.
