@@ -313,6 +313,36 @@ TEST_F(FormTest, EscEndsTheGameAndTheBoardShowsEmpty) {
   EXPECT_EQ(S().Turn, 0);
 }
 
+TEST_F(FormTest, KeysOneToSixPlayThePitsAsAClickWould) {
+  StartTwoPersonGame();
+  Key(Qt::Key_4, "4");
+  ASSERT_EQ(S().SowStep, 1);
+  EXPECT_EQ(S().SowFrom, 4);
+  Key(Qt::Key_5, "5");  // nothing while seeds are moving
+  EXPECT_EQ(S().SowFrom, 4);
+  Tick(6);
+  ASSERT_EQ(S().Turn, 2);
+  // The back player's keys count from their pit farthest from their store.
+  QKeyEvent keypad(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, "2");
+  QApplication::sendEvent(form_.get(), &keypad);
+  EXPECT_EQ(S().SowFrom, 9);
+  Tick(10);
+
+  // Against the computer the keys play only the front row, on your turn.
+  Key(Qt::Key_Escape, "\x1b");
+  Tick(10);
+  quorin::StartGame(S(), quorin::GameMode::kComputer, 2);
+  HoverAway();
+  Key(Qt::Key_1, "1");
+  EXPECT_EQ(S().SowStep, 0);
+  for (int i = 0; i < 1000 && (S().Turn != 1 || S().SowStep != 0); ++i) Tick();
+  ASSERT_EQ(S().Turn, 1);
+  const quorin::Cells before = S().Board;
+  Key(Qt::Key_3, "3");
+  EXPECT_EQ(S().SowFrom, 3);
+  EXPECT_EQ(S().SowCount, before[3]);
+}
+
 TEST_F(FormTest, MinimisedTheGameStandsStillAndGoesOnAfterwards) {
   StartTwoPersonGame();
   Click(Centre(2));
