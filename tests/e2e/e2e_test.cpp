@@ -18,6 +18,7 @@
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -225,6 +226,17 @@ class E2eTest : public testing::Test {
     return false;
   }
 
+  // Types `key` into the board once it has the focus; false when it never
+  // got it.
+  bool TypeIntoBoard(const QString& key) {
+    x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
+    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getactivewindow"}).trimmed() == x_.GameWindow(); },
+                           kScreenTimeoutMs))
+      return false;
+    x_.Run("xdotool", {"key", key});
+    return true;
+  }
+
   bool WaitForExit() {
     if (x_.Game().state() != QProcess::NotRunning && !x_.Game().waitForFinished(60000)) return false;
     return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
@@ -379,6 +391,26 @@ TEST_F(E2eTest, TheBookAndF1OpenHowToPlayQuorinAndTheBoardPlaysOn) {
   Click(Centre(Twin().Turn == 1 ? 2 : 12));
   RunTwinUntilQuiet();
   EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
+  StartGame(15);
+  MouseTo({-120, -120});
+  RunTwinUntilQuiet();
+  for (int moves = 0; moves < 6; ++moves) {
+    // The highest key with seeds behind it, on the front row or, on the back
+    // player's turn, the back row.
+    int key = 6;
+    while (key > 0 && !quorin::CanXodFrom(Twin(), quorin::PitForKey(Twin(), key))) --key;
+    ASSERT_GT(key, 0) << "no key to play, turn " << int(Twin().Turn);
+    const int turn = Twin().Turn;
+    ASSERT_TRUE(TypeIntoBoard(QString::number(key))) << "the board never had the focus";
+    twin_->FormKeyPress(static_cast<char>('0' + key));
+    ASSERT_EQ(Twin().SowFrom, turn == 1 ? key : key + 7);
+    RunTwinUntilQuiet();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << "after key " << key << " on side " << turn << "'s turn, "
+                                           << last_mismatches_ << " pixels differ";
+  }
 }
 
 }  // namespace
