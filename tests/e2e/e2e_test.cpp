@@ -215,26 +215,15 @@ class E2eTest : public testing::Test {
   QString RulesWindow() {
     return x_.Run("xdotool", {"search", "--onlyvisible", "--name", "^How to play Quorin$"}).trimmed();
   }
-  // Presses `key` in `window` until `done` holds: on a loaded machine the
-  // focus may come late, and a person would press again.
-  bool PressUntil(const QString& window, const QString& key, const std::function<bool()>& done) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      x_.Run("xdotool", {"windowactivate", "--sync", window});
-      x_.Run("xdotool", {"key", key});
-      if (XSession::WaitFor(done, 10000)) return true;
-    }
-    return false;
-  }
-
-  // Types `key` into the board once it has the focus; false when it never
-  // got it.
-  bool TypeIntoBoard(const QString& key) {
-    x_.Run("xdotool", {"windowactivate", "--sync", x_.GameWindow()});
-    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getactivewindow"}).trimmed() == x_.GameWindow(); },
+  // Presses `key` in `window` once it has the keyboard focus and waits
+  // until `done` holds; false when either never came.
+  bool PressIn(const QString& window, const QString& key, const std::function<bool()>& done) {
+    x_.Run("xdotool", {"windowactivate", "--sync", window});
+    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getwindowfocus"}).trimmed() == window; },
                            kScreenTimeoutMs))
       return false;
     x_.Run("xdotool", {"key", key});
-    return true;
+    return XSession::WaitFor(done, kScreenTimeoutMs);
   }
 
   bool WaitForExit() {
@@ -381,10 +370,10 @@ TEST_F(E2eTest, TheBookAndF1OpenHowToPlayQuorinAndTheBoardPlaysOn) {
   // An ordinary window: the window manager frames it.
   const QString extents = x_.Run("xprop", {"-id", rules, "_NET_FRAME_EXTENTS"});
   EXPECT_TRUE(extents.contains(QRegularExpression(R"(= \d+, \d+, [1-9]\d*,)"))) << extents.toStdString();
-  EXPECT_TRUE(PressUntil(rules, "Escape", [&] { return RulesWindow().isEmpty(); })) << "Esc left it open";
-  ASSERT_TRUE(PressUntil(x_.GameWindow(), "F1", [&] { return !(rules = RulesWindow()).isEmpty(); }))
+  EXPECT_TRUE(PressIn(rules, "Escape", [&] { return RulesWindow().isEmpty(); })) << "Esc left it open";
+  ASSERT_TRUE(PressIn(x_.GameWindow(), "F1", [&] { return !(rules = RulesWindow()).isEmpty(); }))
       << "F1 opened nothing";
-  EXPECT_TRUE(PressUntil(rules, "alt+F4", [&] { return RulesWindow().isEmpty(); })) << "it would not close";
+  EXPECT_TRUE(PressIn(rules, "alt+F4", [&] { return RulesWindow().isEmpty(); })) << "it would not close";
   ASSERT_EQ(x_.Game().state(), QProcess::Running);
   // The board went on all along.
   StartGame(15);
@@ -404,7 +393,8 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
     while (key > 0 && !quorin::CanXodFrom(Twin(), quorin::PitForKey(Twin(), key))) --key;
     ASSERT_GT(key, 0) << "no key to play, turn " << int(Twin().Turn);
     const int turn = Twin().Turn;
-    ASSERT_TRUE(TypeIntoBoard(QString::number(key))) << "the board never had the focus";
+    ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
+    x_.Run("xdotool", {"key", QString::number(key)});
     twin_->FormKeyPress(static_cast<char>('0' + key));
     ASSERT_EQ(Twin().SowFrom, turn == 1 ? key : key + 7);
     RunTwinUntilQuiet();
