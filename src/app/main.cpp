@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   // every other window's title ("How to play Quorin — Quorin v1.0").
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
   // Lets taskbars tie the window to the installed menu entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.quorin"));
   try {
     TForm1 Form1;
     Form1.show();

@@ -2,7 +2,7 @@
 # installed tree, which `cmake --install` and the .deb must both satisfy.
 set -eu
 
-app_id=org.quorin.Quorin
+app_id=org.quorin.quorin
 icon_sizes="16 22 24 32 48 64 128 256"
 
 failures=0
