@@ -11,5 +11,5 @@ DESTDIR=$scratch/root cmake --install "$1" --prefix "$prefix" >"$scratch/log" 2>
   || { cat "$scratch/log" >&2; fail "cmake --install"; finish; }
 stray=$(cd "$scratch/root" && find . -type f ! -path "./${prefix#/}/*")
 [ -z "$stray" ] || fail "installed outside the prefix: $stray"
-check_tree "$scratch/root$prefix" "$2"
+check_tree "$scratch/root" "$prefix" "$2" bin ""
 finish
