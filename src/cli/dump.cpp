@@ -6,17 +6,17 @@
 #include "memory_commands.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "text.h"
 
 namespace quorin::cli {
+namespace {
 
-int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: quorin-cli dump FILE\n";
-    return 2;
-  }
+constexpr OperandSpec kOperands[] = {{"FILE", true}};
+
+int RunDump(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   PositionMemory brain;
   CollectingErrorReport report;
-  const MemoryFileState state = LoadMemoryFile(brain, args[0], report);
+  const MemoryFileState state = LoadMemoryFile(brain, *words.Operand("FILE"), report);
   std::string text;
   text.reserve(brain.size() * (kRecordDigits + 1));
   for (const BrainRec& rec : brain) {
@@ -29,5 +29,22 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
   // No file is an empty memory; anything else not read whole is an error.
   return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole ? 0 : 1;
 }
+
+}  // namespace
+
+const Command kDumpCommand = {
+    .name = "dump",
+    .synopsis = "FILE",
+    .summary = "print the records of a memory file",
+    .help =
+        "Prints the records of the memory file FILE, in either of its forms, one\n"
+        "60-digit record string a line, in the file's order. A missing file prints\n"
+        "nothing; of a damaged one, the records before the damage are printed, then\n"
+        "an error. A file that is not a regular file, is 1 GiB or larger, or cannot be\n"
+        "opened is an error.\n",
+    .options = {},
+    .operands = kOperands,
+    .run = RunDump,
+};
 
 }  // namespace quorin::cli

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
+#include "text.h"
 
 namespace quorin::cli {
 
-// Prints each kept message as one line "quorin-cli: COMMAND: message".
+// Prints each kept message as one line "quorin-cli: COMMAND: message"; the
+// file names in them are the user's input.
 inline void PrintReports(const CollectingErrorReport& report, const char* command, std::ostream& err) {
-  for (const std::string& m : report.messages) err << "quorin-cli: " << command << ": " << m << '\n';
+  for (const std::string& m : report.messages) err << "quorin-cli: " << command << ": " << Escaped(m) << '\n';
 }
 
 }  // namespace quorin::cli

@@ -8,38 +8,29 @@
 #include "memory_commands.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "text.h"
 
 namespace quorin::cli {
 namespace {
 
-bool IsRecordString(const std::string& line) {
+bool IsRecordString(std::string_view line) {
   if (line.size() != kRecordDigits) return false;
   for (char c : line)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-// The line as it is shown in an error: printable, and not too long.
-std::string Shown(const std::string& line) {
-  std::string s;
-  for (char c : line.substr(0, 80)) s += (c >= 0x20 && c < 0x7f) ? c : '?';
-  if (line.size() > 80) s += "...";
-  return s;
-}
+constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
-}  // namespace
-
-int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: quorin-cli pack FILE < records\n";
-    return 2;
-  }
+int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
   PositionMemory brain;
   std::string line;
   for (long number = 1; std::getline(in, line); ++number) {
+    // A list written on another system ends its lines in CR LF.
+    if (line.ends_with('\r')) line.pop_back();
     if (!IsRecordString(line)) {
-      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: \"" << Shown(line)
-          << "\"; nothing was written\n";
+      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(line, 80)
+          << "; nothing was written\n";
       return 2;
     }
     BrainRec rec;
@@ -53,15 +44,32 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
   // As at exit, an empty memory is never written: empty input is more
   // likely a mistake earlier in a pipe than a wish to forget.
   if (brain.empty()) {
-    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to \"" << args[0] << "\"\n";
+    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to "
+        << Quoted(*words.Operand("FILE"), std::string::npos) << "\n";
     return 2;
   }
   CollectingErrorReport report;
-  if (!SaveBrain(brain, args[0], report)) {
+  if (!SaveBrain(brain, *words.Operand("FILE"), report)) {
     PrintReports(report, "pack", err);
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+const Command kPackCommand = {
+    .name = "pack",
+    .synopsis = "FILE",
+    .summary = "write record strings from standard input to a memory file",
+    .help =
+        "Reads record strings of 60 digits, one a line, from standard input and writes\n"
+        "them to FILE just as the game writes its memory when it closes. Lines may end\n"
+        "in CR LF. A line that is not 60 digits, or no line at all, is an error, and\n"
+        "nothing is written.\n",
+    .options = {},
+    .operands = kOperands,
+    .run = RunPack,
+};
 
 }  // namespace quorin::cli
