@@ -50,6 +50,7 @@ check_tree() {
   man=$5
   need_exec "$bin/quorin-cli" "ELF .*executable"
   need_man "$p/share/man/man6/quorin-cli.6$man"
+  need_file "$p/share/bash-completion/completions/quorin-cli" "text"
   if [ "$3" != 1 ]; then
     [ ! -e "$p/share/applications/$app_id.desktop" ] || fail "desktop entry installed without the game"
     return 0
