@@ -114,7 +114,7 @@ TEST(Cli, HelpListsEveryCommandAndEachCommandAnswersItsOwn) {
 TEST(Cli, VersionNamesTheProgramAndItsLicence) {
   const Outcome r = Cli({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind("quorin-cli (Quorin) 1.", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("quorin-cli (Quorin) " QUORIN_VERSION "\n", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos) << r.out;
   EXPECT_EQ(Cli({"--version", "pick"}).status, 2);
 }
