@@ -48,12 +48,12 @@ std::variant<Invocation, std::string> Invocation::Read(const Command& command, c
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (options_ended || !IsOption(word)) {
-      words.operands_.push_back(word);
+    if (!options_ended && word == "--") {
+      options_ended = true;
       continue;
     }
-    if (word == "--") {
-      options_ended = true;
+    if (options_ended || !IsOption(word)) {
+      words.operands_.push_back(word);
       continue;
     }
     const std::size_t equals = word.find('=');

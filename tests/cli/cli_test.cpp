@@ -108,7 +108,10 @@ TEST(Cli, HelpListsEveryCommandAndEachCommandAnswersItsOwn) {
       EXPECT_NE(HelpText(*c).find("\n  " + std::string(o.name) + " "), std::string::npos) << o.name;
   }
   // After "--" it is an operand like any other.
-  EXPECT_EQ(Cli({"dump", "--", "--help"}).status, 0);
+  const Outcome operand = Cli({"pick", "--", "--help"});
+  EXPECT_EQ(operand.status, 2);
+  EXPECT_EQ(operand.err.rfind("quorin-cli: pick: CELLS: ", 0), 0u) << operand.err;
+  EXPECT_EQ(Cli({"pick", "--", "0,6,6,6,6,6,6,0,6,6,6,6,6,6"}).out, "13\n");
 }
 
 TEST(Cli, VersionNamesTheProgramAndItsLicence) {
@@ -156,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{{"play", "--memory", "--", "f"}, "quorin-cli: play: --memory needs a value (FILE)"},
         Misuse{{"play", "--memory="}, "quorin-cli: play: --memory needs a file name"},
         Misuse{{"play", "--memroy", "f"}, "quorin-cli: play: unknown option \"--memroy\""},
+        Misuse{{"play", "--", "--memory", "f"}, "quorin-cli: play: takes no operands, not \"--memory\""},
         Misuse{{"play", "--memory", "a", "--memory=b"}, "quorin-cli: play: --memory is given twice"},
         Misuse{{"train", "--games", "5", "--seed", "1", "--seed", "1"}, "quorin-cli: train: --seed is given twice"},
         Misuse{{"train", "--games", "5", "--games", "5"}, "quorin-cli: train: --games is given twice"},
