@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on the staged tree just before it builds the .deb: the layout
 # Debian's policy asks of a game's package, which a `cmake --install` into a
 # user's prefix must not get. The programs move from bin to games and the

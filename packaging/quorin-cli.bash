@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Bash completion for quorin-cli: its commands, each command's options and
 # the choices of an option such as --opponent, all read from the program's
 # own --help so that they never fall behind it. Files are left to bash's

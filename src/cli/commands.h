@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion's commands, each in its own file with what the dispatcher
 // and --help need to know of it (options.h). They take their streams so
 // that tests can run them in-process. Exit statuses: 0 fine, 1 a damaged

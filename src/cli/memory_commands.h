@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What dump, pack and train share: failures of the memory file kept until
 // the command decides where in its output they go.
 #pragma once

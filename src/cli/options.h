@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the companion reads the words after a command's name, and what it
 // knows of each command: its usage line, its help, its options. Every
 // command reads its words the same way: options start with "--", take their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pack FILE: record strings from standard input written as the game writes
 // its memory at exit (save filter, packed form, safe replace).
 #include <istream>

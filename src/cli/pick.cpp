@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorin-cli pick: the pit the computer's heuristic picks for side 2.
 #include <iostream>
 #include <optional>

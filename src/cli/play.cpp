@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorin-cli play: games against the computer read from standard input, one
 // a line, with one position memory carried from game to game.
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]:
 // the computer (side 2) learns from N whole games against an opponent on
 // side 1; the memory is read from FILE first and written back at the end,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real game in a real X server, played with the mouse as a person would.
 // Beside it runs a twin: the same form, offscreen in this process, given the
 // same clicks. The twin says what the screen must show once the real game has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion's memory commands, run in-process through Main, and train
 // once as the real program under Ctrl-C.
 #include <fcntl.h>

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quorin-cli's --help and its man page name the same commands and options,
 # and each command's own --help gives the man page's synopsis of it.
 # usage: cli-manpage.sh QUORIN_CLI MAN_PAGE

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The bash completion, sourced into bash as bash-completion would, completes
 # quorin-cli's commands, each command's options (each once) and the choices
 # of --opponent, against the real program found through PATH.

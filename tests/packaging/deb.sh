@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package CPack builds: its control fields, dependencies read off
 # the linked libraries, its files unpacked into a scratch root as Debian lays
 # out a game, and lintian's verdict on it.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` of the build tree into a scratch DESTDIR, under a prefix
 # with a space in it: every file must follow the prefix (no absolute
 # destinations) and the tree must hold the programs, the desktop files, the

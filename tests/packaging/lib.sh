@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the packaging tests: a scratch folder and the checks of an
 # installed tree, which `cmake --install` and the .deb must both satisfy.
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop entry, the AppStream metainfo and the man pages, as shipped,
 # pass their own format's checker.
 # usage: metadata.sh PACKAGING_SOURCE_DIR
