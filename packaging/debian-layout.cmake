@@ -13,7 +13,8 @@ set(doc ${usr}/share/doc/${CPACK_PACKAGE_NAME})
 
 # The changelog's newest entry must be the version being packaged.
 set(version ${CPACK_PACKAGE_VERSION})
-file(STRINGS ${CPACK_QUORIN_PACKAGING_DIR}/changelog top LIMIT_COUNT 1)
+file(READ ${CPACK_QUORIN_PACKAGING_DIR}/changelog changelog LIMIT 200)
+string(REGEX MATCH "^[^\n]*" top "${changelog}")
 if(NOT top MATCHES "^${CPACK_PACKAGE_NAME} \\(${version}\\) ")
   message(FATAL_ERROR "packaging/changelog begins \"${top}\": add an entry for ${version} first")
 endif()

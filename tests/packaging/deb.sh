@@ -43,6 +43,14 @@ changelog=$scratch/root/usr/share/doc/quorin/changelog.gz
 top=$(zcat -- "$changelog" | head -n 1) || fail "no changelog.gz"
 [ "${top%%;*}" = "quorin ($version) unstable" ] || fail "changelog's newest entry: $top"
 
+# A version the changelog does not know yet is not packaged.
+if cpack --config "$build/CPackConfig.cmake" -B "$scratch/stale" -D CPACK_PACKAGE_VERSION=0.0.1 \
+  >"$scratch/stale-log" 2>&1; then
+  fail "packaged version 0.0.1 without a changelog entry"
+fi
+tr -s ' \n' '  ' <"$scratch/stale-log" | grep -q "add an entry for 0.0.1" \
+  || fail "no word of the changelog: $(cat "$scratch/stale-log")"
+
 # Errors and warnings, lintian's default; only its note on running as root
 # may be said.
 lintian --fail-on error,warning -- "$deb" >"$scratch/lintian" 2>&1 || fail "lintian failed"
