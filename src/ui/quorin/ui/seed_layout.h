@@ -76,6 +76,4 @@ constexpr int GetNShar(int cell) {
   }
 }
 
-constexpr int Min(int a, int b) { return a < b ? a : b; }
-
 }  // namespace quorin::ui
