@@ -8,8 +8,12 @@
 #include <numeric>
 #include <ostream>
 
+#include "support/case_name.h"
+
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 
@@ -39,7 +43,6 @@ struct EarlyCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const EarlyCase& c, std::ostream* os) { *os << c.what; }
 
 class EarlyPick : public testing::TestWithParam<EarlyCase> {};
 

@@ -8,9 +8,12 @@
 #include <ostream>
 
 #include "quorin/engine/rules.h"
+#include "support/case_name.h"
 
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 // A record for a position given as the mover's six pits and the opponent's.
 BrainRec Rec(std::array<int, 6> own, std::array<int, 6> other) {
@@ -102,7 +105,6 @@ struct CreditCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.what; }
 
 class Crediting : public testing::TestWithParam<CreditCase> {};
 
@@ -195,7 +197,6 @@ struct ChooseCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.what; }
 
 class Choosing : public testing::TestWithParam<ChooseCase> {};
 

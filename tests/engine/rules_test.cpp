@@ -9,8 +9,12 @@
 #include <ostream>
 #include <set>
 
+#include "support/case_name.h"
+
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 int Sum(const Cells& b) { return std::accumulate(b.begin(), b.end(), 0); }
 
@@ -36,7 +40,6 @@ struct MoveCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class Sowing : public testing::TestWithParam<MoveCase> {};
 
@@ -192,7 +195,6 @@ struct CanCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const CanCase& c, std::ostream* os) { *os << c.what; }
 
 class MayStart : public testing::TestWithParam<CanCase> {};
 
