@@ -16,13 +16,6 @@
 namespace quorin::cli {
 namespace {
 
-bool IsRecordString(std::string_view line) {
-  if (line.size() != kRecordDigits) return false;
-  for (char c : line)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
 int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
@@ -31,13 +24,13 @@ int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostre
   for (long number = 1; std::getline(in, line); ++number) {
     // A list written on another system ends its lines in CR LF.
     if (line.ends_with('\r')) line.pop_back();
-    if (!IsRecordString(line)) {
+    BrainRec rec;
+    // Every character lies in one of the record's decimal fields.
+    if (line.size() != kRecordDigits || !SetListFrom(rec, line, false)) {
       err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(line, 80)
           << "; nothing was written\n";
       return 2;
     }
-    BrainRec rec;
-    SetListFrom(rec, line, false);
     brain.Append(rec);
   }
   if (in.bad()) {

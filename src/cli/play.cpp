@@ -44,7 +44,7 @@ std::optional<Game> ParseGame(std::string_view line, std::string& fault) {
     fault = "the first mover must be 1 or 2, not " + Quoted(first);
     return std::nullopt;
   }
-  game.first_mover = first[0] - '0';
+  game.first_mover = first == "1" ? 1 : 2;
   if (space != std::string_view::npos) game.moves = SplitCommas(Trim(line.substr(space + 1)));
   if (game.moves.size() == 1 && game.moves[0].empty()) game.moves.clear();
   return game;

@@ -7,6 +7,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
+
+#include "quorin/engine/decimal.h"
 
 namespace quorin {
 namespace {
@@ -249,12 +252,9 @@ std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, con
 }
 
 bool ParseField(std::string_view field, std::int32_t& value) {
-  std::int32_t v = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  value = v;
+  const std::optional<std::int32_t> v = ParseDecimal<std::int32_t>(field);
+  if (!v) return false;
+  value = *v;
   return true;
 }
 
