@@ -71,8 +71,8 @@ void TForm1::FormCreate() {
     std::string& said = load_report.messages.back();
     if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
-      said += " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() +
-              "\".";
+      said +=
+          " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
     } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
       said += " The game starts with an empty memory and will not save over the file.";
     }
@@ -83,7 +83,8 @@ void TForm1::FormCreate() {
   session_.emplace(state_, &*move_file_);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  quorin::SeedRandom(state_,
+                     static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
   quorin::StartIdle(state_);
 

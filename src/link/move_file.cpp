@@ -40,10 +40,7 @@ std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whe
 }
 
 MoveFile::MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls)
-    : folder_(std::move(folder)),
-      file_(folder_ / kMoveFileName),
-      errors_(errors),
-      calls_(calls) {}
+    : folder_(std::move(folder)), file_(folder_ / kMoveFileName), errors_(errors), calls_(calls) {}
 
 MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
   line.clear();
@@ -211,7 +208,8 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
   if (w.Placed()) {
     struct stat st {};
     own_line_.reset();
-    if (::lstat(file_.c_str(), &st) == 0) own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
+    if (::lstat(file_.c_str(), &st) == 0)
+      own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
     return Attempt::kDone;
   }
   if (w.failed == AtomicWrite::Step::kPlace && w.error == EEXIST) return Attempt::kBusy;

@@ -125,8 +125,8 @@ MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, Erro
   try {
     const DecodeOutcome outcome = DecodeBrain(*bytes, brain);
     if (!outcome.damage) return MemoryFileState::kWhole;
-    report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " +
-                  Records(brain.size()) + " read from it.");
+    report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(brain.size()) +
+                  " read from it.");
     return MemoryFileState::kDamaged;
   } catch (const std::bad_alloc&) {
     brain.Clear();
@@ -157,7 +157,8 @@ bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& r
   if (!target) return fail_errno("following its symbolic link", link_error);
   struct stat old {};
   const bool exists = ::stat(target->c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
+  if (exists && !S_ISREG(old.st_mode))
+    return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
   // A rename would get past a read-only file, which is meant to stay.
   if (exists && ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
     return fail_errno("opening it for writing", errno);
@@ -178,7 +179,7 @@ bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& r
 }
 
 fs::path DamagedCopyName(const fs::path& file, std::time_t now) {
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);

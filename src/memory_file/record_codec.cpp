@@ -48,8 +48,8 @@ constexpr std::array<Code, N> FieldCodes() {
   return t;
 }
 
-constexpr auto kCellCodes = FieldCodes<100, 2>();       // at most 10 bits
-constexpr auto kCounterCodes = FieldCodes<1000, 3>();   // at most 15 bits
+constexpr auto kCellCodes = FieldCodes<100, 2>();      // at most 10 bits
+constexpr auto kCounterCodes = FieldCodes<1000, 3>();  // at most 15 bits
 
 // Decoding: the lowest five bits always hold a whole digit code, the lowest
 // ten a whole pair, so one look-up per pair and one per digit is enough.
@@ -75,8 +75,7 @@ constexpr std::array<Decoded, 1024> kPairTable = [] {
   for (unsigned i = 0; i < 1024; ++i) {
     const Decoded a = DecodeDigit(i);
     const Decoded b = DecodeDigit(i >> a.length);
-    t[i] = {static_cast<std::uint8_t>(a.value * 10 + b.value),
-            static_cast<std::uint8_t>(a.length + b.length)};
+    t[i] = {static_cast<std::uint8_t>(a.value * 10 + b.value), static_cast<std::uint8_t>(a.length + b.length)};
   }
   return t;
 }();

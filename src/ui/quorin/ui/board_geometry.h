@@ -55,6 +55,8 @@ constexpr Point StripToFrame(int x, int y) {
 
 // Regions 0 to 13 lie over the cells of the same number, 14 to 19 over the
 // command buttons on the front face.
+// One region a row, as the board picture has them.
+// clang-format off
 inline constexpr std::array<Quad, kRegionCount> RegionQuads = {{
     {{{125, 233}, {31, 161}, {72, 142}, {165, 210}}},
     {{{191, 208}, {139, 173}, {170, 159}, {220, 192}}},
@@ -77,5 +79,6 @@ inline constexpr std::array<Quad, kRegionCount> RegionQuads = {{
     {{{344, 149}, {376, 130}, {376, 164}, {344, 184}}},
     {{{387, 123}, {419, 104}, {419, 136}, {387, 157}}},
 }};
+// clang-format on
 
 }  // namespace quorin::ui

@@ -58,7 +58,7 @@ class BoardRenderer {
   };
   struct Glyph {
     std::vector<GlyphPixel> coloured;  // every pixel that is not green
-    std::vector<int> black;           // targets of the engraving's light pixels
+    std::vector<int> black;            // targets of the engraving's light pixels
   };
   using Label = std::vector<SpritePixel>;
 
