@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
+
+#include "quorin/ui/window_shape.h"
+
 #include <vector>
 
 namespace {
@@ -63,6 +67,21 @@ TEST_F(BoardPicture, EngravingTonesComeFromTheLeftStore)
     EXPECT_GE(luma(dark), 90) << "dark tone: " << qRed(dark) << "," << qGreen(dark) << "," << qBlue(dark);
     EXPECT_LE(luma(dark), 160) << "dark tone: " << qRed(dark) << "," << qGreen(dark) << "," << qBlue(dark);
     EXPECT_GE(luma(light) - luma(dark), 60) << "the engraving needs contrast";
+}
+
+// A count is written at its fixed corner whatever the outline; the outline
+// must hold the digits of every count, or the board's edge cuts them.
+TEST_F(BoardPicture, EveryCountsLabelLiesInsideTheWindowsOutline)
+{
+    const QRegion shape = quorin::ui::WindowShape(board);
+    const quorin::ui::LabelBox box = quorin::ui::kCountLabelBox;
+    for (int cell = 0; cell < 14; ++cell) {
+        const artgen::Pt at = quorin::ui::CountLabelPos[static_cast<std::size_t>(cell)];
+        const QRect label(at.x + box.dx, at.y + box.dy, box.w, box.h);
+        EXPECT_TRUE(QRegion(label).subtracted(shape).isEmpty())
+            << "cell " << cell << ": the label's box " << label.x() << "," << label.y() << " " << label.width() << "x"
+            << label.height() << " leaves the board";
+    }
 }
 
 // The window is cut row by row from the first to the last pixel that is not

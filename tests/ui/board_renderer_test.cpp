@@ -193,6 +193,26 @@ TEST(Seeds, CountsAreBoldPureBlueTextAtTheirCorner) {
   }
 }
 
+// The board's outline is drawn around this box, so every count must fit it.
+TEST(Seeds, EveryCountsDigitsLieInTheLabelBox) {
+  Art art;
+  BoardRenderer r(art.board, art.beads, art.menu);
+  const Point at = CountLabelPos[12];
+  const QRect box(at.x + kCountLabelBox.dx, at.y + kCountLabelBox.dy, kCountLabelBox.w, kCountLabelBox.h);
+  for (int count = kPitLabelFrom; count <= 72; ++count) {
+    r.RestoreFrame();
+    r.DrawLabel(12, count);
+    int inside = 0;
+    for (int y = 0; y < 318; ++y)
+      for (int x = 0; x < 466; ++x) {
+        if (r.Frame().pixel(x, y) == r.Backdrop().pixel(x, y)) continue;
+        ASSERT_TRUE(box.contains(x, y)) << count << " at " << x << "," << y;
+        ++inside;
+      }
+    EXPECT_GT(inside, 10) << count;
+  }
+}
+
 TEST(Seeds, ComposeDrawsOnlyWhatTheViewAsks) {
   Art art;
   art.menu.setPixel(0, 0, qRgb(0, 0, 0));

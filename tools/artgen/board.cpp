@@ -9,6 +9,7 @@
 #include "camera.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace artgen {
@@ -145,30 +146,87 @@ double convexSdf(const P2* v, int n, P2 p)
     return inside > 0 ? std::sqrt(d) : inside;
 }
 
-// The plan at a given depth below the top, inset by r for rounding.
-void planAt(double depth, double r, P2 (&q)[4])
+// The top face's plan: the block's four corners and, where a count's label
+// would reach past the back edge or an end, the corners of its box grown by a
+// margin, wrapped in their convex hull (counter-clockwise). The labels stand where the game
+// writes them, so the outline is widened around them, never the reverse.
+struct PlanVertex {
+    P2 p;
+    int end;  // -1 a corner of the left end, 1 of the right end, 0 neither
+};
+
+constexpr double kLabelMargin = 0.03;  // about a pixel and a half of marble beyond the digits
+constexpr int kMaxPlan = 24;
+
+std::vector<PlanVertex> buildPlan()
+{
+    const Camera& cam = Camera::get();
+    std::vector<PlanVertex> pts = {{{kLeftU, kFrontV}, -1}, {{kRightU, kFrontV}, 1},
+                                   {{kRightU, kBackVRight}, 1}, {{kLeftU, kBackVLeft}, -1}};
+    const quorin::ui::LabelBox box = quorin::ui::kCountLabelBox;
+    for (const Pt& at : quorin::ui::CountLabelPos)
+        for (const int cx : {box.dx, box.dx + box.w})
+            for (const int cy : {box.dy, box.dy + box.h}) {
+                double u, v;
+                cam.toPlane(at.x + cx, at.y + cy, &u, &v);
+                // In front of the front edge a label is written on the front face.
+                if (v < kFrontV) continue;
+                for (const double du : {-kLabelMargin, kLabelMargin})
+                    for (const double dv : {-kLabelMargin, kLabelMargin}) pts.push_back({{u + du, v + dv}, 0});
+            }
+    // Andrew's monotone chain; collinear points are dropped.
+    std::sort(pts.begin(), pts.end(), [](const PlanVertex& a, const PlanVertex& b) {
+        return a.p.x < b.p.x || (a.p.x == b.p.x && a.p.y < b.p.y);
+    });
+    auto turn = [](P2 o, P2 a, P2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<PlanVertex> hull(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2].p, hull[k - 1].p, pts[i].p) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2].p, hull[k - 1].p, pts[i].p) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    hull.resize(k - 1);
+    if (hull.size() > kMaxPlan) std::abort();  // a label far off the board: fix the label, not the board
+    return hull;
+}
+
+const std::vector<PlanVertex>& topPlan()
+{
+    static const std::vector<PlanVertex> p = buildPlan();
+    return p;
+}
+
+// The plan at a given depth below the top, its ends leaning in, inset by r
+// for rounding. Returns the number of corners.
+int planAt(double depth, double r, P2 (&q)[kMaxPlan])
 {
     const double d = std::min(depth, kTaperDepth);
     const double in = kEndTaper * (d - d * d / (2 * kTaperDepth));
-    const P2 fl{kLeftU + in, kFrontV}, fr{kRightU - in, kFrontV};
-    const P2 br{kRightU - in, kBackVRight}, bl{kLeftU + in, kBackVLeft};
-    const P2 c[4] = {fl, fr, br, bl};
+    const std::vector<PlanVertex>& c = topPlan();
+    const int n = static_cast<int>(c.size());
     // Move each edge inwards by r and intersect neighbours.
-    P2 pa[4], pd[4];
-    for (int i = 0; i < 4; ++i) {
-        const P2 a = c[i], b = c[(i + 1) % 4];
+    P2 pa[kMaxPlan], pd[kMaxPlan];
+    for (int i = 0; i < n; ++i) {
+        const PlanVertex& va = c[static_cast<std::size_t>(i)];
+        const PlanVertex& vb = c[static_cast<std::size_t>((i + 1) % n)];
+        const P2 a{va.p.x - va.end * in, va.p.y}, b{vb.p.x - vb.end * in, vb.p.y};
         const double ex = b.x - a.x, ey = b.y - a.y, el = std::sqrt(ex * ex + ey * ey);
         pd[i] = {ex, ey};
         pa[i] = {a.x - ey / el * r, a.y + ex / el * r};
     }
-    for (int i = 0; i < 4; ++i) q[i] = meet(pa[(i + 3) % 4], pd[(i + 3) % 4], pa[i], pd[i]);
+    for (int i = 0; i < n; ++i) q[i] = meet(pa[(i + n - 1) % n], pd[(i + n - 1) % n], pa[i], pd[i]);
+    return n;
 }
 
 double blockSdf(V3 p)
 {
-    P2 q[4];
-    planAt(std::max(0.0, -p.z), kPlanRadius, q);
-    const double plan = convexSdf(q, 4, {p.x, p.y}) - kPlanRadius;
+    P2 q[kMaxPlan];
+    const int n = planAt(std::max(0.0, -p.z), kPlanRadius, q);
+    const double plan = convexSdf(q, n, {p.x, p.y}) - kPlanRadius;
     const double vert = std::fabs(p.z + kHeight / 2) - kHeight / 2;
     return roundJoin(plan, vert, kEdgeRadius);
 }

@@ -68,6 +68,14 @@ inline constexpr std::array<Point, 14> CountLabelPos = {{
     {439, 60}, {270, 26}, {240, 38}, {204, 56}, {168, 76}, {128, 88}, {85, 116},
 }};
 
+// The pixels a count's digits cover, from its CountLabelPos: two digits of
+// the label font, so every count up to 72 fits. The board's outline is drawn
+// to hold each cell's box, so no count is cut by the board's edge.
+struct LabelBox {
+  int dx, dy, w, h;
+};
+inline constexpr LabelBox kCountLabelBox{1, 2, 14, 8};
+
 // Bead size class of a cell: the cells nearer the viewer get bigger beads.
 constexpr int GetNShar(int cell) {
   switch (cell) {
