@@ -53,9 +53,19 @@ class GameApplication final : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The board is drawn pixel for pixel; a high-density screen must not
-  // scale the window, its outline or its hit regions.
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The board is drawn pixel for pixel. On a high-density screen the window
+  // shows each picture pixel as a block of whole device pixels by itself
+  // (TForm1), and reads the mouse in device pixels, which the toolkit's own
+  // scaling would round to its coordinates. So the toolkit stays unscaled,
+  // unless asked to scale, and the asked factor goes to the window instead.
+  qreal asked_scale = 1;
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    bool ok = false;
+    const qreal f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (ok && f > 0) asked_scale = f;
+    qunsetenv("QT_SCALE_FACTOR");
+  }
   GameApplication app(argc, argv);
   // The display name follows the name. Set on its own, Qt would add it to
   // every other window's title ("How to play Quorin — Quorin v1.0").
@@ -63,7 +73,9 @@ int main(int argc, char** argv) {
   // Lets taskbars tie the window to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.quorin"));
   try {
-    TForm1 Form1;
+    TForm1::Options options;
+    options.asked_scale = asked_scale;
+    TForm1 Form1(options);
     Form1.show();
     return QApplication::exec();
   } catch (...) {

@@ -21,12 +21,16 @@
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/message_box_report.h"
+#include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
 
 std::optional<QPoint> SystemCursor() { return QCursor::pos(); }
+
+// A rectangle of picture pixels where it lies on the window.
+QRect OnWindow(const QRect& r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
 
 }  // namespace
 
@@ -56,13 +60,17 @@ void TForm1::FormCreate() {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 
-  const QSize board(renderer_.BoardW(), renderer_.BoardH());
+  // On a high-density screen every picture pixel is a block of scale x
+  // scale: the window, its outline and the mouse's coordinates with it.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  scale_ = options_.scale > 0 ? options_.scale
+                              : screen ? quorin::ui::DesktopScale(screen->logicalDotsPerInch(), options_.asked_scale) : 1;
+  const QSize board(renderer_.BoardW() * scale_, renderer_.BoardH() * scale_);
   setFixedSize(board);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(quorin::ui::CentredOrigin(screen->geometry().size(), board));
+  if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
 
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
-  setMask(shape_);
+  setMask(quorin::ui::ScaledUp(shape_, scale_));
 
   // A damaged file is reported once the window is up; start-up goes on.
   quorin::CollectingErrorReport load_report;
@@ -125,7 +133,8 @@ void TForm1::RefreshRulesStatus() {
 QString TForm1::TipText(int region) const { return QString::fromStdString(quorin::RegionTip(state_, region)); }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
-  tip_region_ = quorin::ui::GetInd(local.x(), local.y());
+  const QPoint p = quorin::ui::PicturePixel(local, scale_);
+  tip_region_ = quorin::ui::GetInd(p.x(), p.y());
   tip_global_ = global;
   const QString text = TipText(tip_region_);
   if (text.isEmpty()) {
@@ -133,7 +142,7 @@ void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
     QToolTip::hideText();
     return;
   }
-  QToolTip::showText(global, text, this, quorin::ui::RegionRect(tip_region_));
+  QToolTip::showText(global, text, this, OnWindow(quorin::ui::RegionRect(tip_region_), scale_));
 }
 
 void TForm1::RefreshTip() {
@@ -145,7 +154,8 @@ void TForm1::RefreshTip() {
     return;
   }
   const QString text = TipText(tip_region_);
-  if (text != QToolTip::text()) QToolTip::showText(tip_global_, text, this, quorin::ui::RegionRect(tip_region_));
+  if (text != QToolTip::text())
+    QToolTip::showText(tip_global_, text, this, OnWindow(quorin::ui::RegionRect(tip_region_), scale_));
 }
 
 bool TForm1::WindowStateNormal() {
@@ -165,7 +175,7 @@ std::optional<quorin::CursorPoint> TForm1::CursorPos() {
   const std::optional<QPoint> global = options_.cursor();
   if (!global) return std::nullopt;
   // The window has no frame: its origin is the picture's.
-  const QPoint local = *global - geometry().topLeft();
+  const QPoint local = quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
   return quorin::CursorPoint{local.x(), local.y()};
 }
 
@@ -215,7 +225,7 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
   following_mouse_ = false;
   press_moves_window_ = quorin::ui::GetInd(p.x(), p.y()) == -1;
   if (!press_moves_window_) {
@@ -243,7 +253,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     following_mouse_ = false;
     return;
   }
-  const QPoint p = e->position().toPoint();
+  const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
   Image1MouseUp(p.x(), p.y());
 }
 
@@ -262,7 +272,25 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, renderer_.Frame());
+  // A toolkit that scales by itself as well (a ratio above 1) gets the
+  // blocks in its own device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const qreal device = scale_ * ratio;
+  if (device == 1) {
+    painter.drawImage(0, 0, renderer_.Frame());
+  } else if (device == static_cast<int>(device)) {
+    // Enlarged once per new frame, not once per paint.
+    if (scaled_for_ != frames_shown_ || scaled_frame_.devicePixelRatio() != ratio) {
+      scaled_frame_ = quorin::ui::ScaledUp(renderer_.Frame(), static_cast<int>(device));
+      scaled_frame_.setDevicePixelRatio(ratio);
+      scaled_for_ = frames_shown_;
+    }
+    painter.drawImage(0, 0, scaled_frame_);
+  } else {
+    // Between whole factors the blocks come in two sizes; the nearest
+    // picture pixel still fills each device pixel.
+    painter.drawImage(rect(), renderer_.Frame());
+  }
 }
 
 void TForm1::showEvent(QShowEvent* e) {

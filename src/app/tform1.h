@@ -42,6 +42,11 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     bool start_timer = true;
     // The cursor's screen position; nullopt when it cannot be read.
     std::function<std::optional<QPoint>()> cursor;
+    // The scale asked for beside the screen's density (QT_SCALE_FACTOR).
+    qreal asked_scale = 1;
+    // The whole factor the board is shown enlarged by; 0: the one the
+    // primary screen and asked_scale call for.
+    int scale = 0;
   };
 
   TForm1();
@@ -53,7 +58,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // The frame last composed, which is also the one on the window.
   const QImage& Frame() const { return renderer_.Frame(); }
   const quorin::ui::BoardRenderer& Renderer() const { return renderer_; }
+  // The window's outline in picture pixels; on the screen each is a block
+  // of Scale() x Scale().
   const QRegion& Shape() const { return shape_; }
+  int Scale() const { return scale_; }
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
@@ -108,6 +116,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::ui::BoardRenderer renderer_;
   quorin::GameState state_;
   QRegion shape_;
+  int scale_ = 1;
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
@@ -115,6 +124,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
   quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;
+  // The frame enlarged for a high-density screen, and which frame it is.
+  QImage scaled_frame_;
+  int scaled_for_ = -1;
 
   // What reading the memory file found: decides what the save at exit may do.
   quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;

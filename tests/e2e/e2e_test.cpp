@@ -43,6 +43,9 @@ Point Centre(int region) {
 
 class E2eTest : public testing::Test {
  protected:
+  E2eTest() = default;
+  explicit E2eTest(const XSession::Setup& setup) : x_(setup), scale_(setup.scale) {}
+
   void SetUp() override {
     ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
     ASSERT_TRUE(x_.StartGame()) << x_.error().toStdString();
@@ -59,12 +62,17 @@ class E2eTest : public testing::Test {
 
   quorin::GameState& Twin() { return twin_->State(); }
 
-  void MouseTo(Point p) {
+  // On a high-density screen the pointer goes to the first device pixel of
+  // picture pixel p, or with `last_device_pixel` to the last one, which lies
+  // between picture pixels in the window's own coordinates.
+  void MouseTo(Point p, bool last_device_pixel = false) {
     mouse_ = p;
-    x_.Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x() + p.x), QString::number(origin_.y() + p.y)});
+    const int extra = last_device_pixel ? scale_ - 1 : 0;
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x() + scale_ * p.x + extra),
+                       QString::number(origin_.y() + scale_ * p.y + extra)});
   }
-  void Click(Point p) {
-    MouseTo(p);
+  void Click(Point p, bool last_device_pixel = false) {
+    MouseTo(p, last_device_pixel);
     x_.Run("xdotool", {"click", "1"});
     twin_->Image1MouseDown(p.x, p.y);
     twin_->Image1MouseUp(p.x, p.y);
@@ -88,7 +96,7 @@ class E2eTest : public testing::Test {
   // Pixels inside the outline that differ from `frame`; outside it the
   // white desktop must show. -1 when the screen could not be read.
   int Mismatches(const QImage& shot, const QImage& frame, bool check_outside) {
-    return FrameMismatches(shot, origin_, frame, twin_->Shape(), check_outside);
+    return FrameMismatches(shot, origin_, frame, twin_->Shape(), check_outside, scale_);
   }
 
   bool ScreenShows(const QImage& frame, bool check_outside = false, int timeout_ms = kScreenTimeoutMs) {
@@ -104,17 +112,18 @@ class E2eTest : public testing::Test {
   }
   // What the screen showed and what it should have, beside the test binary.
   void KeepForInspection(const QImage& shot, const QImage& frame) {
-    const QString name = QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QString name =
+        QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
     QDir().mkpath("e2e-failures");
-    if (!shot.isNull()) shot.copy(QRect(origin_, frame.size())).save("e2e-failures/" + name + "-seen.png");
+    if (!shot.isNull()) shot.copy(QRect(origin_, frame.size() * scale_)).save("e2e-failures/" + name + "-seen.png");
     frame.save("e2e-failures/" + name + "-expected.png");
   }
 
   // Starts a game with button `button` and finds out who moves first: a
   // pit lights up under the mouse only on its side's turn. Pit 1 is tried,
   // and in a game of two people also pit 13, until one of them lights.
-  void StartGame(int button) {
-    Click(Centre(button));
+  void StartGame(int button, std::optional<Point> at = {}, bool last_device_pixel = false) {
+    Click(at.value_or(Centre(button)), last_device_pixel);
     const quorin::GameState started = Twin();
     const bool two_people = started.ComputerSide == 0;
     int which = 0;
@@ -237,6 +246,7 @@ class E2eTest : public testing::Test {
   QString MemoryFile() { return x_.WorkDir() + "/dataqrn.dat"; }
 
   XSession x_;
+  int scale_ = 1;
   QPoint origin_;
   QTemporaryDir twin_dir_;
   quorin::CollectingErrorReport twin_report_;
@@ -425,6 +435,71 @@ TEST(E2eWindow, ItsClassIsTheOneTheMenuEntryNames) {
   const QRegularExpressionMatch m = pair.match(wm_class);
   ASSERT_TRUE(m.hasMatch()) << wm_class.toStdString();
   EXPECT_EQ(m.captured(2).toStdString(), named.toStdString());
+}
+
+// The desktop asks for twice the density, in either of the ways it can.
+struct DensityCase {
+  const char* name;
+  XSession::Setup setup;
+};
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
+
+class HighDensityE2eTest : public E2eTest, public testing::WithParamInterface<DensityCase> {
+ protected:
+  HighDensityE2eTest() : E2eTest(GetParam().setup) {}
+};
+
+TEST_P(HighDensityE2eTest, EveryPicturePixelIsASharpBlockAndClicksLandOnTheirPixel) {
+  // The game found a window of 932 x 636; centred on a screen of 800 x 600
+  // in its own coordinates.
+  EXPECT_EQ(origin_, 2 * quorin::ui::CentredOrigin(QSize(800, 600), QSize(466, 318)));
+  // Each block of 2 x 2 is one pixel of the frame composed at 466 x 318,
+  // and the outline is the board's, doubled.
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+  MouseTo(Centre(15));
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+  // Button 15's right column, x 247, is inside it and x 248 outside: a
+  // press on the right half of that column's pixel still starts the game.
+  StartGame(15, Point{247, 227}, true);
+  Click(Centre(Twin().Turn == 1 ? 3 : 10));
+  RunTwinUntilQuiet();
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+}
+
+XSession::Setup Doubled(std::vector<QStringList> prepare, QStringList env) {
+  XSession::Setup s;
+  s.screen = QSize(1600, 1200);
+  s.prepare = std::move(prepare);
+  s.game_env = std::move(env);
+  s.scale = 2;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, HighDensityE2eTest,
+    testing::Values(
+        DensityCase{"XftDpi192",
+                    Doubled({{"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t192\n"}}, {})},
+        DensityCase{"QtScaleFactor2", Doubled({}, {"QT_SCALE_FACTOR=2"})}),
+    [](const testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
+
+// Two monitors side by side, the primary on the right: the board opens in
+// the middle of the primary one.
+class PrimaryMonitorE2eTest : public E2eTest {
+ protected:
+  static XSession::Setup TwoMonitors() {
+    XSession::Setup s;
+    s.screen = QSize(1600, 600);
+    s.prepare = {{"xrandr", "--setmonitor", "left", "800/211x600/159+0+0", "none"},
+                 {"xrandr", "--setmonitor", "*right", "800/211x600/159+800+0", "none"}};
+    return s;
+  }
+  PrimaryMonitorE2eTest() : E2eTest(TwoMonitors()) {}
+};
+
+TEST_F(PrimaryMonitorE2eTest, TheBoardIsCentredOnThePrimaryMonitor) {
+  EXPECT_EQ(origin_, quorin::ui::CentredOrigin(QRect(800, 0, 800, 600), QSize(466, 318)));
+  EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
 }
 
 }  // namespace

@@ -39,7 +39,20 @@ std::unique_ptr<QProcess> Child() {
 
 }  // namespace
 
-XSession::XSession(QSize screen) {
+namespace {
+
+XSession::Setup ScreenOnly(QSize screen) {
+  XSession::Setup s;
+  s.screen = screen;
+  return s;
+}
+
+}  // namespace
+
+XSession::XSession(QSize screen) : XSession(ScreenOnly(screen)) {}
+
+XSession::XSession(const Setup& setup) : setup_(setup) {
+  const QSize screen = setup.screen;
   if (!work_.isValid()) {
     Fail("no temporary folder");
     return;
@@ -71,6 +84,12 @@ XSession::XSession(QSize screen) {
     return;
   }
   display_ = ":" + QString::fromLatin1(out).trimmed();
+  // The server keeps what these set as no client is left (-noreset).
+  for (const QStringList& command : setup.prepare)
+    if (!RunOk(command.first(), command.mid(1))) {
+      Fail("could not prepare the display: " + command.join(' '));
+      return;
+    }
 
   wm_ = Child();
   wm_->setProcessEnvironment(Env());
@@ -125,16 +144,22 @@ QProcessEnvironment XSession::Env() const {
 }
 
 QString XSession::Run(const QString& program, const QStringList& args, int timeout_ms) {
+  QString out;
+  return RunOk(program, args, &out, timeout_ms) ? out : QString();
+}
+
+bool XSession::RunOk(const QString& program, const QStringList& args, QString* out, int timeout_ms) {
   QProcess p;
   p.setProcessEnvironment(Env());
   p.start(program, args);
   if (!p.waitForFinished(timeout_ms)) {
     p.kill();
     p.waitForFinished();
-    return {};
+    return false;
   }
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-  return QString::fromLocal8Bit(p.readAllStandardOutput());
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+  if (out) *out = QString::fromLocal8Bit(p.readAllStandardOutput());
+  return true;
 }
 
 QImage XSession::Shot() {
@@ -152,7 +177,9 @@ QImage XSession::Shot() {
 bool XSession::StartGame() {
   games_.push_back(Child());
   QProcess& game = *games_.back();
-  game.setProcessEnvironment(Env());
+  QProcessEnvironment env = Env();
+  for (const QString& kv : setup_.game_env) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+  game.setProcessEnvironment(env);
   game.setWorkingDirectory(WorkDir());
   game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   game.start(QUORIN_EXE, {});
@@ -171,7 +198,9 @@ bool XSession::StartGame() {
       const QString info = Run("xwininfo", {"-id", id.trimmed()});
       // Only once openbox manages the window (and says so in WM_STATE) do
       // its moves, minimising and Alt-F4 reach it.
-      if (info.contains("IsViewable") && info.contains("Width: 466") && info.contains("Height: 318") &&
+      const QString width = QString("Width: %1\n").arg(466 * setup_.scale);
+      const QString height = QString("Height: %1\n").arg(318 * setup_.scale);
+      if (info.contains("IsViewable") && info.contains(width) && info.contains(height) &&
           Run("xprop", {"-id", id.trimmed(), "WM_STATE"}).contains("Normal")) {
         windows_.push_back(id.trimmed());
         return true;
@@ -295,7 +324,8 @@ bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {
   }
 }
 
-int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside) {
+int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside,
+                    int scale) {
   if (shot.isNull()) return -1;
   QImage inside(frame.size(), QImage::Format_Mono);
   inside.fill(0);
@@ -303,13 +333,13 @@ int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, cons
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) inside.setPixel(x, y, 1);
   int bad = 0;
-  for (int y = 0; y < frame.height(); ++y)
-    for (int x = 0; x < frame.width(); ++x) {
+  for (int y = 0; y < frame.height() * scale; ++y)
+    for (int x = 0; x < frame.width() * scale; ++x) {
       const QPoint at = origin + QPoint(x, y);
       if (!shot.rect().contains(at)) continue;
       const QRgb seen = shot.pixel(at);
-      if (inside.pixelIndex(x, y) == 1)
-        bad += (seen & 0xFFFFFF) != (frame.pixel(x, y) & 0xFFFFFF);
+      if (inside.pixelIndex(x / scale, y / scale) == 1)
+        bad += (seen & 0xFFFFFF) != (frame.pixel(x / scale, y / scale) & 0xFFFFFF);
       else if (check_outside)
         bad += seen != 0xFFFFFFFF;
     }

@@ -22,7 +22,20 @@
 
 class XSession {
  public:
+  // What the desktop is like.
+  struct Setup {
+    QSize screen{800, 600};
+    // Run on the display before anything else starts, each a program and its
+    // arguments: X resources (xprop), monitors (xrandr).
+    std::vector<QStringList> prepare;
+    // Added to the game's environment.
+    QStringList game_env;  // NAME=value
+    // The whole factor the game is expected to enlarge its window by.
+    int scale = 1;
+  };
+
   explicit XSession(QSize screen = QSize(800, 600));
+  explicit XSession(const Setup& setup);
   ~XSession();
 
   bool ok() const { return ok_; }
@@ -31,6 +44,8 @@ class XSession {
 
   // Runs a tool on this display; its standard output, or empty on failure.
   QString Run(const QString& program, const QStringList& args, int timeout_ms = 10000);
+  // Whether it ran and exited with status 0.
+  bool RunOk(const QString& program, const QStringList& args, QString* out = nullptr, int timeout_ms = 10000);
   QImage Shot();
 
   // Starts a copy of the game and waits for its window; false when it never
@@ -60,6 +75,7 @@ class XSession {
   QProcessEnvironment Env() const;
   static void Stop(QProcess* p);
 
+  Setup setup_;
   QTemporaryDir work_;
   QString display_;
   std::unique_ptr<QProcess> xvfb_, wm_;
@@ -72,5 +88,7 @@ class XSession {
 // Pixels of `frame`, shown at `origin` on the screen `shot`, that differ
 // inside the window's outline `shape`; with `check_outside`, pixels around
 // it that are not the white desktop count too. -1 when the screen could not
-// be read.
-int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside);
+// be read. At a `scale` of 2 or more each pixel of the frame is a block of
+// scale x scale on the screen, and every pixel of the block counts.
+int FrameMismatches(const QImage& shot, QPoint origin, const QImage& frame, const QRegion& shape, bool check_outside,
+                    int scale = 1);

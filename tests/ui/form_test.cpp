@@ -27,6 +27,7 @@
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/ui/artwork.h"
+#include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
 #include "quorin/ui/window_shape.h"
@@ -140,6 +141,45 @@ TEST_F(FormTest, StartsIdleAsTheBoardShapedWindow) {
   EXPECT_EQ(S().CompMove, 0);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(form_->pos(), quorin::ui::CentredOrigin(screen.size(), QSize(466, 318)));
+}
+
+// On a high-density screen the frame is the same, each pixel a block of
+// 2 x 2 on the window; the outline is doubled alike, and the mouse, read in
+// device pixels, maps back to the picture pixel under it.
+TEST_F(FormTest, AtScale2EveryPixelIsABlockAndTheMouseMapsBack) {
+  TForm1::Options o = OptionsFor(dir_);
+  o.scale = 2;
+  TForm1 big(o);
+  big.show();
+  EXPECT_EQ(big.Scale(), 2);
+  EXPECT_EQ(big.size(), QSize(932, 636));
+  const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
+  EXPECT_EQ(big.Shape(), shape);
+  EXPECT_EQ(big.mask(), quorin::ui::ScaledUp(shape, 2));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(big.pos(), quorin::ui::CentredOrigin(screen, QSize(932, 636)));
+
+  // Button 15's right column is x 247; 248 is outside. Both device pixels
+  // of 247 are over the button.
+  for (const int dx : {0, 1}) {
+    cursor_ = big.geometry().topLeft() + QPoint(2 * 247 + dx, 2 * 227 + dx);
+    big.Timer1Timer();
+    EXPECT_EQ(big.State().Hovered, 15) << dx;
+  }
+  cursor_ = big.geometry().topLeft() + QPoint(2 * 248, 2 * 227);
+  big.Timer1Timer();
+  EXPECT_EQ(big.State().Hovered, -1);
+  cursor_ = big.geometry().topLeft() + QPoint(2 * 247 + 1, 2 * 227 + 1);
+  big.Timer1Timer();
+  EXPECT_EQ(big.grab().toImage().convertToFormat(QImage::Format_RGB32), quorin::ui::ScaledUp(big.Frame(), 2));
+
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(type, QPointF(2 * 247 + 1, 2 * 227 + 1), QPointF(*cursor_), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&big, &e);
+  }
+  EXPECT_NE(big.State().Turn, 0) << "the click on button 15 started no game";
+  EXPECT_EQ(big.State().ComputerSide, 0);
 }
 
 TEST_F(FormTest, TheTimerTicksEvery50msPrecisely) {

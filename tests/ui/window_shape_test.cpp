@@ -58,6 +58,16 @@ TEST(WindowShape, BoardPicture) {
   }
 }
 
+// The primary monitor may stand right of, below or left of another.
+TEST(CentredOrigin, OnAScreenAwayFromTheDesktopsOrigin) {
+  const QSize board(466, 318);
+  EXPECT_EQ(CentredOrigin(QRect(0, 0, 800, 600), board), QPoint(167, 141));
+  EXPECT_EQ(CentredOrigin(QRect(1920, 0, 1024, 768), board), QPoint(1920 + 279, 225));
+  EXPECT_EQ(CentredOrigin(QRect(0, 1080, 800, 600), board), QPoint(167, 1080 + 141));
+  EXPECT_EQ(CentredOrigin(QRect(-1024, -200, 1024, 768), board), QPoint(-1024 + 279, -200 + 225));
+  EXPECT_EQ(CentredOrigin(QRect(3840, 0, 3840, 2160), QSize(932, 636)), QPoint(3840 + 1454, 762));
+}
+
 TEST(CentredOrigin, TruncatesTowardsZero) {
   const QSize board(466, 318);
   EXPECT_EQ(CentredOrigin(QSize(1024, 768), board), QPoint(279, 225));

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 
@@ -18,5 +19,9 @@ QRegion WindowShape(const QImage& board);
 // Top-left corner that centres `board` on `screen`; may be negative on a
 // screen smaller than the board.
 QPoint CentredOrigin(QSize screen, QSize board);
+
+// The same on a screen of the desktop, which need not start at (0, 0): the
+// primary monitor may stand right of or below another.
+QPoint CentredOrigin(const QRect& screen, QSize board);
 
 }  // namespace quorin::ui

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quorin/ui/pixel_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorin::ui {
+
+int WholeScale(qreal asked) { return asked < 2 ? 1 : static_cast<int>(std::floor(asked)); }
+
+int DesktopScale(qreal logical_dpi, qreal asked) { return WholeScale(logical_dpi / 96 * asked); }
+
+QImage ScaledUp(const QImage& frame, int scale) {
+  if (scale <= 1) return frame;
+  const QImage src = frame.convertToFormat(QImage::Format_RGB32);
+  QImage out(src.width() * scale, src.height() * scale, QImage::Format_RGB32);
+  for (int y = 0; y < src.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    QRgb* first = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
+    for (int x = 0; x < src.width(); ++x)
+      for (int i = 0; i < scale; ++i) first[x * scale + i] = in[x];
+    for (int i = 1; i < scale; ++i)
+      std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * scale + i)));
+  }
+  return out;
+}
+
+QRegion ScaledUp(const QRegion& shape, int scale) {
+  if (scale <= 1) return shape;
+  QRegion out;
+  for (const QRect& r : shape) out += QRect(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+  return out;
+}
+
+QPoint PicturePixel(QPointF at, int scale) {
+  return {static_cast<int>(std::floor(at.x() / scale)), static_cast<int>(std::floor(at.y() / scale))};
+}
+
+}  // namespace quorin::ui
