@@ -24,6 +24,7 @@
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
+#include "board_accessible.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TForm1::TForm1(Options options)
       options_(std::move(options)),
       art_(quorin::ui::LoadArtwork()),
       renderer_(art_.board, art_.beads, art_.menu) {
+  quorin::app::InstallBoardAccessibility();
   if (!options_.cursor) options_.cursor = SystemCursor;
   FormCreate();
 }
@@ -95,6 +97,7 @@ void TForm1::FormCreate() {
                      static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
   quorin::StartIdle(state_);
+  announced_ = SettledNow();
 
   Timer1.setTimerType(Qt::PreciseTimer);
   Timer1.setInterval(50);
@@ -117,6 +120,7 @@ void TForm1::Timer1Timer() {
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
+  AnnounceIfSettled();
 }
 
 void TForm1::OpenRules() {
@@ -156,6 +160,26 @@ void TForm1::RefreshTip() {
   const QString text = TipText(tip_region_);
   if (text != QToolTip::text())
     QToolTip::showText(tip_global_, text, this, OnWindow(quorin::ui::RegionRect(tip_region_), scale_));
+}
+
+TForm1::Settled TForm1::SettledNow() const {
+  return Settled{state_.Board, state_.Turn, static_cast<int>(quorin::ModeOf(state_))};
+}
+
+void TForm1::AnnounceIfSettled() {
+  if (state_.SowStep != 0 || state_.CompMove != 0) return;
+  const Settled now = SettledNow();
+  if (now == announced_) return;
+  announced_ = now;
+  quorin::app::AnnounceBoard(*this);
+}
+
+void TForm1::PressRegion(int region) {
+  if (region < 0 || region >= quorin::ui::kRegionCount) return;
+  int sx = 0, sy = 0;
+  for (const quorin::ui::Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
+  Image1MouseDown(sx / 4, sy / 4);
+  Image1MouseUp(sx / 4, sy / 4);
 }
 
 bool TForm1::WindowStateNormal() {
@@ -211,9 +235,13 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  AnnounceIfSettled();
 }
 
-void TForm1::FormKeyPress(char key) { session_->Key(key); }
+void TForm1::FormKeyPress(char key) {
+  session_->Key(key);
+  AnnounceIfSettled();
+}
 
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {

@@ -74,6 +74,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void Image1MouseDown(int x, int y);
   void Image1MouseUp(int x, int y);
   void FormKeyPress(char key);
+  // A press and release at the middle of a region, as a screen reader's
+  // "press" on a pit or button does.
+  void PressRegion(int region);
 
  public slots:
   void Timer1Timer();
@@ -102,6 +105,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void FormDestroy();
 
   quorin::ErrorReport& Report();
+  // A reader hears of every change once the game is at rest again.
+  void AnnounceIfSettled();
 
   // Qt's own tooltip for the region under a resting pointer, kept up to date
   // while it shows.
@@ -133,6 +138,15 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::filesystem::path damaged_copy_;
   // Minimised by button 18 and not restored since.
   bool minimised_by_button_ = false;
+
+  // What the game looked like when a reader last heard of it.
+  struct Settled {
+    quorin::Cells board{};
+    int turn = 0, mode = 0;
+    bool operator==(const Settled&) const = default;
+  };
+  Settled SettledNow() const;
+  Settled announced_;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;

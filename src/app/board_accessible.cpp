@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board_accessible.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "quorin/engine/buttons.h"
+#include "quorin/engine/describe.h"
+#include "quorin/ui/board_geometry.h"
+#include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/regions.h"
+#include "tform1.h"
+
+namespace quorin::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool IsPit(int region) { return region >= 1 && region <= 13 && region != kStore1; }
+
+QRect ScreenRect(const TForm1& form, const ui::Quad& q) {
+  int x0 = q[0].x, y0 = q[0].y, x1 = q[0].x, y1 = q[0].y;
+  for (const ui::Point& p : q) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int s = form.Scale();
+  return QRect(form.mapToGlobal(QPoint(x0 * s, y0 * s)), QSize((x1 - x0 + 1) * s, (y1 - y0 + 1) * s));
+}
+
+class BoardAccessible;
+
+// One pit, store or button: its name and count, and a press that is a
+// click at its middle.
+class RegionAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  RegionAccessible(TForm1* form, BoardAccessible* board, int region) : form_(form), board_(board), region_(region) {}
+
+  bool isValid() const override { return !form_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!form_) return {};
+    const GameState& s = form_->State();
+    const bool button = IsButton(region_);
+    if (t == QAccessible::Name) return Q(button ? ButtonName(region_) : CellText(s, region_));
+    if (t == QAccessible::Description && button) return Q(ButtonReason(s, region_));
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return form_ ? ScreenRect(*form_, ui::RegionQuads[region_]) : QRect(); }
+  QAccessible::Role role() const override {
+    return IsPit(region_) || IsButton(region_) ? QAccessible::Button : QAccessible::StaticText;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    if (!form_) return st;
+    if (IsButton(region_))
+      st.disabled = !form_->Game().ButtonAvailable(region_);
+    else if (IsPit(region_))
+      st.disabled = !form_->Game().CanPlay(region_);
+    else
+      st.readOnly = true;
+    return st;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface && role() == QAccessible::Button) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (form_ && name == pressAction()) form_->PressRegion(region_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<TForm1> form_;
+  BoardAccessible* board_;
+  int region_;
+};
+
+// The board: the game's status as its name, the twenty regions as children.
+class BoardAccessible final : public QAccessibleInterface {
+ public:
+  explicit BoardAccessible(TForm1* form) : form_(form) {
+    for (int r = 0; r < ui::kRegionCount; ++r) {
+      regions_[r] = new RegionAccessible(form, this, r);
+      QAccessible::registerAccessibleInterface(regions_[r]);
+    }
+  }
+  ~BoardAccessible() override {
+    for (RegionAccessible* r : regions_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(r));
+  }
+
+  bool isValid() const override { return !form_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!form_) return nullptr;
+    const QPoint p = ui::PicturePixel(form_->mapFromGlobal(QPoint(x, y)), form_->Scale());
+    const int r = ui::GetInd(p.x(), p.y());
+    return r >= 0 ? regions_[r] : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr; }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < ui::kRegionCount ? regions_[index] : nullptr;
+  }
+  int childCount() const override { return ui::kRegionCount; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int r = 0; r < ui::kRegionCount; ++r)
+      if (regions_[r] == child) return r;
+    return -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!form_ || t != QAccessible::Name) return {};
+    return Q(StatusLine(form_->State()));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()) : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Pane; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.focusable = true;
+    st.focused = form_ && form_->isActiveWindow();
+    return st;
+  }
+
+  void Announce() {
+    for (int r = 0; r < ui::kRegionCount; ++r) {
+      const QString name = regions_[r]->text(QAccessible::Name);
+      if (name == said_[r]) continue;
+      said_[r] = name;
+      QAccessibleEvent e(regions_[r], QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+  }
+
+ private:
+  QPointer<TForm1> form_;
+  std::array<RegionAccessible*, ui::kRegionCount> regions_{};
+  std::array<QString, ui::kRegionCount> said_;
+};
+
+QAccessibleInterface* RegionAccessible::parent() const { return board_; }
+
+// The window: its title as its name, the board its one child.
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window), board_(new BoardAccessible(form)) {
+    QAccessible::registerAccessibleInterface(board_);
+  }
+  ~FormAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_)); }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? board_ : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override { return child == board_ ? 0 : -1; }
+  QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? board_ : nullptr; }
+  QAccessibleInterface* focusChild() const override { return board_; }
+
+  BoardAccessible* Board() const { return board_; }
+
+ private:
+  BoardAccessible* board_;
+};
+
+QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("TForm1") && object && object->isWidgetType())
+    if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void AnnounceBoard(TForm1& form) {
+  if (!QAccessible::isActive()) return;
+  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form))) window->Board()->Announce();
+}
+
+}  // namespace quorin::app
