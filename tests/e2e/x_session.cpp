@@ -91,6 +91,8 @@ XSession::XSession(const Setup& setup) : setup_(setup) {
       return;
     }
 
+  if (setup.accessibility && !StartAccessibility()) return;
+
   wm_ = Child();
   wm_->setProcessEnvironment(Env());
   wm_->start("openbox", {"--sm-disable"});
@@ -112,8 +114,54 @@ XSession::XSession(const Setup& setup) : setup_(setup) {
 
 XSession::~XSession() {
   for (auto& game : games_) Stop(game.get());
+  // The launcher takes its accessibility bus with it, and the bus the
+  // registry it started.
+  Stop(a11y_launcher_.get());
+  Stop(session_bus_.get());
   Stop(wm_.get());
   Stop(xvfb_.get());
+}
+
+bool XSession::StartAccessibility() {
+  session_bus_ = Child();
+  session_bus_->setProcessEnvironment(Env());
+  session_bus_->start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+  QByteArray out;
+  if (!session_bus_->waitForStarted(10000) || !WaitFor([&] {
+        out += session_bus_->readAllStandardOutput();
+        if (out.contains('\n') || session_bus_->state() == QProcess::NotRunning) return true;
+        session_bus_->waitForReadyRead(100);
+        return false;
+      }, 30000) || !out.contains('\n')) {
+    Fail("no session bus: " + QString::fromLocal8Bit(session_bus_->readAllStandardError()));
+    return false;
+  }
+  session_bus_address_ = QString::fromLatin1(out).trimmed();
+
+  a11y_launcher_ = Child();
+  a11y_launcher_->setProcessEnvironment(Env());
+  a11y_launcher_->start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
+  if (!a11y_launcher_->waitForStarted(10000)) {
+    Fail("at-spi-bus-launcher did not start");
+    return false;
+  }
+  const QStringList get_address = {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                   "org.a11y.Bus.GetAddress"};
+  if (!WaitFor([&] {
+        a11y_bus_ = Run("dbus-send", get_address).trimmed();
+        return a11y_bus_.startsWith("unix:") || a11y_launcher_->state() == QProcess::NotRunning;
+      }, 30000) || !a11y_bus_.startsWith("unix:")) {
+    Fail("the accessibility bus never came up");
+    return false;
+  }
+  // What a screen reader says when it starts; the toolkit listens for it.
+  if (!RunOk("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                           "variant:boolean:true"})) {
+    Fail("the screen reader could not be turned on");
+    return false;
+  }
+  return true;
 }
 
 void XSession::Stop(QProcess* p) {
@@ -138,6 +186,11 @@ QProcessEnvironment XSession::Env() const {
   env.insert("XDG_CONFIG_HOME", work_.path() + "/config");
   env.insert("XDG_RUNTIME_DIR", work_.path() + "/runtime");
   env.remove("XAUTHORITY");
+  // With a session bus of this display's own, the game finds the
+  // accessibility bus through it, as on a desktop, and through nothing else.
+  env.remove("AT_SPI_BUS_ADDRESS");
+  env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  if (!session_bus_address_.isEmpty()) env.insert("DBUS_SESSION_BUS_ADDRESS", session_bus_address_);
   // Under the sanitizers, a library's own leftovers must not fail the game.
   env.insert("LSAN_OPTIONS", "suppressions=" QUORIN_LSAN_SUPPRESSIONS);
   return env;

@@ -32,6 +32,9 @@ class XSession {
     QStringList game_env;  // NAME=value
     // The whole factor the game is expected to enlarge its window by.
     int scale = 1;
+    // A session bus of its own with the accessibility bus on it and a
+    // screen reader said to be running, as on a desktop with one.
+    bool accessibility = false;
   };
 
   explicit XSession(QSize screen = QSize(800, 600));
@@ -39,6 +42,8 @@ class XSession {
   ~XSession();
 
   bool ok() const { return ok_; }
+  // The accessibility bus's address, with Setup::accessibility.
+  const QString& AccessibilityBus() const { return a11y_bus_; }
   const QString& error() const { return error_; }
   QString WorkDir() const { return work_.path() + "/work"; }
 
@@ -72,13 +77,15 @@ class XSession {
  private:
   bool WindowManagerTakesWindows(int timeout_ms);
   void Fail(const QString& why);
+  bool StartAccessibility();
   QProcessEnvironment Env() const;
   static void Stop(QProcess* p);
 
   Setup setup_;
   QTemporaryDir work_;
   QString display_;
-  std::unique_ptr<QProcess> xvfb_, wm_;
+  std::unique_ptr<QProcess> xvfb_, wm_, session_bus_, a11y_launcher_;
+  QString session_bus_address_, a11y_bus_;
   std::vector<std::unique_ptr<QProcess>> games_;
   QStringList windows_;
   bool ok_ = false;
