@@ -106,28 +106,19 @@ class ScreenReaderE2eTest : public testing::Test {
   // The game's board: the one child of the window "Quorin v1.0" of an
   // application on the desktop. nullptr until it is there.
   AtspiAccessible* FindBoard() {
-    GError* e = nullptr;
     AtspiAccessible* desktop = atspi_get_desktop(0);
     AtspiAccessible* found = nullptr;
-    const int apps = atspi_accessible_get_child_count(desktop, &e);
-    Drop(e);
+    const int apps = Count(desktop);
     for (int a = 0; a < apps && !found; ++a) {
-      AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, a, &e);
-      Drop(e);
+      AtspiAccessible* app = ChildAt(desktop, a);
       if (!app) continue;
       // Every read asks the game: names change as it plays.
       atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
-      const int windows = atspi_accessible_get_child_count(app, &e);
-      Drop(e);
+      const int windows = Count(app);
       for (int w = 0; w < windows && !found; ++w) {
-        AtspiAccessible* window = atspi_accessible_get_child_at_index(app, w, &e);
-        Drop(e);
+        AtspiAccessible* window = ChildAt(app, w);
         if (!window) continue;
-        if (Name(window) == "Quorin v1.0" && atspi_accessible_get_child_count(window, &e) == 1) {
-          Drop(e);
-          found = atspi_accessible_get_child_at_index(window, 0, &e);
-        }
-        Drop(e);
+        if (Name(window) == "Quorin v1.0" && Count(window) == 1) found = ChildAt(window, 0);
         g_object_unref(window);
       }
       g_object_unref(app);
@@ -136,6 +127,19 @@ class ScreenReaderE2eTest : public testing::Test {
     return found;
   }
 
+  static int Count(AtspiAccessible* a) {
+    GError* e = nullptr;
+    const int n = atspi_accessible_get_child_count(a, &e);
+    Drop(e);
+    return n;
+  }
+  // A reference of the caller's own, or nullptr.
+  static AtspiAccessible* ChildAt(AtspiAccessible* a, int i) {
+    GError* e = nullptr;
+    AtspiAccessible* child = atspi_accessible_get_child_at_index(a, i, &e);
+    Drop(e);
+    return child;
+  }
   static QString Name(AtspiAccessible* a) {
     GError* e = nullptr;
     QString n = Take(atspi_accessible_get_name(a, &e));
@@ -223,12 +227,9 @@ class ScreenReaderE2eTest : public testing::Test {
 
 TEST_F(ScreenReaderE2eTest, AReaderFollowsAWholeGameOfTwoPeople) {
   ASSERT_TRUE(WaitFor([&] { return (board_ = FindBoard()) != nullptr; })) << "the game's board never reached the bus";
-  GError* e = nullptr;
-  ASSERT_EQ(atspi_accessible_get_child_count(board_, &e), 20);
-  Drop(e);
+  ASSERT_EQ(Count(board_), 20);
   for (int r = 0; r < 20; ++r) {
-    regions_.push_back(atspi_accessible_get_child_at_index(board_, r, &e));
-    Drop(e);
+    regions_.push_back(ChildAt(board_, r));
     ASSERT_NE(regions_.back(), nullptr) << r;
   }
   for (int r = 0; r < 20; ++r) EXPECT_EQ(Name(regions_[r]), TwinName(r)) << "idle, region " << r;
