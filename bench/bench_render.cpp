@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One tick's drawing of a crowded mid-game board: restore, beads and counts,
-// the strip and the hovered button's bevel.
+// the strip and the hovered button's bevel; and its enlarging for a
+// high-density screen.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
+#include "quorin/ui/pixel_scale.h"
 
 namespace {
 
@@ -46,6 +48,21 @@ void BM_StripAndOutlineOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StripAndOutlineOnly)->Unit(benchmark::kMicrosecond);
+
+// On a high-density screen each new frame is also enlarged, every pixel a
+// block of scale x scale; beside the composing above it is the whole extra.
+void BM_EnlargeFrame(benchmark::State& state) {
+  const quorin::ui::Artwork art = quorin::ui::LoadArtwork();
+  quorin::ui::BoardRenderer renderer(art.board, art.beads, art.menu);
+  renderer.Compose(Crowded());
+  const int scale = static_cast<int>(state.range(0));
+  QImage big;
+  for (auto _ : state) {
+    quorin::ui::ScaleUpInto(renderer.Frame(), scale, big);
+    benchmark::DoNotOptimize(big.constBits());
+  }
+}
+BENCHMARK(BM_EnlargeFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -309,7 +309,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   } else if (device == static_cast<int>(device)) {
     // Enlarged once per new frame, not once per paint.
     if (scaled_for_ != frames_shown_ || scaled_frame_.devicePixelRatio() != ratio) {
-      scaled_frame_ = quorin::ui::ScaledUp(renderer_.Frame(), static_cast<int>(device));
+      quorin::ui::ScaleUpInto(renderer_.Frame(), static_cast<int>(device), scaled_frame_);
       scaled_frame_.setDevicePixelRatio(ratio);
       scaled_for_ = frames_shown_;
     }

@@ -8,22 +8,45 @@
 
 namespace quorin::ui {
 
+namespace {
+
+template <int kScale>
+void WidenRow(const QRgb* in, int w, QRgb* out) {
+  for (int x = 0; x < w; ++x)
+    for (int i = 0; i < kScale; ++i) out[x * kScale + i] = in[x];
+}
+
+}  // namespace
+
 int WholeScale(qreal asked) { return asked < 2 ? 1 : static_cast<int>(std::floor(asked)); }
 
 int DesktopScale(qreal logical_dpi, qreal asked) { return WholeScale(logical_dpi / 96 * asked); }
 
-QImage ScaledUp(const QImage& frame, int scale) {
-  if (scale <= 1) return frame;
-  const QImage src = frame.convertToFormat(QImage::Format_RGB32);
-  QImage out(src.width() * scale, src.height() * scale, QImage::Format_RGB32);
+void ScaleUpInto(const QImage& frame, int scale, QImage& out) {
+  const QImage src = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+  const QSize size = src.size() * scale;
+  if (out.size() != size || out.format() != QImage::Format_RGB32) out = QImage(size, QImage::Format_RGB32);
+  const int w = src.width();
   for (int y = 0; y < src.height(); ++y) {
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
     QRgb* first = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
-    for (int x = 0; x < src.width(); ++x)
-      for (int i = 0; i < scale; ++i) first[x * scale + i] = in[x];
+    // The common factors in loops the compiler can widen.
+    if (scale == 2)
+      WidenRow<2>(in, w, first);
+    else if (scale == 3)
+      WidenRow<3>(in, w, first);
+    else
+      for (int x = 0; x < w; ++x)
+        for (int i = 0; i < scale; ++i) first[x * scale + i] = in[x];
     for (int i = 1; i < scale; ++i)
       std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * scale + i)));
   }
+}
+
+QImage ScaledUp(const QImage& frame, int scale) {
+  if (scale <= 1) return frame;
+  QImage out;
+  ScaleUpInto(frame, scale, out);
   return out;
 }
 

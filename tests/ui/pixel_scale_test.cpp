@@ -22,10 +22,16 @@ TEST(ScaledUp, EveryPixelBecomesASquareBlock) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) frame.setPixel(x, y, qRgb(10 * x, 100 + y, 7));
   EXPECT_EQ(ScaledUp(frame, 1), frame);
-  const QImage big = ScaledUp(frame, 3);
-  ASSERT_EQ(big.size(), QSize(9, 6));
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(big.pixel(x, y), frame.pixel(x / 3, y / 3)) << x << "," << y;
+  QImage reused;
+  for (const int scale : {2, 3, 4}) {
+    const QImage big = ScaledUp(frame, scale);
+    ASSERT_EQ(big.size(), QSize(3, 2) * scale);
+    for (int y = 0; y < 2 * scale; ++y)
+      for (int x = 0; x < 3 * scale; ++x)
+        EXPECT_EQ(big.pixel(x, y), frame.pixel(x / scale, y / scale)) << x << "," << y << " at scale " << scale;
+    ScaleUpInto(frame, scale, reused);
+    EXPECT_EQ(reused, big) << scale;
+  }
 
   const QRegion shape = QRegion(1, 0, 2, 1) + QRegion(0, 1, 1, 1);
   const QRegion scaled = ScaledUp(shape, 2);

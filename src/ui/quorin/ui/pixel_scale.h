@@ -24,6 +24,9 @@ int DesktopScale(qreal logical_dpi, qreal asked);
 // `frame` with every pixel repeated `scale` times across and down; at scale
 // 1 the frame itself.
 QImage ScaledUp(const QImage& frame, int scale);
+// The same into `out`, whose pixels are reused when it has the size already:
+// a new frame is enlarged without a new picture each time. Scale 2 or more.
+void ScaleUpInto(const QImage& frame, int scale, QImage& out);
 
 // The window's outline at that scale: each pixel a block.
 QRegion ScaledUp(const QRegion& shape, int scale);
