@@ -456,10 +456,11 @@ TEST_P(HighDensityE2eTest, EveryPicturePixelIsASharpBlockAndClicksLandOnTheirPix
   // Each block of 2 x 2 is one pixel of the frame composed at 466 x 318,
   // and the outline is the board's, doubled.
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
-  MouseTo(Centre(15));
+  // Button 15's right column, x 247, is inside it and x 248 outside: on the
+  // last device pixel of that column the button lights up, and a press
+  // there starts the game.
+  MouseTo(Point{247, 227}, true);
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
-  // Button 15's right column, x 247, is inside it and x 248 outside: a
-  // press on the right half of that column's pixel still starts the game.
   StartGame(15, Point{247, 227}, true);
   Click(Centre(Twin().Turn == 1 ? 3 : 10));
   RunTwinUntilQuiet();
