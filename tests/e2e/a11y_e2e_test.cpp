@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "quorin/engine/error_report.h"
@@ -53,13 +54,35 @@ bool SameObject(AtspiAccessible* a, AtspiAccessible* b) {
          std::strcmp(ATSPI_OBJECT(a)->app->bus_name, ATSPI_OBJECT(b)->app->bus_name) == 0;
 }
 
+XSession::Setup Desktop() {
+  XSession::Setup s;
+  s.accessibility = true;
+  return s;
+}
+
+// A process that is gone, or dead and waiting to be reaped.
+bool Gone(qint64 pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  const int end = line.lastIndexOf(')');
+  return end > 0 && line.mid(end + 2, 1) == "Z";
+}
+
+// What the session started for the screen reader ends with it.
+TEST(AccessibilitySession, ItsBusesEndWithIt) {
+  std::vector<qint64> started;
+  {
+    XSession x(Desktop());
+    ASSERT_TRUE(x.ok()) << x.error().toStdString();
+    started = x.AccessibilityProcesses();
+    ASSERT_GE(started.size(), 3u) << "the session bus, the launcher and the accessibility bus";
+  }
+  for (const qint64 pid : started) EXPECT_TRUE(XSession::WaitFor([&] { return Gone(pid); }, 10000)) << pid;
+}
+
 class ScreenReaderE2eTest : public testing::Test {
  protected:
-  static XSession::Setup Desktop() {
-    XSession::Setup s;
-    s.accessibility = true;
-    return s;
-  }
   ScreenReaderE2eTest() : x_(Desktop()) {}
 
   void SetUp() override {

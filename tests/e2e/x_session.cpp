@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -120,6 +121,19 @@ XSession::~XSession() {
   Stop(session_bus_.get());
   Stop(wm_.get());
   Stop(xvfb_.get());
+}
+
+std::vector<qint64> XSession::AccessibilityProcesses() const {
+  std::vector<qint64> pids;
+  for (const auto* p : {session_bus_.get(), a11y_launcher_.get()})
+    if (p && p->state() != QProcess::NotRunning) pids.push_back(p->processId());
+  if (a11y_launcher_) {
+    QFile children(QString("/proc/%1/task/%1/children").arg(a11y_launcher_->processId()));
+    if (children.open(QIODevice::ReadOnly))
+      for (const QByteArray& pid : children.readAll().split(' '))
+        if (!pid.trimmed().isEmpty()) pids.push_back(pid.trimmed().toLongLong());
+  }
+  return pids;
 }
 
 bool XSession::StartAccessibility() {

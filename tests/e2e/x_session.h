@@ -44,6 +44,9 @@ class XSession {
   bool ok() const { return ok_; }
   // The accessibility bus's address, with Setup::accessibility.
   const QString& AccessibilityBus() const { return a11y_bus_; }
+  // The processes behind it: the session bus, the launcher and what the
+  // launcher started (the accessibility bus).
+  std::vector<qint64> AccessibilityProcesses() const;
   const QString& error() const { return error_; }
   QString WorkDir() const { return work_.path() + "/work"; }
 
