@@ -20,6 +20,8 @@ extern const Command kPlayCommand;
 extern const Command kDumpCommand;
 extern const Command kPackCommand;
 extern const Command kTrainCommand;
+extern const Command kAnalyseCommand;
+extern const Command kTablesCommand;
 
 // Every command, in the order quorin-cli --help lists them.
 std::span<const Command* const> Commands();

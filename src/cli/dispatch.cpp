@@ -12,7 +12,8 @@
 namespace quorin::cli {
 namespace {
 
-constexpr const Command* kCommands[] = {&kPickCommand, &kPlayCommand, &kDumpCommand, &kPackCommand, &kTrainCommand};
+constexpr const Command* kCommands[] = {&kPickCommand,  &kPlayCommand,    &kDumpCommand,  &kPackCommand,
+                                        &kTrainCommand, &kAnalyseCommand, &kTablesCommand};
 
 constexpr std::string_view kVersion =
     "quorin-cli (Quorin) " QUORIN_VERSION "\n"

@@ -6,17 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "board_input.h"
 #include "commands.h"
 #include "quorin/engine/board.h"
 #include "quorin/engine/computer.h"
 #include "text.h"
 
 namespace quorin::cli {
-namespace {
 
-// A board as 14 comma-separated counts, or the fault that keeps it from
-// being one the game can meet.
-std::optional<Cells> ParseBoard(std::string_view text, std::string& fault) {
+std::optional<Cells> ParseBoard(std::string_view text, std::string& fault, int side) {
   const std::vector<std::string_view> fields = SplitCommas(Trim(text));
   if (fields.size() != kCellCount) {
     fault = "expected the 14 seed counts of cells 0 to 13, comma-separated, found " + std::to_string(fields.size()) +
@@ -38,14 +36,18 @@ std::optional<Cells> ParseBoard(std::string_view text, std::string& fault) {
     fault = "the cells hold " + std::to_string(total) + " seeds, not 72";
     return std::nullopt;
   }
-  bool side2_has_seeds = false;
-  for (int p = 8; p <= 13; ++p) side2_has_seeds |= board[p] > 0;
-  if (!side2_has_seeds) {
-    fault = "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick";
+  const int first = side == 1 ? 1 : 8;
+  bool has_seeds = false;
+  for (int p = first; p < first + 6; ++p) has_seeds |= board[p] > 0;
+  if (!has_seeds) {
+    fault = side == 1 ? "side 1's pits (cells 1 to 6) hold no seeds: there is no move to pick"
+                      : "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick";
     return std::nullopt;
   }
   return board;
 }
+
+namespace {
 
 constexpr OperandSpec kOperands[] = {{"CELLS", false}};
 

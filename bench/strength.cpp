@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// strength --memory FILE [--tables FILE] [--games N] [--depths 1,2,4]:
+// how the game's computer (its heuristic, with the memory read from FILE
+// replacing its pick as in the game) scores on side 2 against other players
+// on side 1: random moves, the heuristic alone, and the solver looking a
+// growing number of moves ahead. The memory is not changed while it plays,
+// so every opponent meets the same computer. Each opponent plays N games,
+// half of them opened by each side; the first two moves of every game are
+// random, the same for every opponent, so that games between two fixed
+// players differ. Prints one CSV line per opponent; bench/strength_report.py
+// turns them into the README's table and plot.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quorin/engine/computer.h"
+#include "quorin/engine/error_report.h"
+#include "quorin/engine/match.h"
+#include "quorin/engine/solver.h"
+#include "quorin/memory_file/memory_file.h"
+
+namespace {
+
+using namespace quorin;
+
+using Player = std::function<int(const Cells&, std::mt19937&)>;
+
+std::vector<int> Legal(const Cells& b, int side) {
+  std::vector<int> pits;
+  for (int p = side == 1 ? 1 : 8, k = 0; k < 6; ++k, ++p)
+    if (b[p] > 0) pits.push_back(p);
+  return pits;
+}
+
+int RandomPit(const Cells& b, int side, std::mt19937& rng) {
+  const std::vector<int> pits = Legal(b, side);
+  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
+}
+
+struct Score {
+  int wins = 0, draws = 0, losses = 0;
+  long diff = 0;
+};
+
+// One game: side 2 is the computer with `memory` (not changed), side 1 is
+// `opponent`. Moves are sown on a scratch state whose own memory is dropped.
+void Play(const PositionMemory& memory, const Player& opponent, int first, std::uint32_t opening_seed, Score& score,
+          GameState& s) {
+  StartComputerGame(s, first);
+  std::mt19937 opening(opening_seed);
+  std::mt19937 rng(opening_seed ^ 0x5bd1e995u);
+  for (int ply = 0; GameRunning(s); ++ply) {
+    int pit;
+    if (ply < 2) {
+      pit = RandomPit(s.Board, s.Turn, opening);
+    } else if (s.Turn == 2) {
+      pit = memory.Choose(s.Board, 2, HeuristicPick(s.Board));
+    } else {
+      pit = opponent(s.Board, rng);
+    }
+    if (!PlayMove(s, pit)) {
+      std::fprintf(stderr, "strength: an illegal move %d\n", pit);
+      std::exit(1);
+    }
+  }
+  if (s.Brain.size() > 100000) s.Brain.Clear();
+  const int d = s.Board[kStore2] - s.Board[kStore1];
+  score.diff += d;
+  if (d > 0) ++score.wins;
+  if (d == 0) ++score.draws;
+  if (d < 0) ++score.losses;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string memory_path, tables_path;
+  int games = 200;
+  std::vector<int> depths = {1, 2, 4, 6};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i], v = argv[i + 1];
+    if (a == "--memory") memory_path = v;
+    if (a == "--tables") tables_path = v;
+    if (a == "--games") games = std::atoi(v.c_str());
+    if (a == "--depths") {
+      depths.clear();
+      std::stringstream in(v);
+      for (std::string d; std::getline(in, d, ',');) depths.push_back(std::atoi(d.c_str()));
+    }
+  }
+  PositionMemory memory;
+  if (!memory_path.empty()) {
+    CollectingErrorReport report;
+    if (!LoadBrain(memory, memory_path, report)) {
+      std::fprintf(stderr, "strength: %s cannot be read\n", memory_path.c_str());
+      return 1;
+    }
+  }
+  std::optional<EndgameTables> tables;
+  if (!tables_path.empty()) {
+    std::string error;
+    tables = EndgameTables::Load(tables_path, error);
+    if (!tables) {
+      std::fprintf(stderr, "strength: %s %s\n", tables_path.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  Solver solver(tables ? &*tables : nullptr, std::size_t{16} << 20);
+
+  struct Opponent {
+    std::string name;
+    Player play;
+  };
+  std::vector<Opponent> opponents;
+  opponents.push_back({"random", [](const Cells& b, std::mt19937& rng) { return RandomPit(b, 1, rng); }});
+  opponents.push_back({"heuristic", [](const Cells& b, std::mt19937&) {
+                         Cells turned;
+                         for (int c = 0; c < kCellCount; ++c) turned[c] = b[(c + 7) % kCellCount];
+                         return HeuristicPick(turned) - 7;
+                       }});
+  for (int d : depths)
+    opponents.push_back({"solver depth " + std::to_string(d), [&solver, d](const Cells& b, std::mt19937&) {
+                           int j = -1;
+                           solver.DepthLimitedValue(PitsOf(b, 1), d, &j);
+                           return 1 + j;
+                         }});
+
+  std::printf("opponent,games,wins,draws,losses,mean_difference\n");
+  GameState s;
+  for (const Opponent& o : opponents) {
+    Score score;
+    for (int g = 0; g < games; ++g) Play(memory, o.play, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
+    std::printf("%s,%d,%d,%d,%d,%.2f\n", o.name.c_str(), games, score.wins, score.draws, score.losses,
+                static_cast<double>(score.diff) / games);
+    std::fflush(stdout);
+  }
+  return 0;
+}

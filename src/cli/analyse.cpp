@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// analyse [CELLS] [--side 1|2] [--seconds S] [--tables FILE]: the exact
+// value of every legal move under perfect play, or the bounds reached when
+// the time runs out; tables build [--seeds N] [--tables FILE] [--threads T]:
+// the endgame tables that make small positions instant.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board_input.h"
+#include "commands.h"
+#include "quorin/engine/solver.h"
+#include "text.h"
+
+namespace quorin::cli {
+namespace {
+
+constexpr double kDefaultSeconds = 10;
+constexpr int kDefaultSeeds = 20;
+// The transposition table of one analysis.
+constexpr std::size_t kSearchBytes = std::size_t{512} << 20;
+
+// Where the tables live unless --tables says otherwise: the user's cache,
+// as they can always be built again.
+std::optional<std::string> DefaultTablesPath() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path dir;
+  if (cache != nullptr && cache[0] == '/') {
+    dir = cache;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    dir = std::filesystem::path(home) / ".cache";
+  } else {
+    return std::nullopt;
+  }
+  return (dir / "quorin" / "endgame.tables").string();
+}
+
+std::optional<double> Seconds(const std::string& text) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > 1e7)
+    return std::nullopt;
+  return v;
+}
+
+// A move's value as printed: exact, or the bound that matters for it.
+std::string Shown(const MoveValue& m, bool best) {
+  if (m.value.Exact()) return std::to_string(m.value.lo);
+  return best ? ">=" + std::to_string(m.value.lo) : "<=" + std::to_string(m.value.hi);
+}
+
+// The best move: the highest value, or with bounds the highest lower bound
+// (the higher upper bound breaking ties); the first pit among equals.
+std::size_t Best(const std::vector<MoveValue>& moves) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < moves.size(); ++i) {
+    const Bounds a = moves[i].value, b = moves[best].value;
+    if (a.lo > b.lo || (a.lo == b.lo && a.hi > b.hi)) best = i;
+  }
+  return best;
+}
+
+void Answer(const Cells& board, int side, double seconds, const EndgameTables* tables, std::ostream& out) {
+  Solver solver(tables, kSearchBytes);
+  solver.SetDeadline(Solver::Clock::now() +
+                     std::chrono::duration_cast<Solver::Clock::duration>(std::chrono::duration<double>(seconds)));
+  const std::vector<MoveValue> moves = solver.AnalyseMoves(PitsOf(board, side));
+  const std::size_t best = Best(moves);
+  const int first = side == 1 ? 1 : 8;
+  std::string text;
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    text += std::to_string(first + moves[i].j) + ": " + Shown(moves[i], i == best) + "\n";
+  text += "best: " + std::to_string(first + moves[best].j) + "\n";
+  out << text << std::flush;
+}
+
+// The tables named by --tables, or the default ones when they are there. A
+// file that cannot be used is reported and the analysis goes on without it.
+std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given, const char* command,
+                                        std::ostream& err) {
+  const std::optional<std::string> path = given ? given : DefaultTablesPath();
+  if (!path) return std::nullopt;
+  std::error_code ec;
+  if (!given && !std::filesystem::exists(*path, ec)) return std::nullopt;
+  std::string error;
+  std::optional<EndgameTables> tables = EndgameTables::Load(*path, error);
+  if (!tables)
+    err << "quorin-cli: " << command << ": " << *path << " " << error
+        << "; going on without endgame tables (quorin-cli tables build makes them)\n";
+  return tables;
+}
+
+}  // namespace
+
+constexpr OptionSpec kAnalyseOptions[] = {
+    {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},
+    {"--seconds", "S", "how long to search each board, above 0 (default 10)"},
+    {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
+};
+constexpr OperandSpec kAnalyseOperands[] = {{"CELLS", false}};
+
+int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::optional<std::string> cells, tables_path;
+  if (const std::string* c = words.Operand("CELLS")) cells = *c;
+  int side = 2;
+  double seconds = kDefaultSeconds;
+  if (const std::string* v = words.Value("--side")) {
+    if (*v != "1" && *v != "2") return words.Misuse(err, "--side is 1 or 2, not " + Quoted(*v));
+    side = (*v)[0] - '0';
+  }
+  if (const std::string* v = words.Value("--seconds")) {
+    if (!Seconds(*v)) return words.Misuse(err, "--seconds needs a time above 0, not " + Quoted(*v));
+    seconds = *Seconds(*v);
+  }
+  if (const std::string* v = words.Value("--tables")) {
+    if (v->empty()) return words.Misuse(err, "--tables needs a file name");
+    tables_path = *v;
+  }
+
+  std::string fault;
+  if (cells) {
+    const std::optional<Cells> board = ParseBoard(*cells, fault, side);
+    if (!board) {
+      err << "quorin-cli: analyse: CELLS: " << fault << "\n";
+      return 2;
+    }
+    const std::optional<EndgameTables> tables = OpenTables(tables_path, "analyse", err);
+    Answer(*board, side, seconds, tables ? &*tables : nullptr, out);
+    return 0;
+  }
+  const std::optional<EndgameTables> tables = OpenTables(tables_path, "analyse", err);
+  std::string line;
+  for (long number = 1; std::getline(in, line); ++number) {
+    const std::optional<Cells> board = ParseBoard(line, fault, side);
+    if (!board) {
+      out.flush();
+      err << "quorin-cli: analyse: line " << number << ": " << fault << "\n";
+      return 2;
+    }
+    if (number > 1) out << "\n";
+    Answer(*board, side, seconds, tables ? &*tables : nullptr, out);
+  }
+  return 0;
+}
+
+constexpr OptionSpec kTablesOptions[] = {
+    {"--seeds", "N", "the most seeds in the pits the tables cover, 2 to 24 (default 20)"},
+    {"--tables", "FILE", "where to write them (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
+    {"--threads", "T", "the threads to build on (default the processors, at most 4)"},
+};
+constexpr OperandSpec kTablesOperands[] = {{"build", true}};
+
+int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
+  if (words.operands().size() != 1 || words.operands()[0] != "build")
+    return words.Misuse(err, "the one action is build");
+  int seeds = kDefaultSeeds;
+  int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::optional<std::string> path;
+  if (const std::string* v = words.Value("--seeds")) {
+    if (!WholeNumber(*v, 2, EndgameTables::kLimit))
+      return words.Misuse(err, "--seeds is a number from 2 to " + std::to_string(EndgameTables::kLimit) + ", not " +
+                                   Quoted(*v));
+    seeds = *WholeNumber(*v, 2, EndgameTables::kLimit);
+  }
+  if (const std::string* v = words.Value("--threads")) {
+    if (!WholeNumber(*v, 1, 256)) return words.Misuse(err, "--threads is a number from 1 to 256, not " + Quoted(*v));
+    threads = *WholeNumber(*v, 1, 256);
+  }
+  if (const std::string* v = words.Value("--tables")) {
+    if (v->empty()) return words.Misuse(err, "--tables needs a file name");
+    path = *v;
+  }
+  if (!path) path = DefaultTablesPath();
+  if (!path) {
+    err << "quorin-cli: tables: neither XDG_CACHE_HOME nor HOME is set; name the file with --tables\n";
+    return 2;
+  }
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(*path).parent_path();
+  if (!parent.empty() && !std::filesystem::exists(parent, ec)) std::filesystem::create_directories(parent, ec);
+  // Say so now rather than after the build's minute that the file cannot go there.
+  const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
+  int why = 0;
+  if (!std::filesystem::exists(folder, ec)) {
+    why = ENOENT;
+  } else if (!std::filesystem::is_directory(folder, ec)) {
+    why = ENOTDIR;
+  } else if (::access(folder.c_str(), W_OK) != 0) {
+    why = errno;
+  }
+  if (why != 0) {
+    err << "quorin-cli: tables: " << *path << " cannot be written: " << std::strerror(why) << "\n";
+    return 1;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  // The count of seeds done, on a terminal only, where it can be overwritten.
+  const bool shown = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  const EndgameTables tables = EndgameTables::Build(seeds, threads, [&](int s) {
+    if (shown) err << "\rquorin-cli: tables: " << s << " of " << seeds << " seeds done" << std::flush;
+  });
+  if (shown) err << "\n";
+  std::string error;
+  if (!tables.Save(*path, error)) {
+    err << "quorin-cli: tables: " << *path << " " << error << "\n";
+    return 1;
+  }
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  out << "positions: " << tables.Size() << "\n"
+      << "seeds: up to " << seeds << "\n"
+      << "bytes written: " << std::filesystem::file_size(*path, ec) << "\n"
+      << "file: " << *path << "\n"
+      << "seconds: " << static_cast<long>(took + 0.5) << "\n";
+  return 0;
+}
+
+const Command kAnalyseCommand = {
+    .name = "analyse",
+    .synopsis = "[CELLS] [--side 1|2] [--seconds S] [--tables FILE]",
+    .summary = "the value of every legal move under perfect play",
+    .help =
+        "Prints the value of every legal move of the side to move under perfect play by\n"
+        "both sides: the store difference (mover minus the other) that the rest of the\n"
+        "game adds, extra turns and the end sweep included. One line a move, PIT: VALUE,\n"
+        "in pit order, then best: PIT. VALUE is exact, or >=A / <=B when S seconds ran\n"
+        "out first. CELLS as for pick; without it, one board a line from standard input,\n"
+        "answers separated by an empty line. Positions within the endgame tables (see\n"
+        "tables build) are answered at once; without tables only more slowly.\n",
+    .options = kAnalyseOptions,
+    .operands = kAnalyseOperands,
+    .run = RunAnalyse,
+};
+
+const Command kTablesCommand = {
+    .name = "tables",
+    .synopsis = "build [--seeds N] [--tables FILE] [--threads T]",
+    .summary = "build the endgame tables of analyse (some 226 MB)",
+    .help =
+        "Builds the endgame tables: the exact value of every position with at most N\n"
+        "seeds in its pits, from the fewest seeds up, written with a checksum to FILE,\n"
+        "by default $XDG_CACHE_HOME/quorin/endgame.tables (~/.cache/quorin/...), where\n"
+        "analyse looks for them.\n",
+    .options = kTablesOptions,
+    .operands = kTablesOperands,
+    .run = RunTables,
+};
+
+}  // namespace quorin::cli
