@@ -60,43 +60,75 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report) {
-  brain.Clear();
+std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, into, max);
+    if (n < 0 && errno == EINTR) continue;
+    return n;
+  }
+}
+
+namespace {
+
+// Opens `file` and decodes it with `decode` (given the source and the file's
+// size), reporting as LoadBrain does; `taken` tells how many records were
+// taken.
+template <class Decode, class Count>
+bool ReadMemoryFile(const std::filesystem::path& file, ErrorReport& report, Decode&& decode, Count&& taken) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return true;  // no memory yet, or none we may read: start afresh
-  std::vector<std::uint8_t> bytes;
+  std::size_t size_hint = 0;
   struct stat st {};
   if (::fstat(fd.get(), &st) == 0) {
     // A folder of that name holds no memory; saving will say so.
     if (S_ISDIR(st.st_mode)) return true;
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (S_ISREG(st.st_mode)) size_hint = static_cast<std::size_t>(st.st_size);
   }
-  std::uint8_t chunk[1 << 16];
-  int read_error = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) read_error = errno;
-    if (n <= 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  const DecodeOutcome outcome = DecodeBrain(bytes, brain);
+  FdSource source(fd.get());
+  const DecodeOutcome outcome = decode(source, size_hint);
+  const int read_error = outcome.read_error;
   if (read_error != 0) {
     report.Report("The memory file " + Quoted(file) + " could not be read: " + std::strerror(read_error) + ". " +
-                  Records(brain.size()) + " read from it.");
+                  Records(taken()) + " read from it.");
     return false;
   }
   if (outcome.damage) {
     report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " +
-                  Records(brain.size()) + " read from it.");
+                  Records(taken()) + " read from it.");
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report) {
+  brain.Clear();
+  return ReadMemoryFile(
+      file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
+      [&] { return brain.size(); });
+}
+
+bool ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink& sink, ErrorReport& report) {
+  std::size_t taken = 0;
+  return ReadMemoryFile(
+      file, report,
+      [&](ByteSource& source, std::size_t) {
+        return DecodeRecordStrings(source, [&](std::string_view record) {
+          ++taken;
+          sink(record);
+        });
+      },
+      [&] { return taken; });
+}
+
 bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
                const SaveFault& fault) {
-  const std::vector<std::uint8_t> bytes = EncodeBrain(brain);
+  return SavePackedFile(EncodeBrain(brain), file, report, fault);
+}
+
+bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file, ErrorReport& report,
+                    const SaveFault& fault) {
   using Step = SaveFault::Step;
   auto fail = [&](const std::string& what, int error) {
     report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + what + ": " +
