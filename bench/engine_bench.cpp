@@ -172,7 +172,7 @@ BENCHMARK(BM_TwoRandomReads)->Arg(1000)->Arg(1000000)->Arg(10000000);
 // second: parsing, the rules, the heuristic, the memory carried from game to
 // game, and the output.
 void BM_PlayGames(benchmark::State& state) {
-  const int games = 200;
+  const int games = static_cast<int>(state.range(0));
   std::mt19937 rng(5);
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
@@ -196,7 +196,7 @@ void BM_PlayGames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * games);
 }
-BENCHMARK(BM_PlayGames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayGames)->Arg(200)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorin

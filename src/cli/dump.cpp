@@ -1,5 +1,6 @@
 // dump FILE: the records of a memory file, one record string a line, in
-// list order.
+// list order. Printed as they are read, so a file of any size is shown in
+// little memory.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "memory_commands.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "text.h"
 
 namespace quorin::cli {
 
@@ -27,17 +29,20 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
     return 1;
   }
   if (fd >= 0) ::close(fd);
-  PositionMemory brain;
   CollectingErrorReport report;
-  const bool whole = LoadBrain(brain, args[0], report);
-  std::string text;
-  text.reserve(brain.size() * (kRecordDigits + 1));
-  for (const BrainRec& rec : brain) {
-    text += CreaStFrom(rec);
-    text += '\n';
+  bool whole;
+  {
+    OutputBuffer text(out);
+    whole = ReadRecordStrings(
+        args[0],
+        [&text](std::string_view record) {
+          char* line = text.Room(kRecordDigits + 1);
+          std::memcpy(line, record.data(), kRecordDigits);
+          line[kRecordDigits] = '\n';
+          text.Commit(kRecordDigits + 1);
+        },
+        report);
   }
-  out << text;
-  out.flush();
   PrintReports(report, "dump", err);
   return whole ? 0 : 1;
 }

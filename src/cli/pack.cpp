@@ -1,5 +1,6 @@
 // pack FILE: record strings from standard input written as the game writes
-// its memory at exit (save filter, packed form, safe replace).
+// its memory at exit (save filter, packed form, safe replace). Each line is
+// packed as it is read; only the packed bytes are held until the save.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -8,11 +9,12 @@
 #include "memory_commands.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "text.h"
 
 namespace quorin::cli {
 namespace {
 
-bool IsRecordString(const std::string& line) {
+bool IsRecordString(std::string_view line) {
   if (line.size() != kRecordDigits) return false;
   for (char c : line)
     if (c < '0' || c > '9') return false;
@@ -20,7 +22,7 @@ bool IsRecordString(const std::string& line) {
 }
 
 // The line as it is shown in an error: printable, and not too long.
-std::string Shown(const std::string& line) {
+std::string Shown(std::string_view line) {
   std::string s;
   for (char c : line.substr(0, 80)) s += (c >= 0x20 && c < 0x7f) ? c : '?';
   if (line.size() > 80) s += "...";
@@ -34,24 +36,25 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
     err << "usage: quorin-cli pack FILE < records\n";
     return 2;
   }
-  PositionMemory brain;
-  std::string line;
-  for (long number = 1; std::getline(in, line); ++number) {
-    if (!IsRecordString(line)) {
-      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: \"" << Shown(line)
+  PackedFileEncoder encoder;
+  LineReader lines(in);
+  long number = 1;
+  for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
+    if (!IsRecordString(*line)) {
+      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: \"" << Shown(*line)
           << "\"; nothing was written\n";
       return 2;
     }
     BrainRec rec;
-    SetListFrom(rec, line, false);
-    brain.Append(rec);
+    SetListFrom(rec, *line, false);
+    encoder.Add(rec);
   }
-  if (in.bad()) {
+  if (lines.bad()) {
     err << "quorin-cli: pack: standard input could not be read; nothing was written\n";
     return 2;
   }
   CollectingErrorReport report;
-  if (!SaveBrain(brain, args[0], report)) {
+  if (!SavePackedFile(encoder.Finish(), args[0], report)) {
     PrintReports(report, "pack", err);
     return 1;
   }

@@ -309,14 +309,40 @@ void PositionMemory::Rebuild(std::size_t capacity) {
   table_ = Table(capacity);
   indexed_ = 0;
   marked_.clear();
-  // Moved in list order; the keys are distinct already.
-  for (std::uint32_t& entry : order_) {
-    if (entry & kShadow) continue;
-    const Slot& s = old.data()[entry];
+  // The old table is read front to back, which the hardware fetches ahead
+  // by itself; each record's new slot is fetched while the ones before it
+  // are placed, and its number left in the old slot for the list below.
+  // The keys are distinct already.
+  constexpr std::size_t kAhead = 16;
+  struct Moving {
+    std::size_t from;
+    std::uint64_t hash;
+  };
+  Moving ring[kAhead];
+  std::size_t queued = 0, placed = 0;
+  auto place = [&](const Moving& m) {
+    Slot& s = old.data()[m.from];
     std::size_t at;
-    Insert(s, Hash(KeyOfSlot(s)), at);
-    entry = static_cast<std::uint32_t>(at);
-    if (s.mark != 0) marked_.push_back(entry);
+    Insert(s, m.hash, at);
+    if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
+    const auto to = static_cast<std::uint32_t>(at);
+    std::memcpy(s.counters.data(), &to, 4);
+    ++placed;
+  };
+  for (std::size_t from = 0; from < old.capacity(); ++from) {
+    if ((old.data()[from].info & 3) == kEmpty) continue;
+    const std::uint64_t hash = Hash(KeyOfSlot(old.data()[from]));
+    __builtin_prefetch(table_.data() + Home(hash), 1);
+    if (queued - placed == kAhead) place(ring[placed % kAhead]);
+    ring[queued++ % kAhead] = {from, hash};
+  }
+  while (placed < queued) place(ring[placed % kAhead]);
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i + kAhead < order_.size() && (order_[i + kAhead] & kShadow) == 0)
+      __builtin_prefetch(old.data() + order_[i + kAhead]);
+    std::uint32_t& entry = order_[i];
+    if (entry & kShadow) continue;
+    std::memcpy(&entry, old.data()[entry].counters.data(), 4);
   }
 }
 
@@ -326,10 +352,10 @@ void PositionMemory::Settle() const {
   last_valid_ = false;
   const std::size_t wanted = indexed_ + pending_.size();
   if (static_cast<double>(wanted) > kMaxLoad * static_cast<double>(table_.capacity())) {
-    // Grown by half at least, so that play appending one record at a time
-    // does not rebuild the table at every move.
+    // Doubled at least, so that play appending one record at a time
+    // rebuilds the table seldom.
     const auto sized = static_cast<std::size_t>(static_cast<double>(wanted) / kSizedLoad) + 1;
-    self.Rebuild(std::max(sized, table_.capacity() + table_.capacity() / 2));
+    self.Rebuild(std::max(sized, table_.capacity() * 2));
   }
   // Each record's slot is fetched while the records before it are placed.
   constexpr std::size_t kAhead = 16;
