@@ -1,9 +1,11 @@
 #include "tform1.h"
 
 #include <chrono>
+#include <memory>
+#include <system_error>
 
 #include <QCloseEvent>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,12 +19,6 @@
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 
-namespace {
-
-std::optional<QPoint> SystemCursor() { return QCursor::pos(); }
-
-}  // namespace
-
 TForm1::TForm1() : TForm1(Options{}) {}
 
 TForm1::TForm1(Options options)
@@ -30,11 +26,15 @@ TForm1::TForm1(Options options)
       options_(std::move(options)),
       art_(quorin::ui::LoadArtwork()),
       renderer_(art_.board, art_.beads, art_.menu) {
-  if (!options_.cursor) options_.cursor = SystemCursor;
   FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+  FormDestroy();
+  // The reader cannot be stopped half-way; its memory is dropped with the
+  // window, and so is its hand-over, which Qt discards with this object.
+  if (loader_.joinable()) loader_.join();
+}
 
 quorin::ErrorReport& TForm1::Report() {
   if (options_.report) return *options_.report;
@@ -55,12 +55,14 @@ void TForm1::FormCreate() {
     move(quorin::ui::CentredOrigin(screen->geometry().size(), board));
 
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
-  setMask(shape_);
+  // The shape goes to the native window alone. As the widget's own mask it
+  // would also clip every paint to its hundreds of rectangles, and Qt draws
+  // a picture through a clip like that in pieces on its thread pool, waking
+  // the pool's threads at every frame; unclipped, the frame is one copy.
+  create();
+  windowHandle()->setMask(shape_);
 
-  // A damaged file is reported once the window is up; start-up goes on.
-  quorin::CollectingErrorReport load_report;
-  quorin::LoadBrain(state_.Brain, options_.memory_file, load_report);
-  startup_messages_ = std::move(load_report.messages);
+  setMouseTracking(true);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);
@@ -69,11 +71,47 @@ void TForm1::FormCreate() {
   quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
   quorin::StartIdle(state_);
+  StartReadingMemory();
+  // The idle board is on the window from its first paint, before any tick.
+  ShowFrame(quorin::ViewOf(state_));
 
   Timer1.setTimerType(Qt::PreciseTimer);
   Timer1.setInterval(50);
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   if (options_.start_timer) Timer1.start();
+}
+
+void TForm1::StartReadingMemory() {
+  // No file, no memory to wait for (a file that cannot be opened is an
+  // empty memory as well, but the reader says so in its own time).
+  std::error_code error;
+  if (!std::filesystem::exists(options_.memory_file, error)) return;
+  state_.MemoryLoading = true;
+  loader_ = std::thread([this, file = options_.memory_file] {
+    auto read = std::make_shared<ReadMemory>();
+    quorin::LoadBrain(read->brain, file, read->report);
+    // The memory goes to the window's thread, where the game lives.
+    QMetaObject::invokeMethod(this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
+  });
+}
+
+void TForm1::MemoryRead(ReadMemory& read) {
+  loader_.join();
+  // No game could start meanwhile, so the game's memory is still the empty
+  // one it began with.
+  state_.Brain = std::move(read.brain);
+  state_.MemoryLoading = false;
+  // A damaged file is reported now that reading has ended; the game goes on.
+  ReportWhenShown(std::move(read.report.messages));
+}
+
+void TForm1::ReportWhenShown(std::vector<std::string> messages) {
+  if (messages.empty()) return;
+  if (!shown_once_) {
+    startup_messages_.insert(startup_messages_.end(), messages.begin(), messages.end());
+    return;
+  }
+  for (const std::string& m : messages) Report().Report(m);
 }
 
 void TForm1::FormDestroy() {
@@ -90,11 +128,18 @@ bool TForm1::WindowStateNormal() {
 }
 
 std::optional<quorin::CursorPoint> TForm1::CursorPos() {
-  const std::optional<QPoint> global = options_.cursor();
-  if (!global) return std::nullopt;
-  // The window has no frame: its origin is the picture's.
-  const QPoint local = *global - geometry().topLeft();
-  return quorin::CursorPoint{local.x(), local.y()};
+  if (options_.cursor) {
+    const std::optional<QPoint> global = options_.cursor();
+    if (!global) return std::nullopt;
+    // The window has no frame: its origin is the picture's.
+    const QPoint local = *global - geometry().topLeft();
+    return quorin::CursorPoint{local.x(), local.y()};
+  }
+  // Asking the display server every tick would cost a round trip each time;
+  // the window's own events say all that matters. Until the first of them
+  // the pointer is unknown, which the tick takes as a failed read.
+  if (!pointer_) return std::nullopt;
+  return quorin::CursorPoint{pointer_->x(), pointer_->y()};
 }
 
 int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
@@ -131,6 +176,7 @@ void TForm1::FormKeyPress(char key) { session_->Key(key); }
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
+  pointer_ = p;
   following_mouse_ = false;
   press_moves_window_ = quorin::ui::GetInd(p.x(), p.y()) == -1;
   if (!press_moves_window_) {
@@ -149,7 +195,19 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
 void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  pointer_ = e->position().toPoint();
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+}
+
+void TForm1::enterEvent(QEnterEvent* e) {
+  pointer_ = e->position().toPoint();
+  QWidget::enterEvent(e);
+}
+
+void TForm1::leaveEvent(QEvent* e) {
+  // Off the window nothing is under the pointer, wherever it is.
+  pointer_ = QPoint(-1, -1);
+  QWidget::leaveEvent(e);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
@@ -159,6 +217,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   const QPoint p = e->position().toPoint();
+  pointer_ = p;
   Image1MouseUp(p.x(), p.y());
 }
 

@@ -1,7 +1,9 @@
 // The game's window: a frameless board-shaped widget that forwards its
 // timer, mouse and key events to the engine and shows the views the tick
 // fills. Rules, what a click means, tick order and memory are the engine's
-// (Session, Timer1Timer); drawing is BoardRenderer's.
+// (Session, Timer1Timer); drawing is BoardRenderer's. The window shows the
+// board at once and reads the memory file on a thread of its own, handing
+// the memory to the game when it is read; the engine never sees the thread.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QPoint>
@@ -35,7 +38,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     quorin::ErrorReport* report = nullptr;
     // Tests drive the ticks themselves.
     bool start_timer = true;
-    // The cursor's screen position; nullopt when it cannot be read.
+    // The cursor's screen position, asked at every tick; nullopt when it
+    // cannot be read. Without it the window follows the pointer from its
+    // own mouse events.
     std::function<std::optional<QPoint>()> cursor;
   };
 
@@ -52,6 +57,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
+  // The memory file is still being read; the game buttons wait for it.
+  bool MemoryLoading() const { return state_.MemoryLoading; }
 
   // The event handlers, callable with picture coordinates.
   void Image1MouseDown(int x, int y);
@@ -73,6 +80,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -83,6 +92,15 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void FormDestroy();
 
   quorin::ErrorReport& Report();
+
+  // The memory file read on loader_; MemoryRead runs on this thread.
+  struct ReadMemory {
+    quorin::PositionMemory brain;
+    quorin::CollectingErrorReport report;
+  };
+  void StartReadingMemory();
+  void MemoryRead(ReadMemory& read);
+  void ReportWhenShown(std::vector<std::string> messages);
 
   Options options_;
   quorin::ui::Artwork art_;
@@ -96,6 +114,11 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
   quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;
+
+  std::thread loader_;
+  // Where the pointer is on the board picture, from the window's own
+  // events; nullopt until the first one says.
+  std::optional<QPoint> pointer_;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;
