@@ -47,20 +47,38 @@ std::size_t MappedSize(std::size_t bytes) { return (bytes + kMappedBytes - 1) / 
 
 }  // namespace
 
-PositionMemory::Table::Table(std::size_t capacity) : capacity_(capacity) {
-  const std::size_t bytes = capacity * sizeof(Slot);
+namespace detail {
+
+void* AllocateRecords(std::size_t bytes) {
   if (bytes >= kMappedBytes) {
     void* p = ::mmap(nullptr, MappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     ::madvise(p, MappedSize(bytes), MADV_HUGEPAGE);
 #endif
-    slots_ = static_cast<Slot*>(p);
-  } else {
-    slots_ = static_cast<Slot*>(std::aligned_alloc(alignof(Slot), std::max<std::size_t>(bytes, sizeof(Slot))));
-    if (slots_ == nullptr) throw std::bad_alloc();
-    std::memset(static_cast<void*>(slots_), 0, bytes);
+    return p;
   }
+  void* p = std::aligned_alloc(alignof(PositionMemory::Slot), std::max<std::size_t>((bytes + 31) / 32 * 32, 32));
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+void FreeRecords(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(p, MappedSize(bytes));
+  } else {
+    std::free(p);
+  }
+}
+
+}  // namespace detail
+
+PositionMemory::Table::Table(std::size_t capacity) : capacity_(capacity) {
+  const std::size_t bytes = capacity * sizeof(Slot);
+  slots_ = static_cast<Slot*>(detail::AllocateRecords(bytes));
+  // Mapped memory comes zeroed (and untouched until used); the rest is not.
+  if (bytes < kMappedBytes) std::memset(static_cast<void*>(slots_), 0, bytes);
 }
 
 PositionMemory::Table& PositionMemory::Table::operator=(Table&& o) noexcept {
@@ -75,13 +93,7 @@ PositionMemory::Table& PositionMemory::Table::operator=(Table&& o) noexcept {
 }
 
 PositionMemory::Table::~Table() {
-  if (slots_ == nullptr) return;
-  const std::size_t bytes = capacity_ * sizeof(Slot);
-  if (bytes >= kMappedBytes) {
-    ::munmap(slots_, MappedSize(bytes));
-  } else {
-    std::free(slots_);
-  }
+  detail::FreeRecords(slots_, capacity_ * sizeof(Slot));
 }
 
 PositionMemory::PositionMemory(const PositionMemory& other)
@@ -378,7 +390,7 @@ void PositionMemory::Settle() const {
       shadows_.push_back(pending_[i]);
     }
   }
-  std::vector<Slot>().swap(pending_);
+  decltype(pending_)().swap(pending_);
 }
 
 std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {

@@ -34,6 +34,29 @@ struct BrainRec {
   std::int32_t Mark = 0;                 // -j: side 1 made move j in this game; +j: side 2
 };
 
+namespace detail {
+
+// Memory for many records at once: large blocks straight from the system in
+// huge pages where it has them, so that filling them costs few page faults.
+void* AllocateRecords(std::size_t bytes);
+void FreeRecords(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct RecordAllocator {
+  using value_type = T;
+  RecordAllocator() = default;
+  template <class U>
+  RecordAllocator(const RecordAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateRecords(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeRecords(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const RecordAllocator<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace detail
+
 // View cell i of Board from the side to move.
 constexpr int ViewCell(int i, int turn) { return turn == 1 ? i : (i + 7) % kCellCount; }
 
@@ -219,9 +242,11 @@ class PositionMemory {
   // Mutable: lookups in const methods index the pending records first.
   mutable Table table_;
   mutable std::size_t indexed_ = 0;         // records in the table
-  mutable std::vector<std::uint32_t> order_;  // list order: table slot, or kShadow | shadow
+  // List order: table slot, or kShadow | shadow.
+  mutable std::vector<std::uint32_t, detail::RecordAllocator<std::uint32_t>> order_;
   mutable std::vector<Slot> shadows_;        // later records of a position already held
-  mutable std::vector<Slot> pending_;        // appended, not yet indexed; after order_ in the list
+  // Appended, not yet indexed; after order_ in the list.
+  mutable std::vector<Slot, detail::RecordAllocator<Slot>> pending_;
   std::vector<Counters> spilled_;            // counters too big for 12 bits
   mutable std::vector<std::uint32_t> marked_;  // table slots marked in the running game
   mutable Key last_key_{};
