@@ -10,7 +10,8 @@
 // numbers keeps the list order. A record holds its counters in 12 bits each;
 // a record whose counters outgrow that keeps them in a side table. Records
 // appended in a row (a file being read) are indexed together before the next
-// lookup, in a table sized once for all of them.
+// lookup, in a table sized once for all of them; so even a lookup may change
+// the object, and one memory is for one thread at a time.
 #pragma once
 
 #include <array>
