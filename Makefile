@@ -4,7 +4,13 @@
 BUILD      := build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= fuzz-build
-FUZZ_SECONDS ?= 60
+# make fuzz: executions of each fuzz target, shared out among the workers
+# (at most 8: these machines are shared), and an optional time limit per
+# target in seconds (0: none).
+FUZZ_RUNS    ?= 10000000
+FUZZ_WORKERS ?= 8
+FUZZ_SECONDS ?= 0
+FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -39,14 +45,26 @@ bench: build
 package: build
 	cmake --build $(BUILD) --target package
 
-# The memory file's reader under libFuzzer for FUZZ_SECONDS; new inputs go to
-# $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/.
+# The memory file's reader and the codec's round trip (FUZZ_TARGETS) under
+# libFuzzer, one target after the other, FUZZ_RUNS executions each over FUZZ_WORKERS
+# workers. New inputs go to $(FUZZ_BUILD)/corpus-TARGET, findings and each
+# worker's log to $(FUZZ_BUILD)/TARGET/; the total is printed at the end.
 fuzz:
 	tools/install-deps test fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_FUZZ=ON -DQUORIN_BUILD_UI=OFF -DQUORIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_memory_file
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_memory_file -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_memory_file fuzz_record_codec
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus-$$t $(FUZZ_BUILD)/$$t; rm -f $(FUZZ_BUILD)/$$t/fuzz-*.log; \
+	  start=$$(date +%s); \
+	  ( cd $(FUZZ_BUILD)/$$t && ../tests/fuzz/fuzz_$$t -jobs=$(FUZZ_WORKERS) -workers=$(FUZZ_WORKERS) \
+	      -runs=$$(( $(FUZZ_RUNS) / $(FUZZ_WORKERS) )) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	      -artifact_prefix=./ ../corpus-$$t $(CURDIR)/tests/fuzz/corpus > fuzz.log 2>&1 ) || status=$$?; \
+	  cat $(FUZZ_BUILD)/$$t/fuzz-*.log | awk -v t=$$t -v s=$$(( $$(date +%s) - start )) \
+	    '/^Done [0-9]+ runs/ { n += $$2; w++ } END { printf "fuzz_%s: %d executions in %d s over %d workers\n", t, n, s, w }'; \
+	  if ls $(FUZZ_BUILD)/$$t/crash-* $(FUZZ_BUILD)/$$t/leak-* $(FUZZ_BUILD)/$$t/timeout-* >/dev/null 2>&1; then \
+	    echo "fuzz_$$t: findings in $(FUZZ_BUILD)/$$t/"; exit 1; fi; \
+	  [ -z "$$status" ] || exit $$status; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,11 +1,14 @@
 #include "tform1.h"
 
 #include <chrono>
+#include <ctime>
+#include <exception>
 #include <memory>
 #include <system_error>
 
 #include <QCloseEvent>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,14 +85,24 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartReadingMemory() {
-  // No file, no memory to wait for (a file that cannot be opened is an
-  // empty memory as well, but the reader says so in its own time).
+  // No file, no memory to wait for. Anything else, even what cannot be
+  // looked at, goes to the reader, which says why it is no memory.
   std::error_code error;
-  if (!std::filesystem::exists(options_.memory_file, error)) return;
+  if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
   state_.MemoryLoading = true;
+  // Until the reader is done the file is nobody's to write over.
+  memory_file_state_ = quorin::MemoryFileState::kUnread;
   loader_ = std::thread([this, file = options_.memory_file] {
     auto read = std::make_shared<ReadMemory>();
-    quorin::LoadBrain(read->brain, file, read->report);
+    try {
+      read->state = quorin::LoadMemoryFile(read->brain, file, read->report);
+    } catch (const std::exception& e) {
+      // Nothing may leave the thread; the file is then one not read.
+      read->brain.Clear();
+      read->state = quorin::MemoryFileState::kUnread;
+      read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
+                          ". It is left as it is.");
+    }
     // The memory goes to the window's thread, where the game lives.
     QMetaObject::invokeMethod(this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
   });
@@ -100,9 +113,22 @@ void TForm1::MemoryRead(ReadMemory& read) {
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
   state_.Brain = std::move(read.brain);
+  memory_file_state_ = read.state;
   state_.MemoryLoading = false;
-  // A damaged file is reported now that reading has ended; the game goes on.
-  ReportWhenShown(std::move(read.report.messages));
+  // What is wrong with the file is said now that reading has ended, with
+  // what becomes of it; the game goes on.
+  std::vector<std::string>& messages = read.report.messages;
+  if (!messages.empty()) {
+    std::string& said = messages.back();
+    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
+      damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
+      said += " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() +
+              "\".";
+    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
+      said += " The game starts with an empty memory and will not save over the file.";
+    }
+  }
+  ReportWhenShown(std::move(messages));
 }
 
 void TForm1::ReportWhenShown(std::vector<std::string> messages) {
@@ -118,13 +144,22 @@ void TForm1::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report());
+  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_file_state_, damaged_copy_);
 }
 
 void TForm1::Timer1Timer() { quorin::Timer1Timer(state_, *this); }
 
 bool TForm1::WindowStateNormal() {
-  return (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+  Qt::WindowStates state = windowState();
+  // Button 18 minimises the game as a whole, not the window's own state:
+  // the game goes on. A minimise by the window manager still pauses it.
+  if (minimised_by_button_) state &= ~Qt::WindowMinimized;
+  return (state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) minimised_by_button_ = false;
+  QWidget::changeEvent(e);
 }
 
 std::optional<quorin::CursorPoint> TForm1::CursorPos() {
@@ -161,6 +196,7 @@ void TForm1::Image1MouseDown(int x, int y) { session_->Press(quorin::ui::GetInd(
 void TForm1::Image1MouseUp(int x, int y) {
   switch (session_->Release(quorin::ui::GetInd(x, y))) {
     case quorin::WindowCommand::kMinimise:
+      minimised_by_button_ = true;
       showMinimized();
       break;
     case quorin::WindowCommand::kClose:

@@ -23,6 +23,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
+#include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 
@@ -86,6 +87,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void FormCreate();
@@ -97,6 +99,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   struct ReadMemory {
     quorin::PositionMemory brain;
     quorin::CollectingErrorReport report;
+    quorin::MemoryFileState state = quorin::MemoryFileState::kUnread;
   };
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
@@ -119,6 +122,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // Where the pointer is on the board picture, from the window's own
   // events; nullopt until the first one says.
   std::optional<QPoint> pointer_;
+
+  // What reading the memory file found: decides what the save at exit may
+  // do. Until the reader is done, nothing may be written over the file.
+  quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
+  std::filesystem::path damaged_copy_;
+  // Minimised by button 18 and not restored since.
+  bool minimised_by_button_ = false;
 
   std::vector<std::string> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;

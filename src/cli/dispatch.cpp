@@ -1,3 +1,5 @@
+#include <exception>
+#include <new>
 #include <ostream>
 #include <string_view>
 
@@ -48,11 +50,20 @@ int Main(const Args& args, std::istream& in, std::ostream& out, std::ostream& er
     out << kHelp;
     return 0;
   }
-  if (command == "pick") return RunPick(rest, in, out, err);
-  if (command == "play") return RunPlay(rest, in, out, err);
-  if (command == "dump") return RunDump(rest, in, out, err);
-  if (command == "pack") return RunPack(rest, in, out, err);
-  if (command == "train") return RunTrain(rest, in, out, err);
+  // What no command expects ends it with one line that says what failed.
+  try {
+    if (command == "pick") return RunPick(rest, in, out, err);
+    if (command == "play") return RunPlay(rest, in, out, err);
+    if (command == "dump") return RunDump(rest, in, out, err);
+    if (command == "pack") return RunPack(rest, in, out, err);
+    if (command == "train") return RunTrain(rest, in, out, err);
+  } catch (const std::bad_alloc&) {
+    err << "quorin-cli: " << command << ": ran out of memory\n";
+    return 1;
+  } catch (const std::exception& e) {
+    err << "quorin-cli: " << command << ": " << e.what() << '\n';
+    return 1;
+  }
   err << kUsage;
   return 2;
 }

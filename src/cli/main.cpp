@@ -1,8 +1,17 @@
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "commands.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  return quorin::cli::Main(quorin::cli::Args(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+  try {
+    return quorin::cli::Main(quorin::cli::Args(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "quorin-cli: ran out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "quorin-cli: " << e.what() << '\n';
+  }
+  return 1;
 }

@@ -53,6 +53,12 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
     err << "quorin-cli: pack: standard input could not be read; nothing was written\n";
     return 2;
   }
+  // As at exit, an empty memory is never written: empty input is more
+  // likely a mistake earlier in a pipe than a wish to forget.
+  if (number == 1) {
+    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to \"" << args[0] << "\"\n";
+    return 2;
+  }
   CollectingErrorReport report;
   if (!SavePackedFile(encoder.Finish(), args[0], report)) {
     PrintReports(report, "pack", err);

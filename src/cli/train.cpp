@@ -154,9 +154,10 @@ int RunTrain(const Args& args, std::istream&, std::ostream& out, std::ostream& e
   GameState s;
   CollectingErrorReport report;
   if (!LoadBrain(s.Brain, o.memory, report)) {
-    // Training on would write the damaged file's remains over it.
-    PrintReports(report, "train", err);
-    err << "quorin-cli: train: nothing was played or written\n";
+    // Training on would write over a file it could not read whole.
+    for (const std::string& m : report.messages) {
+      err << "quorin-cli: train: " << m << " Nothing was played or written.\n";
+    }
     return 1;
   }
   std::mt19937 random(o.seed);

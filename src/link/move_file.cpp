@@ -1,12 +1,13 @@
 #include "quorin/link/move_file.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/files/atomic_file.h"
 
 namespace quorin {
 
@@ -30,15 +31,6 @@ std::string Failure(std::string_view what, int err) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::filesystem::path TempName(std::string_view name) {
-  std::string temp(".");
-  temp.append(name);
-  temp.append(".");
-  temp.append(std::to_string(::getpid()));
-  temp.append(".tmp");
-  return temp;
-}
-
 }  // namespace
 
 std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse) {
@@ -48,9 +40,6 @@ std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whe
 MoveFile::MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls)
     : folder_(std::move(folder)),
       file_(folder_ / kMoveFileName),
-      // Unique to this process, so two copies never write into one another's
-      // half-made file; hidden, and never read by anyone.
-      temp_(folder_ / TempName(kMoveFileName)),
       errors_(errors),
       calls_(calls) {}
 
@@ -90,8 +79,9 @@ MoveFile::Line MoveFile::ReadLine(int& pit, int expected) {
   bool empty = false;
   switch (ReadFirstLine(line, empty)) {
     case Peek::kAbsent:
-    case Peek::kCannotOpen:
       return Line::kNone;
+    // There, but shut to this copy: said once, tried again every tick.
+    case Peek::kCannotOpen:
     case Peek::kReadFailed:
       return Line::kUnreadable;
     case Peek::kRead:
@@ -135,10 +125,10 @@ bool MoveFile::DelFile(bool always) {
   return true;
 }
 
-void MoveFile::ReportOnce(const std::string& message) {
-  if (message == reported_) return;
+void MoveFile::ReportOnce(std::string& slot, const std::string& message) {
+  if (message == slot) return;
   // Set first: ticks that run while the report is on screen stay quiet.
-  reported_ = message;
+  slot = message;
   errors_.Report(message);
 }
 
@@ -150,7 +140,7 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
     return false;
   }
   if (line == Line::kUnreadable) {
-    ReportOnce(last_error_);
+    ReportOnce(reported_, last_error_);
     return false;
   }
   // The boards are mirror images, so a pit the other person played always
@@ -158,7 +148,8 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
   const bool playable = line == Line::kMove && board[p + 7] >= 1;
   if (!DelFile(true)) {
     // Not deleted, not played: the next tick tries again.
-    ReportOnce(last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
+    ReportOnce(reported_,
+               last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
     return false;
   }
   reported_.clear();
@@ -167,7 +158,27 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
   return true;
 }
 
+void MoveFile::SendWaitingLine() {
+  if (outbox_.empty()) return;
+  // The line before it is still there, unread: it waits another tick.
+  struct stat st {};
+  if (::lstat(file_.c_str(), &st) == 0 || errno != ENOENT) return;
+  const Attempt a = TryWrite(outbox_.front());
+  if (a == Attempt::kDone) {
+    outbox_.pop_front();
+    outbox_reported_.clear();
+  } else if (a != Attempt::kBusy) {
+    ReportOnce(outbox_reported_, last_error_ + " The move waits in this copy until it can be sent.");
+  }
+}
+
+void MoveFile::ForgetWaitingLines() {
+  outbox_.clear();
+  outbox_reported_.clear();
+}
+
 void MoveFile::PollMoveFile(GameState& s) {
+  if (s.LinkMode) SendWaitingLine();
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == kTurnSide2) {
     int pit = 0;
     if (TakeLine(pit, s.PeerNo, s.Board)) XodFrom(s, pit + 7);
@@ -191,53 +202,66 @@ bool MoveFile::Retry(F attempt) {
 }
 
 MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
-  // The line goes into a file of its own and is renamed into place, so a
-  // reader finds either no move file or one with the whole line in it.
-  int fd = calls_.CreateExclusive(temp_.c_str());
-  if (fd < 0 && errno == EEXIST) {
-    // Left by a copy that died with this process id; ours to replace.
-    calls_.Unlink(temp_.c_str());
-    fd = calls_.CreateExclusive(temp_.c_str());
+  // Written whole beside the file and linked in, so a reader finds either no
+  // move file or one with the whole line in it; never over a line unread.
+  const AtomicWrite w = WriteWhole(calls_, file_, line, Placing::kCreateNew);
+  if (w.Placed()) {
+    struct stat st {};
+    own_line_.reset();
+    if (::lstat(file_.c_str(), &st) == 0) own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
+    return Attempt::kDone;
   }
-  if (fd < 0) {
-    last_error_ = Failure("create", errno);
-    return Attempt::kRetry;
-  }
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const long n = calls_.Write(fd, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      last_error_ = Failure("write", n < 0 ? errno : EIO);
-      calls_.Close(fd);
-      calls_.Unlink(temp_.c_str());
-      return Attempt::kFailed;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (calls_.Close(fd) != 0) {
-    last_error_ = Failure("write", errno);
-    calls_.Unlink(temp_.c_str());
-    return Attempt::kFailed;
-  }
-  if (calls_.Rename(temp_.c_str(), file_.c_str()) != 0) {
-    last_error_ = Failure("create", errno);
-    calls_.Unlink(temp_.c_str());
-    return Attempt::kRetry;
-  }
-  return Attempt::kDone;
+  if (w.failed == AtomicWrite::Step::kPlace && w.error == EEXIST) return Attempt::kBusy;
+  const bool creating = w.failed == AtomicWrite::Step::kCreate || w.failed == AtomicWrite::Step::kPlace;
+  last_error_ = Failure(creating ? "create" : "write", w.error);
+  return creating ? Attempt::kRetry : Attempt::kFailed;
 }
 
 bool MoveFile::SendXod(const GameState& s, int pit) {
   if (pit < 1 || pit > 6) return false;
   const std::string line =
       "XOD:" + std::to_string(s.OwnNo) + "," + std::to_string(pit) + IIFs(s.AwaitingPeer > 0, ",new", "") + "\r\n";
-  if (Retry([&] { return TryWrite(line); })) return true;
+  // Lines go out in the order they were made.
+  if (!outbox_.empty()) {
+    outbox_.push_back(line);
+    return true;
+  }
+  bool busy = false;
+  const bool sent = Retry([&] {
+    const Attempt a = TryWrite(line);
+    busy = a == Attempt::kBusy;
+    return busy ? Attempt::kDone : a;
+  });
+  if (busy) {
+    // The other copy has not read this copy's last line yet (after an
+    // extra turn, or before it joined): this one follows once it has.
+    outbox_.push_back(line);
+    return true;
+  }
+  if (sent) return true;
   errors_.Report(last_error_ + " The move was not made.");
   return false;
 }
 
+void MoveFile::DropOwnUnreadLine() {
+  if (!own_line_) return;
+  const OwnLine own = *own_line_;
+  own_line_.reset();
+  struct stat st {};
+  if (::lstat(file_.c_str(), &st) != 0 || st.st_dev != own.dev || st.st_ino != own.ino ||
+      st.st_ctim.tv_sec != own.ctime_sec || st.st_ctim.tv_nsec != own.ctime_nsec) {
+    return;
+  }
+  std::string line;
+  bool empty = false;
+  if (ReadFirstLine(line, empty) == Peek::kRead && line + "\r\n" == own.line) calls_.Unlink(file_.c_str());
+}
+
 bool MoveFile::StartSharedFileGame(GameState& s) {
+  ForgetWaitingLines();
+  // This copy's own announcement, still unread, belongs to the game it
+  // leaves; left there, this copy would take it as the other's first move.
+  DropOwnUnreadLine();
   StartGame(s, GameMode::kSecondCopy);
   // A plain line left from an earlier game would be taken for a move of this
   // one; an announcement stays, and pairs this copy on its next tick.

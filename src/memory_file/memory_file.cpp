@@ -7,15 +7,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "quorin/files/atomic_file.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) {
+namespace fs = std::filesystem;
+
+std::string Quoted(const fs::path& file) {
   std::string s(1, '"');
   s += file.string();
   s += '"';
@@ -34,28 +40,123 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now, so that a failing close is seen.
-  bool Close() {
+  int Release() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return fd;
   }
 
  private:
   int fd_;
 };
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string TooLarge(std::uint64_t size) {
+  return "it is " + std::to_string(size) + " bytes, more than any memory file can be (the limit is 1 GiB)";
+}
+
+// Opens `file` to be read as a memory: a regular file below the size
+// limit, opened without blocking so that a named pipe under the file's name
+// cannot hang start-up. -1 with `why` otherwise, and `open_error` when the
+// open itself failed. Nothing is read or reserved before these checks.
+int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, std::string& why) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    open_error = errno;
+    why = std::string("it cannot be opened: ") + std::strerror(errno);
+    return -1;
   }
-  return true;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    why = std::string("it cannot be examined: ") + std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = "it is " + std::string(KindOf(st.st_mode)) + ", not a regular file";
+    return -1;
+  }
+  size = static_cast<std::uint64_t>(st.st_size);
+  if (size >= kMaxMemoryFileBytes) {
+    why = TooLarge(size);
+    return -1;
+  }
+  return fd.Release();
+}
+
+// The bytes of the regular file `file`, up to kMaxMemoryFileBytes; nullopt
+// with `why` when they cannot be had.
+std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, std::string& why) {
+  int open_error = 0;
+  std::uint64_t size = 0;
+  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  if (fd.get() < 0) return std::nullopt;
+  try {
+    std::vector<std::uint8_t> bytes(size);
+    FdSource source(fd.get());
+    std::size_t have = 0;
+    for (;;) {
+      // A file that grows meanwhile is read up to the limit.
+      if (have == bytes.size()) bytes.resize(std::min<std::uint64_t>(have + (1 << 16), kMaxMemoryFileBytes));
+      const std::ptrdiff_t n = source.Read(bytes.data() + have, bytes.size() - have);
+      if (n < 0) {
+        why = source.TooLarge() ? TooLarge(source.BytesRead())
+                                : std::string("it could not be read: ") + std::strerror(errno);
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    why = "there is not enough memory to read it";
+    return std::nullopt;
+  }
+}
+
+std::string NotRead(const fs::path& file, const std::string& why) {
+  return "The memory file " + Quoted(file) + " was not read: " + why + ". It is left as it is.";
+}
+
+// Opens `file` and decodes it with `decode` (given the source and the file's
+// size) as LoadMemoryFile describes, reporting what it says; `taken` tells
+// how many records were taken.
+template <class Decode, class Count>
+MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode&& decode, Count&& taken) {
+  int open_error = 0;
+  std::uint64_t size = 0;
+  std::string why;
+  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  if (fd.get() < 0) {
+    if (open_error == ENOENT) return MemoryFileState::kAbsent;  // no memory yet: start afresh
+    report.Report(NotRead(file, why));
+    return MemoryFileState::kUnread;
+  }
+  FdSource source(fd.get());
+  DecodeOutcome outcome;
+  try {
+    outcome = decode(source, static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    report.Report(NotRead(file, "there is not enough memory to hold its records"));
+    return MemoryFileState::kUnread;
+  }
+  if (outcome.read_error != 0) {
+    report.Report(NotRead(file, source.TooLarge() ? TooLarge(source.BytesRead())
+                                                  : std::string("it could not be read: ") +
+                                                        std::strerror(outcome.read_error)));
+    return MemoryFileState::kUnread;
+  }
+  if (!outcome.damage) return MemoryFileState::kWhole;
+  report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(taken()) +
+                " read from it.");
+  return MemoryFileState::kDamaged;
 }
 
 }  // namespace
@@ -64,52 +165,32 @@ std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
   for (;;) {
     const ssize_t n = ::read(fd_, into, max);
     if (n < 0 && errno == EINTR) continue;
+    if (n > 0) read_ += static_cast<std::uint64_t>(n);
+    if (read_ >= kMaxMemoryFileBytes) {
+      too_large_ = true;
+      errno = EFBIG;
+      return -1;
+    }
     return n;
   }
 }
 
-namespace {
-
-// Opens `file` and decodes it with `decode` (given the source and the file's
-// size), reporting as LoadBrain does; `taken` tells how many records were
-// taken.
-template <class Decode, class Count>
-bool ReadMemoryFile(const std::filesystem::path& file, ErrorReport& report, Decode&& decode, Count&& taken) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return true;  // no memory yet, or none we may read: start afresh
-  std::size_t size_hint = 0;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) == 0) {
-    // A folder of that name holds no memory; saving will say so.
-    if (S_ISDIR(st.st_mode)) return true;
-    if (S_ISREG(st.st_mode)) size_hint = static_cast<std::size_t>(st.st_size);
-  }
-  FdSource source(fd.get());
-  const DecodeOutcome outcome = decode(source, size_hint);
-  const int read_error = outcome.read_error;
-  if (read_error != 0) {
-    report.Report("The memory file " + Quoted(file) + " could not be read: " + std::strerror(read_error) + ". " +
-                  Records(taken()) + " read from it.");
-    return false;
-  }
-  if (outcome.damage) {
-    report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " +
-                  Records(taken()) + " read from it.");
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report) {
+MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report) {
   brain.Clear();
-  return ReadMemoryFile(
+  const MemoryFileState state = ReadMemoryFile(
       file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
       [&] { return brain.size(); });
+  // What was read of a file that is not used is not used either.
+  if (state == MemoryFileState::kUnread) brain.Clear();
+  return state;
 }
 
-bool ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink& sink, ErrorReport& report) {
+bool LoadBrain(PositionMemory& brain, const fs::path& file, ErrorReport& report) {
+  const MemoryFileState state = LoadMemoryFile(brain, file, report);
+  return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole;
+}
+
+MemoryFileState ReadRecordStrings(const fs::path& file, const RecordStringSink& sink, ErrorReport& report) {
   std::size_t taken = 0;
   return ReadMemoryFile(
       file, report,
@@ -122,70 +203,102 @@ bool ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink
       [&] { return taken; });
 }
 
-bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
-               const SaveFault& fault) {
-  return SavePackedFile(EncodeBrain(brain), file, report, fault);
+bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& report, FileCalls& calls) {
+  return SavePackedFile(EncodeBrain(brain), file, report, calls);
 }
 
-bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file, ErrorReport& report,
-                    const SaveFault& fault) {
-  using Step = SaveFault::Step;
-  auto fail = [&](const std::string& what, int error) {
-    report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + what + ": " +
-                  std::strerror(error) + ". The previous file was left as it was.");
+bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const fs::path& file, ErrorReport& report,
+                    FileCalls& calls) {
+  auto fail = [&](const std::string& why) {
+    report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + why +
+                  ". The previous file was left as it was.");
     return false;
   };
-
-  // A rename would get past a read-only file, which is meant to stay.
-  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-    return fail("opening it for writing", errno);
-  }
-
-  // The new file goes beside the old one, so that the rename stays within
-  // one file system and is atomic.
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::filesystem::path temp;
-  int fd_number = -1;
-  for (int attempt = 0; fd_number < 0; ++attempt) {
-    temp = folder / (file.filename().string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
-    if (fault.step == Step::kCreate) return fail("creating " + Quoted(temp), EACCES);
-    fd_number = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_number < 0 && (errno != EEXIST || attempt >= 100)) return fail("creating " + Quoted(temp), errno);
-  }
-  Fd fd(fd_number);
-  auto fail_and_remove = [&](const std::string& what, int error) {
-    ::unlink(temp.c_str());
-    return fail(what, error);
+  auto fail_errno = [&](std::string_view what, int error) {
+    return fail(std::string(what) + ": " + std::strerror(error));
   };
 
-  // The replacement keeps the old file's permissions.
+  // The link stays a link: what it points to is replaced.
+  int link_error = 0;
+  const std::optional<fs::path> target = FollowLinks(file, link_error);
+  if (!target) return fail_errno("following its symbolic link", link_error);
   struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
-
-  if (fault.step == Step::kWrite) {
-    const std::size_t part = std::min(fault.after_bytes, bytes.size());
-    WriteAll(fd.get(), bytes.data(), part);
-    return fail_and_remove("writing " + Quoted(temp), ENOSPC);
+  const bool exists = ::stat(target->c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
+  // A rename would get past a read-only file, which is meant to stay.
+  if (exists && ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
+    return fail_errno("opening it for writing", errno);
   }
-  if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return fail_and_remove("writing " + Quoted(temp), errno);
-  if (fault.step == Step::kSync) return fail_and_remove("flushing " + Quoted(temp), EIO);
-  if (::fsync(fd.get()) != 0) return fail_and_remove("flushing " + Quoted(temp), errno);
-  if (!fd.Close()) return fail_and_remove("closing " + Quoted(temp), errno);
-  if (fault.step == Step::kRename) return fail_and_remove("replacing it", EIO);
-  if (::rename(temp.c_str(), file.c_str()) != 0) return fail_and_remove("replacing it", errno);
 
-  // The rename itself reaches the disk only with the folder.
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // The replacement keeps the old file's permissions.
+  const std::optional<unsigned> mode = exists ? std::optional<unsigned>(old.st_mode & 07777) : std::nullopt;
+  const AtomicWrite w = WriteWhole(calls, *target, content, Placing::kReplace, mode);
+  if (!w.Placed()) return fail_errno(StepName(w.failed), w.error);
+  if (!w.ok()) {
     report.Report("The computer's memory was saved to " + Quoted(file) +
-                  ", but the folder could not be flushed to disk: " + std::strerror(errno) + ".");
+                  ", but the folder could not be flushed to disk: " + std::strerror(w.error) + ".");
     return false;
   }
   return true;
 }
 
-bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report) {
+fs::path DamagedCopyName(const fs::path& file, std::time_t now) {
+  std::tm local {};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const fs::path base = file.string() + ".damaged-" + stamp;
+  fs::path name = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base.string() + "-" + std::to_string(n);
+  return name;
+}
+
+bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& report, FileCalls& calls) {
+  auto fail = [&](const std::string& why) {
+    report.Report("The damaged memory file " + Quoted(file) + " could not be kept as " + Quoted(copy) + ": " + why +
+                  ". It was left as it was, and the computer's memory was not saved.");
+    return false;
+  };
+  int link_error = 0;
+  const std::optional<fs::path> source = FollowLinks(file, link_error);
+  if (!source) return fail(std::strerror(link_error));
+  fs::path name = copy;
+  for (int n = 2;; ++n) {
+    // A second name costs nothing and is the file itself, byte for byte.
+    if (calls.Link(source->c_str(), name.c_str()) == 0) {
+      calls.SyncFolder(name.has_parent_path() ? name.parent_path().c_str() : ".");
+      return true;
+    }
+    if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+    if (errno != EEXIST) break;
+    name = copy.string() + "-" + std::to_string(n);
+  }
+  // Where the file system has no second names, a copy.
+  std::string why;
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(*source, why);
+  if (!bytes) return fail(why);
+  const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  for (int n = 2;; ++n) {
+    const AtomicWrite w = WriteWhole(calls, name, content, Placing::kCreateNew);
+    if (w.Placed()) return true;
+    if (w.failed != AtomicWrite::Step::kPlace || w.error != EEXIST) {
+      return fail(std::string(StepName(w.failed)) + ": " + std::strerror(w.error));
+    }
+    name = copy.string() + "-" + std::to_string(n);
+  }
+}
+
+bool SaveBrainAtExit(const GameState& s, const fs::path& file, ErrorReport& report, MemoryFileState loaded,
+                     const fs::path& damaged_copy) {
   if (s.OwnNo != 1 || s.Brain.empty()) return true;
+  // Reported at start-up: a file that could not be read is not ours to replace.
+  if (loaded == MemoryFileState::kUnread) return true;
+  if (loaded == MemoryFileState::kDamaged) {
+    const fs::path copy = damaged_copy.empty() ? DamagedCopyName(file, std::time(nullptr)) : damaged_copy;
+    if (!KeepDamagedFile(file, copy, report)) return false;
+  }
   return SaveBrain(s.Brain, file, report);
 }
 

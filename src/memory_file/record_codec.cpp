@@ -61,6 +61,7 @@ struct alignas(16) DigitRun {
 };
 
 constexpr int DigitLength(unsigned bits) { return (bits & 1) == 0 ? 1 : (bits & 3) == 3 ? 2 : 5; }
+constexpr int DigitCodeLength(int digit) { return digit == 0 ? 1 : digit == 1 ? 2 : 5; }
 constexpr int DigitValue(unsigned bits) {
   return (bits & 1) == 0 ? 0 : (bits & 3) == 3 ? 1 : 2 + static_cast<int>((bits >> 2) & 7);
 }
@@ -91,6 +92,49 @@ std::uint64_t Load64(const std::uint8_t* p) {
 }
 
 std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
+
+BrainRec RecordFromDigits(const std::uint8_t* d) {
+  BrainRec rec;
+  for (int k = 0; k < 12; ++k) rec.Cells[kStoredCells[k]] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
+  for (int k = 0; k < 12; ++k) {
+    const std::uint8_t* c = d + 24 + 3 * k;
+    const std::int32_t v = c[0] * 100 + c[1] * 10 + c[2];
+    if (k < 6) {
+      rec.Played[k + 1] = v;
+    } else {
+      rec.Won[k - 5] = v;
+    }
+  }
+  return rec;
+}
+
+// Why `rec`, the record numbered `number`, cannot come from a game.
+std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
+  int seeds = 0;
+  for (int c : kStoredCells) seeds += rec.Cells[c];
+  std::string why = RecordNumber(number) + " cannot come from a game: ";
+  if (seeds > kSeedsInGame) return why + "its pits hold " + std::to_string(seeds) + " seeds";
+  for (int j = 1; j <= 6; ++j) {
+    if (rec.Won[j] > rec.Played[j]) {
+      return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
+             std::to_string(rec.Played[j]) + " games";
+    }
+  }
+  return why + "its counters are below 0";
+}
+
+// FromAGame on a packed record's 60 digits, without building the record.
+bool DigitsFromAGame(const std::uint8_t* d) {
+  int seeds = 0;
+  for (int k = 0; k < 24; k += 2) seeds += d[k] * 10 + d[k + 1];
+  if (seeds > kSeedsInGame) return false;
+  for (int j = 0; j < 6; ++j) {
+    const std::uint8_t* played = d + 24 + 3 * j;
+    const std::uint8_t* won = played + 18;
+    if (won[0] * 100 + won[1] * 10 + won[2] > played[0] * 100 + played[1] * 10 + played[2]) return false;
+  }
+  return true;
+}
 
 // Reads a source in large pieces, keeping what is not used yet.
 class Buffered {
@@ -134,15 +178,19 @@ class Buffered {
   int error_ = 0;
 };
 
-// The packed form: every whole record's 60 digits to `take`, in order. A
+// The packed form: every whole record's 60 digits to `take`, in order, up
+// to the first record no game can make, which is the damage returned. A
 // record of sixty "0" digits at the head is the writer's guard against a
 // first byte "0" (see EncodeBrain) and is no memory.
 template <class Take>
-void DecodePacked(Buffered& in, Take&& take) {
+std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
   constexpr std::size_t kBatch = 64;  // records cut from the digits at a time
   std::uint8_t digits[kRecordDigits * kBatch + 5 * 10 + 12];
   std::size_t count = 0;
+  std::size_t taken = 0;
   bool head = true;
+  std::optional<std::string> damage;
+  // False once the damage is met.
   auto cut = [&] {
     std::size_t r = 0;
     for (; r + kRecordDigits <= count; r += kRecordDigits) {
@@ -152,14 +200,20 @@ void DecodePacked(Buffered& in, Take&& take) {
         continue;
       }
       head = false;
+      if (!DigitsFromAGame(d)) {
+        damage = NotFromAGame(RecordFromDigits(d), taken + 1);
+        return false;
+      }
+      ++taken;
       take(d);
     }
     std::memmove(digits, digits + r, count - r);
     count -= r;
+    return true;
   };
   unsigned shift = 0;  // bits of in.data()[0] already used
   for (;;) {
-    if (!in.Fill(4096)) return;
+    if (!in.Fill(4096)) return std::nullopt;
     const std::uint8_t* data = in.data();
     const std::size_t avail = in.avail();
     std::size_t bit = shift;
@@ -174,7 +228,7 @@ void DecodePacked(Buffered& in, Take&& take) {
         w >>= run.length;
         bit += run.length;
       }
-      if (count >= kRecordDigits * kBatch) cut();
+      if (count >= kRecordDigits * kBatch && !cut()) return damage;
     }
     in.Consume(bit >> 3);
     shift = static_cast<unsigned>(bit & 7);
@@ -191,10 +245,27 @@ void DecodePacked(Buffered& in, Take&& take) {
       if (bit + static_cast<std::size_t>(length) > total) break;
       digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
       bit += static_cast<std::size_t>(length);
-      if (count == kRecordDigits) cut();
+      if (count == kRecordDigits && !cut()) return damage;
     }
-    cut();
-    return;
+    if (!cut()) return damage;
+    // The incomplete record is dropped. One that had 60 bits or more left
+    // when it began is checked as it reads with zeros after the end: that
+    // only lowers what a record cut from a game holds, so such a record
+    // still passes; one that fails was no record to begin with (a text
+    // file, say).
+    std::size_t record_bits = total - bit;
+    for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::size_t>(DigitCodeLength(digits[k]));
+    if (count > 0 && record_bits >= kRecordDigits) {
+      // The code the end cut off, with zeros for its missing bits; after it
+      // every code is a "0".
+      if (bit < total) {
+        const unsigned rest = static_cast<unsigned>(Load64(tail + (bit >> 3)) >> (bit & 7));
+        digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+      }
+      std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
+      if (!DigitsFromAGame(digits)) return NotFromAGame(RecordFromDigits(digits), taken + 1);
+    }
+    return std::nullopt;
   }
 }
 
@@ -215,6 +286,7 @@ std::optional<std::string> DecodeLegacy(Buffered& in, Take&& take) {
       for (char c : bad) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
       return RecordNumber(number) + " holds \"" + shown + "\", which is not a decimal number";
     }
+    if (!FromAGame(rec)) return NotFromAGame(rec, number);
     // Its text is whole; only the line end is missing. The record is kept.
     take(rec);
     if (in.avail() < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
@@ -239,26 +311,11 @@ DecodeOutcome Decode(ByteSource& source, Digits&& digits, Record&& record) {
     if (outcome.text_brain) {
       outcome.damage = DecodeLegacy(in, record);
     } else {
-      DecodePacked(in, digits);
+      outcome.damage = DecodePacked(in, digits);
     }
   }
   outcome.read_error = in.error();
   return outcome;
-}
-
-BrainRec RecordFromDigits(const std::uint8_t* d) {
-  BrainRec rec;
-  for (int k = 0; k < 12; ++k) rec.Cells[kStoredCells[k]] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
-  for (int k = 0; k < 12; ++k) {
-    const std::uint8_t* c = d + 24 + 3 * k;
-    const std::int32_t v = c[0] * 100 + c[1] * 10 + c[2];
-    if (k < 6) {
-      rec.Played[k + 1] = v;
-    } else {
-      rec.Won[k - 5] = v;
-    }
-  }
-  return rec;
 }
 
 class SpanSource final : public ByteSource {
@@ -300,26 +357,34 @@ int OnlyOne(const Cells& cells, int last) {
   return n;
 }
 
+bool FromAGame(const BrainRec& rec) {
+  int seeds = 0;
+  for (int c : kStoredCells) seeds += rec.Cells[c];
+  if (seeds > kSeedsInGame) return false;
+  for (int j = 1; j <= 6; ++j)
+    if (rec.Won[j] > rec.Played[j] || rec.Won[j] < 0) return false;
+  return true;
+}
+
 bool PassesSaveFilter(const BrainRec& rec) {
-  for (int c : kStoredCells)
-    if (rec.Cells[c] > 99) return false;
+  if (!FromAGame(rec)) return false;
   bool over_limit = false;
   for (int k = 1; k <= 6; ++k) over_limit = over_limit || rec.Cells[k] > 7 - k;
   return over_limit && OnlyOne(rec.Cells, 6) >= 2;
 }
 
-CounterPair FitCounters(std::int32_t played, std::int32_t won) {
+CounterPair FitCounters(std::int32_t played, std::int32_t won, std::int32_t limit) {
   // Counters only grow from 0; below 0 would be a broken memory.
   played = std::max(played, 0);
   won = std::max(won, 0);
-  if (played <= kMaxCounter) return {played, std::min(won, kMaxCounter)};
+  if (played <= limit) return {played, std::min(won, limit)};
   won = std::min(won, played);
-  // Every fraction with a denominator up to 999 also has one from 500 to
-  // 999, so only those need trying; from the largest down, only a strictly
-  // nearer one replaces the best.
+  // Every fraction with a denominator up to the limit also has one in its
+  // upper half, so only those need trying; from the largest down, only a
+  // strictly nearer one replaces the best.
   const std::int64_t P = played, W = won;
   std::int64_t best_p = 0, best_q = 0, best_err = 0;
-  for (std::int64_t q = kMaxCounter; q >= (kMaxCounter + 1) / 2; --q) {
+  for (std::int64_t q = limit; q >= (limit + 1) / 2; --q) {
     const std::int64_t p = (2 * W * q + P) / (2 * P);
     const std::int64_t err = p * P > W * q ? p * P - W * q : W * q - p * P;  // |p/q - W/P| * q * P
     if (best_q == 0 || err * best_q < best_err * q) {

@@ -21,8 +21,11 @@ namespace {
 void FuzzMemoryFile(const std::uint8_t* data, std::size_t size) {
   PositionMemory brain;
   const DecodeOutcome outcome = DecodeBrain(std::span(data, size), brain);
-  if (size > 0 && data[0] != '0' && outcome.damage) Fail("a packed file was reported damaged");
   if (outcome.text_brain != (size > 0 && data[0] == '0')) Fail("form told wrongly");
+  if (size == 0 && !outcome.damage) Fail("an empty file was not damage");
+  // What is read is always a memory a game could have made.
+  for (const BrainRec& rec : brain)
+    if (!FromAGame(rec)) Fail("a record no game makes was read");
 
   std::vector<std::string> kept;
   for (const BrainRec& rec : brain) {

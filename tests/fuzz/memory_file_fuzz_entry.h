@@ -8,7 +8,7 @@
 namespace quorin {
 
 // Reads `data` as a memory file and checks what must hold for any input:
-// a packed file is never damage, and what was read, saved again, reads back
+// every record read is one a game can make, and what was read, saved again, reads back
 // as the records the save keeps. Aborts when it does not.
 void FuzzMemoryFile(const std::uint8_t* data, std::size_t size);
 

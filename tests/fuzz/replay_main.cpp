@@ -1,5 +1,5 @@
 // Replays every file of the folders named on the command line through the
-// fuzzer's entry, built with the normal compiler: the corpus as a test.
+// fuzzers' entries, built with the normal compiler: the corpus as a test.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memory_file_fuzz_entry.h"
+#include "record_codec_fuzz_entry.h"
 
 int main(int argc, char** argv) {
   int replayed = 0;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       quorin::FuzzMemoryFile(bytes.data(), bytes.size());
+      quorin::FuzzRecordCodec(bytes.data(), bytes.size());
       ++replayed;
     }
   }

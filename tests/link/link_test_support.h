@@ -19,6 +19,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
+#include "../files/faulty_calls.h"
 
 namespace quorin::testing {
 
@@ -60,56 +61,6 @@ class TempFolder {
 
  private:
   fs::path path_;
-};
-
-// One call failing with `err` for the next `times` calls (-1: for ever).
-struct Fault {
-  int err = 0;
-  int times = 0;
-  bool Hit() {
-    if (times == 0) return false;
-    if (times > 0) --times;
-    errno = err;
-    return true;
-  }
-};
-
-// The real calls with faults injected where a test asks, and a clock that
-// moves only when a retry sleeps.
-class FaultyCalls : public FileCalls {
- public:
-  Fault open_read, create, write, rename, unlink_move_file;
-  std::function<void()> on_write;
-  int creates = 0;
-  std::vector<std::chrono::milliseconds> pauses;
-
-  int OpenRead(const char* path) override { return open_read.Hit() ? -1 : FileCalls::OpenRead(path); }
-  int CreateExclusive(const char* path) override {
-    ++creates;
-    return create.Hit() ? -1 : FileCalls::CreateExclusive(path);
-  }
-  long Write(int fd, const char* buf, std::size_t n) override {
-    if (on_write) on_write();
-    return write.Hit() ? -1 : FileCalls::Write(fd, buf, n);
-  }
-  int Rename(const char* from, const char* to) override { return rename.Hit() ? -1 : FileCalls::Rename(from, to); }
-  int Unlink(const char* path) override {
-    const bool move_file = fs::path(path).filename() == kMoveFileName;
-    return move_file && unlink_move_file.Hit() ? -1 : FileCalls::Unlink(path);
-  }
-  Clock::time_point Now() override { return now_; }
-  void Sleep(std::chrono::milliseconds pause) override {
-    pauses.push_back(pause);
-    now_ += pause;
-  }
-  std::chrono::milliseconds Slept() const {
-    std::chrono::milliseconds total{0};
-    for (auto p : pauses) total += p;
-    return total;
-  }
-
- private:
-  Clock::time_point now_{};
 };
 
 // A copy of the game as its window runs it: ticks through the real tick,

@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 class MoveFileTest : public ::testing::Test {
@@ -37,6 +38,7 @@ TEST_F(MoveFileTest, SendXodWritesTheLineByteForByte) {
   };
   for (const Case& c : {Case{1, 1, 3, "XOD:1,3,new\r\n"}, Case{1, 0, 4, "XOD:1,4\r\n"}, Case{2, 0, 5, "XOD:2,5\r\n"},
                         Case{2, 0, 6, "XOD:2,6\r\n"}, Case{1, 1, 1, "XOD:1,1,new\r\n"}}) {
+    fs::remove(dir.MoveFilePath());
     s.OwnNo = c.own_no;
     s.AwaitingPeer = c.awaiting;
     ASSERT_TRUE(file.SendXod(s, c.pit));
@@ -50,15 +52,55 @@ TEST_F(MoveFileTest, SendXodWritesTheLineByteForByte) {
   EXPECT_TRUE(copy.errors.messages.empty());
 }
 
-TEST_F(MoveFileTest, AReaderSeesTheOldLineOrTheNewOneNeverAPart) {
-  dir.WriteMoveFile("XOD:2,6\r\n");
+TEST_F(MoveFileTest, AReaderSeesNoFileOrTheWholeLineNeverAPart) {
   std::vector<std::optional<std::string>> seen;
   calls.on_write = [&] { seen.push_back(dir.ReadMoveFile()); };
   s.OwnNo = 1;
   ASSERT_TRUE(file.SendXod(s, 2));
   ASSERT_THAT(seen, SizeIs(1));
-  EXPECT_EQ(seen[0], "XOD:2,6\r\n");
+  EXPECT_EQ(seen[0], std::nullopt);
   EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,2\r\n");
+}
+
+// The other copy has not read this copy's last line: the next one waits in
+// this copy, in order, and goes out on the first tick after the file is gone.
+TEST_F(MoveFileTest, ALineNotYetReadIsNeverOverwritten) {
+  s.OwnNo = 1;
+  s.LinkMode = true;
+  ASSERT_TRUE(file.SendXod(s, 1));
+  ASSERT_TRUE(file.SendXod(s, 2));
+  ASSERT_TRUE(file.SendXod(s, 3));
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,1\r\n");
+  EXPECT_THAT(file.WaitingLines(), ElementsAre("XOD:1,2\r\n", "XOD:1,3\r\n"));
+  copy.Ticks(3);
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,1\r\n");
+  for (const char* next : {"XOD:1,2\r\n", "XOD:1,3\r\n"}) {
+    fs::remove(dir.MoveFilePath());  // the other copy read it
+    copy.Tick();
+    EXPECT_EQ(dir.ReadMoveFile(), next);
+  }
+  EXPECT_THAT(file.WaitingLines(), IsEmpty());
+  EXPECT_THAT(dir.Names(), ElementsAre("quorin.snd"));
+
+  // A line that cannot go out when its turn comes is said once, and tried
+  // again every tick.
+  ASSERT_TRUE(file.SendXod(s, 4));
+  fs::remove(dir.MoveFilePath());
+  calls.create = {EACCES, 3};
+  copy.Ticks(3);
+  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
+  ASSERT_THAT(copy.errors.messages, SizeIs(1));
+  EXPECT_THAT(copy.errors.messages[0], HasSubstr("Could not create the move file quorin.snd: Permission denied"));
+  copy.Tick();
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,4\r\n");
+
+  // A new game drops what the old one had still to send.
+  ASSERT_TRUE(file.SendXod(s, 5));
+  fs::remove(dir.MoveFilePath());
+  ASSERT_TRUE(copy.PressButton16());
+  EXPECT_THAT(file.WaitingLines(), IsEmpty());
+  copy.Tick();
+  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
 }
 
 TEST_F(MoveFileTest, LoadXodAndDelFileReadTheFirstLine) {
@@ -175,7 +217,7 @@ TEST_F(MoveFileTest, AnUndeletableFileIsReportedOnceAndItsMoveWaitsUntilItIsGone
   EXPECT_THAT(copy.received, ElementsAre(4, 1));
 }
 
-TEST_F(MoveFileTest, AFileThatCannotBeReadIsReportedOnce) {
+TEST_F(MoveFileTest, AFileThatCannotBeOpenedOrReadIsReportedOnceAndTriedEveryTick) {
   BecomeNumberTwoAwaitingAMove();
   // A folder under the file's name opens but cannot be read, for root too.
   fs::create_directory(dir.MoveFilePath());
@@ -183,6 +225,17 @@ TEST_F(MoveFileTest, AFileThatCannotBeReadIsReportedOnce) {
   EXPECT_EQ(s.SowStep, 0);
   ASSERT_THAT(copy.errors.messages, SizeIs(1));
   EXPECT_THAT(copy.errors.messages[0], HasSubstr("Could not read the move file quorin.snd"));
+  fs::remove(dir.MoveFilePath());
+
+  copy.errors.messages.clear();
+  dir.WriteMoveFile("XOD:1,4\r\n");
+  calls.open_read = {EACCES, 5};
+  copy.Ticks(5);
+  EXPECT_EQ(s.SowStep, 0);
+  ASSERT_THAT(copy.errors.messages, SizeIs(1));
+  EXPECT_THAT(copy.errors.messages[0], HasSubstr("Could not open the move file quorin.snd: Permission denied"));
+  copy.Tick();
+  EXPECT_THAT(copy.received, ElementsAre(4));
 }
 
 TEST_F(MoveFileTest, CreatingTheFileIsRetriedBriefly) {
@@ -219,33 +272,43 @@ TEST_F(MoveFileTest, AFileThatCannotBeCreatedWithinASecondStopsTheMove) {
   EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
 }
 
-TEST_F(MoveFileTest, AFailedWriteIsReportedAtOnceAndLeavesTheOldLine) {
+// Every step of the write failing, on file systems with and without files
+// that have no name yet: no line, no half-made file, the move not made.
+TEST_F(MoveFileTest, AFailedWriteLeavesNothingAndTheMoveIsNotMade) {
   struct Case {
     Fault FaultyCalls::*step;
     bool retried;  // putting the file in place is part of creating it
     const char* message;
   };
-  for (const Case& c : {Case{&FaultyCalls::write, false, "Could not write the move file quorin.snd"},
-                        Case{&FaultyCalls::rename, true, "Could not create the move file quorin.snd"}}) {
-    SCOPED_TRACE(c.message);
-    dir.WriteMoveFile("XOD:2,6\r\n");
-    calls.pauses.clear();
-    copy.errors.messages.clear();
-    calls.*c.step = {ENOSPC, -1};
-    s.OwnNo = 1;
-    EXPECT_FALSE(file.SendXod(s, 2));
-    calls.*c.step = {};
-    EXPECT_EQ(dir.ReadMoveFile(), "XOD:2,6\r\n");
-    EXPECT_THAT(dir.Names(), ElementsAre("quorin.snd"));
-    EXPECT_EQ(calls.pauses.empty(), !c.retried);
-    ASSERT_THAT(copy.errors.messages, SizeIs(1));
-    EXPECT_THAT(copy.errors.messages[0], HasSubstr(c.message));
-    EXPECT_THAT(copy.errors.messages[0], HasSubstr("No space left on device"));
+  for (bool unnamed : {true, false}) {
+    for (const Case& c : {Case{&FaultyCalls::create, true, "Could not create the move file quorin.snd"},
+                          Case{&FaultyCalls::write, false, "Could not write the move file quorin.snd"},
+                          Case{&FaultyCalls::fsync, false, "Could not write the move file quorin.snd"},
+                          Case{&FaultyCalls::place, true, "Could not create the move file quorin.snd"}}) {
+      SCOPED_TRACE(std::string(c.message) + (unnamed ? "" : ", named temporary"));
+      calls.open_temporary = unnamed ? Fault{} : Fault{EOPNOTSUPP, -1};
+      calls.pauses.clear();
+      copy.errors.messages.clear();
+      calls.*c.step = {ENOSPC, -1};
+      s.OwnNo = 1;
+      EXPECT_FALSE(file.SendXod(s, 2));
+      calls.*c.step = {};
+      EXPECT_THAT(dir.Names(), IsEmpty());
+      EXPECT_THAT(file.WaitingLines(), IsEmpty());
+      EXPECT_EQ(calls.pauses.empty(), !c.retried);
+      ASSERT_THAT(copy.errors.messages, SizeIs(1));
+      EXPECT_THAT(copy.errors.messages[0], HasSubstr(c.message));
+      EXPECT_THAT(copy.errors.messages[0], HasSubstr("No space left on device"));
+      ASSERT_TRUE(file.SendXod(s, 2));
+      EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,2\r\n");
+      EXPECT_THAT(dir.Names(), ElementsAre("quorin.snd"));
+      fs::remove(dir.MoveFilePath());
+    }
   }
 }
 
-TEST_F(MoveFileTest, AHalfMadeFileLeftByADeadCopyIsReplaced) {
-  const fs::path stale = dir.path() / (".quorin.snd." + std::to_string(::getpid()) + ".tmp");
+TEST_F(MoveFileTest, AHalfMadeFileLeftByADeadCopyIsRemoved) {
+  const fs::path stale = dir.path() / "quorin.snd.new-4242-17-0";
   std::ofstream(stale) << "XOD:1,";
   s.OwnNo = 2;
   ASSERT_TRUE(file.SendXod(s, 4));

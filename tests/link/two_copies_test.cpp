@@ -134,42 +134,40 @@ TEST_F(TwoCopies, APlainLineLeftFromAnEarlierGameIsDeletedAtTheStart) {
   EXPECT_EQ(p.s.SowStep, 0);
 }
 
-TEST_F(TwoCopies, APlainLineThatReplacedTheAnnouncementLeavesThemUnpairedUntilARestart) {
+// P opens into its store and moves again before Q has joined: the second
+// line waits in P until Q, joining late, has taken the announcement.
+TEST_F(TwoCopies, AnExtraTurnBeforeTheOtherJoinsWaitsBehindTheAnnouncement) {
   ASSERT_TRUE(p.PressButton16());
   ASSERT_TRUE(p.Click(1));  // into the store: P moves again
   p.SowOut();
   ASSERT_TRUE(p.Click(2));
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,2\r\n");
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,1,new\r\n");
   p.SowOut();
+  p.Ticks(5);
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,1,new\r\n");
 
   ASSERT_TRUE(q.PressButton16());
-  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
   for (int i = 0; i < 40; ++i) {
-    p.Tick();
     q.Tick();
+    p.Tick();
   }
-  EXPECT_EQ(q.s.AwaitingPeer, 1);
-  EXPECT_EQ(q.s.Turn, 1);
   ExpectNumber(p, 1);
-  EXPECT_EQ(p.s.Turn, 2);
-
-  // A fresh start in P pairs the two again.
-  p.Esc();
-  ASSERT_TRUE(p.PressButton16());
-  ASSERT_TRUE(q.Click(6));
-  p.Tick();
-  ExpectNumber(p, 2);
-  ExpectNumber(q, 1);
-  SowOutBoth();
+  ExpectNumber(q, 2);
+  EXPECT_THAT(q.received, ElementsAre(1, 2));
   EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
+  EXPECT_EQ(p.s.Turn, 3 - q.s.Turn);
+  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
 }
 
+// Both open before either has read the other's announcement: Q's waits in
+// Q behind P's, and both wait for a number 2. When P starts afresh its own
+// unread opening goes with its old game, and P joins Q's.
 TEST_F(TwoCopies, BothNumberOneWaitForEachOtherUntilOneStartsAgain) {
   ASSERT_TRUE(p.PressButton16());
   ASSERT_TRUE(q.PressButton16());
   ASSERT_TRUE(p.Click(3));
   ASSERT_TRUE(q.Click(4));  // before Q's tick read P's announcement
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,4,new\r\n");
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
   for (int i = 0; i < 40; ++i) {
     p.Tick();
     q.Tick();
@@ -178,13 +176,15 @@ TEST_F(TwoCopies, BothNumberOneWaitForEachOtherUntilOneStartsAgain) {
   ExpectNumber(q, 1);
   EXPECT_EQ(p.s.Turn, 2);
   EXPECT_EQ(q.s.Turn, 2);
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,4,new\r\n");
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
   EXPECT_THAT(p.received, IsEmpty());
   EXPECT_THAT(q.received, IsEmpty());
 
-  // P starts afresh and joins Q's game as number 2, P's own opening gone.
   p.Esc();
   ASSERT_TRUE(p.PressButton16());
+  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
+  q.Tick();
+  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,4,new\r\n");
   p.Tick();
   ExpectNumber(p, 2);
   SowOutBoth();
@@ -194,6 +194,8 @@ TEST_F(TwoCopies, BothNumberOneWaitForEachOtherUntilOneStartsAgain) {
   q.Tick();
   SowOutBoth();
   EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
+  EXPECT_THAT(p.received, ElementsAre(4));
+  EXPECT_THAT(q.received, ElementsAre(6));
 }
 
 TEST_F(TwoCopies, EscWhileWaitingStillLetsAnAnnouncementPairTheCopy) {
@@ -236,7 +238,9 @@ TEST(TwoCopiesPlaying, ManyWholeGamesStayInStep) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     TempFolder dir;
-    Copy a(dir.path()), b(dir.path());
+    FaultyCalls calls;
+    calls.skip_sync = true;
+    Copy a(dir.path(), calls), b(dir.path(), calls);
     Copy* copies[2] = {&a, &b};
     SeedRandom(a.s, rng());
     SeedRandom(b.s, rng());

@@ -2,6 +2,8 @@
 // once as the real program under Ctrl-C.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,13 +12,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "../files/fingerprint.h"
 #include "commands.h"
 #include "memory_test_util.h"
 #include "quorin/engine/match.h"
@@ -326,6 +331,231 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   for (int j = 1; j <= 6; ++j) played += brain[0].Played[j];
   EXPECT_GT(played, 0);
   EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
+}
+
+}  // namespace
+}  // namespace quorin
+
+namespace quorin {
+namespace {
+
+// What the real companion did, run in `work` from a fresh process.
+struct RealRun {
+  int status = -1;  // the exit status, or 128 + the signal that ended it
+  std::string out, err;
+};
+
+// Runs quorin-cli in `work` with `input` on standard input; as the user
+// nobody when `unprivileged` (the tests run as root, for whom every file
+// opens). An alarm ends a run that hangs.
+RealRun RunReal(const fs::path& io, const fs::path& work, const std::vector<std::string>& args,
+                const std::string& input, bool unprivileged, rlim_t address_space = 0) {
+  const fs::path in = io / "stdin", out = io / "stdout", err = io / "stderr";
+  std::ofstream(in, std::ios::binary) << input;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fds[3] = {::open(in.c_str(), O_RDONLY), ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                        ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+    for (int k = 0; k < 3; ++k) ::dup2(fds[k], k);
+    if (unprivileged && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    if (::chdir(work.c_str()) != 0) ::_exit(78);
+    const struct rlimit limit = {address_space, address_space};
+    if (address_space != 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(79);
+    ::alarm(120);
+    std::vector<std::string> words = {QUORIN_CLI};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    ::execv(QUORIN_CLI, argv.data());
+    ::_exit(127);
+  }
+  RealRun r;
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  auto read = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  r.out = read(out);
+  r.err = read(err);
+  return r;
+}
+
+using quorin::testing::Fingerprint;
+
+class RealCompanion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorin-real-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    io_ = pattern;
+    work_ = io_ / "work";
+    fs::create_directory(work_);
+    // Open to the unprivileged runs, as a user's own folder is to the user.
+    fs::permissions(io_, fs::perms::all);
+    fs::permissions(work_, fs::perms::all);
+  }
+  void TearDown() override { fs::remove_all(io_); }
+
+  // A memory file of a few trained games, as the game leaves one.
+  void TrainedMemory(const std::string& name) {
+    ASSERT_EQ(RunReal(io_, work_, {"train", "--games", "5", "--seed", "7", "--memory", name}, "", false).status, 0);
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path io_, work_;
+};
+
+// Each way a memory file can be there without being one the companion may
+// read: one clear line that names what is wrong, the status of a failure,
+// at once, and the file exactly as it was.
+TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void()> setup;  // makes "dataqrn.dat" or the file named in args
+    std::vector<std::string> args;
+    std::string input;
+    bool unprivileged;
+    int status;
+    const char* says;
+  };
+  auto trained = [this] { TrainedMemory("dataqrn.dat"); };
+  auto huge = [this] {
+    std::ofstream(work_ / "dataqrn.dat").close();
+    fs::resize_file(work_ / "dataqrn.dat", std::uintmax_t{100} << 30);  // sparse: no disk taken
+  };
+  auto zero = [this] { fs::create_symlink("/dev/zero", work_ / "dataqrn.dat"); };
+  auto fifo = [this] { ASSERT_EQ(::mkfifo((work_ / "dataqrn.dat").c_str(), 0644), 0); };
+  auto folder = [this] { fs::create_directory(work_ / "dataqrn.dat"); };
+  auto shut = [this] {
+    TrainedMemory("dataqrn.dat");
+    // The user's own file, which the user may write but not read.
+    ASSERT_EQ(::chown((work_ / "dataqrn.dat").c_str(), 65534, 65534), 0);
+    fs::permissions(work_ / "dataqrn.dat", fs::perms::owner_write);
+  };
+  auto notes = [this] { fs::copy_file(QUORIN_README, work_ / "dataqrn.dat"); };
+  const std::vector<std::string> train = {"train", "--games", "5", "--memory", "dataqrn.dat"};
+  const std::vector<std::string> play = {"play", "--memory", "dataqrn.dat"};
+  const std::vector<std::string> dump = {"dump", "dataqrn.dat"};
+  const Case cases[] = {
+      {"empty input to pack", trained, {"pack", "dataqrn.dat"}, "", false, 2, "holds no record strings"},
+      {"100 GiB, dump", huge, dump, "", false, 1, "the limit is 1 GiB"},
+      {"100 GiB, train", huge, train, "", false, 1, "the limit is 1 GiB"},
+      {"100 GiB, play", huge, play, "1 1,2\n", false, 1, "the limit is 1 GiB"},
+      {"/dev/zero, dump", zero, dump, "", false, 1, "a device, not a regular file"},
+      {"/dev/zero, train", zero, train, "", false, 1, "a device, not a regular file"},
+      {"named pipe, dump", fifo, dump, "", false, 1, "a named pipe, not a regular file"},
+      {"named pipe, train", fifo, train, "", false, 1, "a named pipe, not a regular file"},
+      {"named pipe, pack", fifo, {"pack", "dataqrn.dat"}, kWorkedExampleLine + "\n", false, 1,
+       "a named pipe, not a regular file"},
+      {"folder, dump", folder, dump, "", false, 1, "a folder, not a regular file"},
+      {"cannot be opened, train", shut, train, "", true, 1, "cannot be opened: Permission denied"},
+      {"cannot be opened, dump", shut, dump, "", true, 1, "cannot be opened: Permission denied"},
+      {"a README, train", notes, train, "", false, 1, "is damaged: record 1 cannot come from a game"},
+      {"a README, play", notes, play, "1 1,2\n", false, 1, "is damaged: record 1 cannot come from a game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(work_);
+    fs::create_directory(work_);
+    fs::permissions(work_, fs::perms::all);
+    c.setup();
+    const std::string before = Fingerprint(work_ / "dataqrn.dat");
+    const RealRun r = RunReal(io_, work_, c.args, c.input, c.unprivileged);
+    ASSERT_NE(r.status, 77) << "cannot give up root here";
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("dataqrn.dat"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before) << "the file changed";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
+  }
+}
+
+// Memory running out in the middle of a command ends it with one line, and
+// the memory file it would have saved to stays as it was.
+TEST_F(RealCompanion, RunningOutOfMemoryIsOneLineAndLosesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  TrainedMemory("dataqrn.dat");
+  const std::string before = Fingerprint(work_ / "dataqrn.dat");
+  const RealRun r = RunReal(io_, work_, {"train", "--games", "1000000000", "--memory", "dataqrn.dat"}, "", false,
+                            rlim_t{60} << 20);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorin-cli: train: ran out of memory\n");
+  EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
+}
+
+TEST_F(RealCompanion, ALinkedMemoryHasItsTargetReplacedAndTheLinkStays) {
+  fs::create_directory(work_ / "kept");
+  TrainedMemory("kept/memory.dat");
+  const std::string old_records = RunReal(io_, work_, {"dump", "kept/memory.dat"}, "", false).out;
+  fs::create_symlink("kept/memory.dat", work_ / "dataqrn.dat");
+  ASSERT_EQ(RunReal(io_, work_, {"train", "--games", "5", "--seed", "8"}, "", false).status, 0);
+  EXPECT_TRUE(fs::is_symlink(work_ / "dataqrn.dat"));
+  EXPECT_EQ(fs::read_symlink(work_ / "dataqrn.dat"), "kept/memory.dat");
+  const RealRun after = RunReal(io_, work_, {"dump", "kept/memory.dat"}, "", false);
+  EXPECT_EQ(after.status, 0);
+  // Nothing lost: the positions of before lead the memory of after.
+  auto positions = [](const std::string& dump) {
+    std::vector<std::string> p;
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);) p.push_back(line.substr(0, 24));
+    return p;
+  };
+  const std::vector<std::string> before = positions(old_records), now = positions(after.out);
+  ASSERT_GT(now.size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), now.begin()));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"dataqrn.dat", "kept"}));
+}
+
+// pack killed at random moments of its save: the file is always the old
+// memory or the new one, whole, and what a killed save left is gone after
+// the next save.
+TEST_F(RealCompanion, KilledDuringASaveLeavesTheOldFileOrTheNewAndNothingElse) {
+  std::string records;
+  std::mt19937 random(5);
+  for (int n = 0; n < 100000; ++n) records += CreaStFrom(RandomRecord(random, false)) + "\n";
+  ASSERT_EQ(RunReal(io_, work_, {"pack", "dataqrn.dat"}, kWorkedExampleLine + "\n", false).status, 0);
+  const std::string old_bytes = Read(work_ / "dataqrn.dat");
+  std::ofstream(io_ / "records", std::ios::binary) << records;
+
+  std::string new_bytes;
+  for (int trial = 0; trial < 20; ++trial) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int in = ::open((io_ / "records").c_str(), O_RDONLY);
+      ::dup2(in, 0);
+      if (::chdir(work_.c_str()) != 0) ::_exit(78);
+      ::execl(QUORIN_CLI, QUORIN_CLI, "pack", "dataqrn.dat", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 100000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string now = Read(work_ / "dataqrn.dat");
+    if (now != old_bytes) {
+      if (new_bytes.empty()) new_bytes = now;
+      ASSERT_TRUE(now == new_bytes) << "trial " << trial << ": neither the old memory nor the new";
+    }
+  }
+  ASSERT_EQ(RunReal(io_, work_, {"pack", "dataqrn.dat"}, kWorkedExampleLine + "\n", false).status, 0);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "../files/faulty_calls.h"
 #include "memory_test_util.h"
 
 namespace quorin {
@@ -68,9 +69,6 @@ TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {
   EXPECT_TRUE(brain.empty());
   EXPECT_TRUE(report.messages.empty());
 
-  fs::create_directory(file_);  // a folder of that name holds no memory either
-  EXPECT_TRUE(LoadBrain(brain, file_, report));
-  EXPECT_TRUE(report.messages.empty());
 }
 
 TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
@@ -128,6 +126,8 @@ TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
   EXPECT_TRUE(report.messages.empty());
 }
 
+// Every step of the save failing, on file systems with and without files
+// that have no name yet.
 TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
   const PositionMemory old_memory = Memory(4, 50);
   CollectingErrorReport report;
@@ -135,22 +135,43 @@ TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
   const std::string before = Read(file_);
   const PositionMemory new_memory = Memory(5, 5000);
 
-  using Step = SaveFault::Step;
-  const SaveFault faults[] = {
-      {Step::kCreate, 0},
-      {Step::kWrite, 0},
-      {Step::kWrite, 4096},  // part-way
-      {Step::kSync, 0},
-      {Step::kRename, 0},
-  };
-  for (const SaveFault& fault : faults) {
-    report.messages.clear();
-    EXPECT_FALSE(SaveBrain(new_memory, file_, report, fault));
-    ASSERT_EQ(report.messages.size(), 1u);
-    EXPECT_NE(report.messages[0].find("left as it was"), std::string::npos) << report.messages[0];
-    EXPECT_EQ(Read(file_), before);
-    EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+  using testing::Fault;
+  using testing::FaultyCalls;
+  for (bool unnamed : {true, false}) {
+    for (Fault FaultyCalls::*step : {&FaultyCalls::create, &FaultyCalls::write, &FaultyCalls::fsync, &FaultyCalls::place}) {
+      FaultyCalls calls;
+      if (!unnamed) calls.open_temporary = {EOPNOTSUPP, -1};
+      (calls.*step) = {EIO, -1};
+      report.messages.clear();
+      EXPECT_FALSE(SaveBrain(new_memory, file_, report, calls));
+      ASSERT_EQ(report.messages.size(), 1u);
+      EXPECT_NE(report.messages[0].find("left as it was"), std::string::npos) << report.messages[0];
+      EXPECT_NE(report.messages[0].find("Input/output error"), std::string::npos) << report.messages[0];
+      EXPECT_TRUE(Read(file_) == before);
+      EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+    }
   }
+  // A write that stops part-way.
+  FaultyCalls calls;
+  calls.max_write = 4096;
+  int writes = 0;
+  calls.on_write = [&] {
+    if (++writes == 2) calls.write = {ENOSPC, 1};
+  };
+  report.messages.clear();
+  EXPECT_FALSE(SaveBrain(new_memory, file_, report, calls));
+  EXPECT_TRUE(Read(file_) == before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
+  calls.on_write = nullptr;
+  // The file is in place; only the folder was not flushed: said, not undone.
+  calls.sync_folder = {EIO, 1};
+  report.messages.clear();
+  EXPECT_FALSE(SaveBrain(new_memory, file_, report, calls));
+  ASSERT_EQ(report.messages.size(), 1u);
+  EXPECT_NE(report.messages[0].find("folder could not be flushed"), std::string::npos) << report.messages[0];
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(new_memory));
 }
 
 // Runs a save as a user without the power to write anywhere: in a child

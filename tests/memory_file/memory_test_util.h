@@ -1,6 +1,7 @@
 // Records and memories for the memory file's tests.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <random>
@@ -51,6 +52,16 @@ inline BrainRec RandomRecord(std::mt19937& random, bool big) {
   std::uniform_int_distribution<int> cell(0, 14), any_cell(0, 99), counter(0, 999),
       huge(1000, 100'000);
   for (int c : kStored) rec.Cells[c] = static_cast<std::uint8_t>(random() % 10 == 0 ? any_cell(random) : cell(random));
+  // Mostly no more than a game's 72 seeds; now and then a record no game makes.
+  if (random() % 20 != 0) {
+    int seeds = 0;
+    for (int c : kStored) seeds += rec.Cells[c];
+    for (std::size_t k = 0; seeds > 72; k = (k + 1) % 12) {
+      const int take = std::min<int>(rec.Cells[kStored[k]], seeds - 72);
+      rec.Cells[kStored[k]] = static_cast<std::uint8_t>(rec.Cells[kStored[k]] - (take + 1) / 2);
+      seeds -= (take + 1) / 2;
+    }
+  }
   for (int j = 1; j <= 6; ++j) {
     rec.Played[j] = big && random() % 2 ? huge(random) : counter(random);
     rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(random);

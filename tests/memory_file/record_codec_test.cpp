@@ -173,6 +173,49 @@ TEST(PackedForm, CutShortLosesOnlyTheIncompleteLastRecord) {
   }
 }
 
+// Text, or anything else, taken for the packed form decodes into records no
+// game can make: the first such record is where the damage starts.
+TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
+  const BrainRec crowded = RecordOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0}, {1}, {1});  // 81 seeds
+  const BrainRec overwon = RecordOf({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {4, 2}, {3, 5});
+  auto packed = [](std::initializer_list<BrainRec> recs) {
+    Bytes out;
+    PackedWriter w(out);
+    for (const BrainRec& r : recs) w.WriteRecord(r);
+    w.Finish();
+    return out;
+  };
+  const std::string readme = "# Quorin\n\nA small mancala board game with a computer that learns.\n";
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t kept;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"text", Bytes(readme.begin(), readme.end()), 0, "record 1 cannot come from a game"},
+      // Too short for one whole record: what there is of it already fails.
+      {"hello world", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}, 0, "record 1 cannot come"},
+      {"crowded second", packed({WorkedExampleRecord(), crowded}), 1, "record 2 cannot come from a game: its pits hold 81"},
+      {"won above played", packed({WorkedExampleRecord(), WorkedExampleRecord(), overwon}), 2,
+       "record 3 cannot come from a game: move 2 was not lost in 5 of 2 games"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PositionMemory brain;
+    const DecodeOutcome out = DecodeBrain(c.bytes, brain);
+    EXPECT_FALSE(out.text_brain);
+    ASSERT_TRUE(out.damage);
+    EXPECT_NE(out.damage->find(c.says), std::string::npos) << *out.damage;
+    EXPECT_EQ(brain.size(), c.kept);
+  }
+  // Such records are never written, so what is written reads back whole.
+  PositionMemory brain;
+  brain.Append(crowded);
+  brain.Append(overwon);
+  EXPECT_EQ(EncodeBrain(brain), Bytes{0x00});
+}
+
 TEST(PackedForm, StreamEndingOnAByteBoundaryGetsAZeroByte) {
   // 60 digits of which n are "1": 60 + n bits. n = 4 gives 64 bits exactly.
   PositionMemory brain;
@@ -190,7 +233,7 @@ TEST(LegacyForm, ReadsRecordsOfSixtyFourBytesIgnoringCellSevenAndLineEnds) {
   const std::vector<BrainRec> recs = {
       RecordOf({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {4, 0, 1, 0, 0, 12}, {3, 0, 0, 0, 0, 5}),
       RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 0, 1}, {0, 998, 0, 0, 0, 0}),
-      RecordOf({9, 0, 0, 0, 72, 0, 0, 0, 0, 0, 0, 0}, {}, {}),
+      RecordOf({9, 0, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0}, {}, {}),
   };
   const char* filler[][2] = {{"00", "\r\n"}, {"??", "zz"}, {"\xff\x00", "\x00\x00"}};
   for (auto& f : filler) {
@@ -207,7 +250,7 @@ TEST(LegacyForm, ReadsRecordsOfSixtyFourBytesIgnoringCellSevenAndLineEnds) {
 }
 
 TEST(LegacyForm, DamageKeepsTheRecordsBeforeIt) {
-  const BrainRec a = RecordOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3}, {1, 1, 1});
+  const BrainRec a = RecordOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}, {1, 2, 3}, {1, 1, 1});
   const BrainRec b = RecordOf({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {5}, {4});
   const std::string two = LegacyText(a, "00") + "\r\n" + LegacyText(b, "00") + "\r\n";
   std::string bad_field = two;

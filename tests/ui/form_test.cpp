@@ -1,5 +1,13 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +28,7 @@
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
 #include "quorin/ui/window_shape.h"
+#include "../files/fingerprint.h"
 #include "tform1.h"
 
 namespace {
@@ -401,10 +410,12 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
   QTemporaryDir dir;
   quorin::PositionMemory brain;
   quorin::BrainRec rec;
-  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 6;
+  // 3000 positions a game can reach: never more than its 72 seeds.
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 1;
   for (int k = 0; k < 3000; ++k) {
-    rec.Cells[1] = static_cast<std::uint8_t>(7 + k % 60);
-    rec.Cells[8] = static_cast<std::uint8_t>(k / 60);
+    rec.Cells[1] = static_cast<std::uint8_t>(7 + k % 20);
+    rec.Cells[8] = static_cast<std::uint8_t>(k / 20 % 15);
+    rec.Cells[9] = static_cast<std::uint8_t>(k / 300);
     rec.Played[1 + k % 6] = 1 + k % 5;
     brain.Append(rec);
   }
@@ -503,6 +514,130 @@ TEST_F(FormTest, EveryRegionLiesInsideTheWindowsOutline) {
       if (quorin::ui::GetInd(x, y) >= 0) {
         ASSERT_TRUE(form_->Shape().contains(QPoint(x, y))) << x << "," << y;
       }
+}
+
+}  // namespace
+
+namespace {
+
+
+using quorin::testing::Fingerprint;
+
+// The game started on each kind of memory file it cannot use: it says so
+// once the window is up, plays on with an empty memory (or what came
+// before the damage), and at exit writes over nothing it could not read.
+TEST_F(FormTest, AMemoryFileThatCannotBeUsedIsSaidAndNothingIsLost) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+    bool damaged;  // kept under another name, then replaced
+  };
+  const Case cases[] = {
+      {"100 GiB", [](const fs::path& f) { std::ofstream(f).close(); fs::resize_file(f, std::uintmax_t{100} << 30); },
+       "the limit is 1 GiB", false},
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "a device", false},
+      {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "a named pipe", false},
+      {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, "cannot be opened", false},
+      {"hello world", [](const fs::path& f) { std::ofstream(f) << "hello world\n"; }, "cannot come from a game", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const fs::path file = (dir.path() + "/dataqrn.dat").toStdString();
+    c.make(file);
+    const std::string before = Fingerprint(file);
+    report_.messages.clear();
+    {
+      TForm1 form(OptionsFor(dir));
+      form.show();
+      ASSERT_TRUE(WaitForMemory(form));
+      QApplication::processEvents();
+      ASSERT_EQ(report_.messages.size(), 1u);
+      const std::string& said = report_.messages[0];
+      EXPECT_NE(said.find(c.says), std::string::npos) << said;
+      EXPECT_NE(said.find(c.damaged ? "kept whole as" : "starts with an empty memory"), std::string::npos) << said;
+      EXPECT_TRUE(form.State().Brain.empty());
+      // A game, so that there is a memory to save at exit.
+      Point p = Centre(15);
+      form.Image1MouseDown(p.x, p.y);
+      form.Image1MouseUp(p.x, p.y);
+      form.State().Turn = 1;
+      p = Centre(2);
+      form.Image1MouseUp(p.x, p.y);
+      ASSERT_FALSE(form.State().Brain.empty());
+    }
+    EXPECT_EQ(report_.messages.size(), 1u) << report_.messages.back();
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(file.parent_path())) entries.push_back(e.path());
+    if (!c.damaged) {
+      EXPECT_TRUE(Fingerprint(file) == before) << "written over";
+      EXPECT_EQ(entries.size(), 1u);
+      continue;
+    }
+    // The damaged file whole under the name the message gave, the new
+    // memory in its place.
+    const std::string said = report_.messages[0];
+    const std::size_t from = said.find("kept whole as \"") + 15;
+    const fs::path copy = said.substr(from, said.find('"', from) - from);
+    EXPECT_EQ(copy.parent_path(), file.parent_path());
+    EXPECT_TRUE(Fingerprint(copy) == before);
+    EXPECT_EQ(entries.size(), 2u);
+    quorin::PositionMemory back;
+    quorin::CollectingErrorReport again;
+    EXPECT_TRUE(quorin::LoadBrain(back, file, again));
+    EXPECT_EQ(back.size(), 1u);
+  }
+}
+
+// Button 18 minimises the game, which goes on: the computer's reply comes
+// while the window is down. A minimise by the window manager pauses it.
+TEST_F(FormTest, TheMinimiseButtonKeepsTheGameGoing) {
+  Click(Centre(14));
+  S().Turn = 1;
+  Click(Centre(2));
+  while (S().SowStep != 0) Tick();
+  S().Turn = 2;  // the computer to move
+  Click(Centre(18));
+  ASSERT_TRUE(form_->isMinimized());
+  Tick(3);
+  EXPECT_GT(S().SowStep, 0) << "the computer's move did not start while minimised";
+
+  form_->showNormal();
+  while (S().SowStep != 0) Tick();
+  S().Turn = 2;
+  form_->showMinimized();  // by the window manager
+  Tick(5);
+  EXPECT_EQ(S().SowStep, 0);
+  EXPECT_EQ(S().CompMove, 0);
+}
+
+// A move file that is there but cannot be opened is said once, then looked
+// at again every tick until it can be.
+TEST_F(FormTest, AMoveFileThatCannotBeOpenedIsSaidOnceAndTriedEveryTick) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  TForm1::Options o = OptionsFor(dir);
+  o.move_file_folder = dir.path().toStdString();
+  TForm1 form(o);
+  report_.messages.clear();
+  Point p = Centre(16);
+  form.Image1MouseDown(p.x, p.y);
+  form.Image1MouseUp(p.x, p.y);
+  ASSERT_TRUE(form.State().LinkMode);
+  const fs::path move_file = fs::path(dir.path().toStdString()) / "quorin.snd";
+  fs::create_symlink("quorin.snd", move_file);  // a loop: it opens for nobody, root included
+  for (int i = 0; i < 5; ++i) form.Timer1Timer();
+  ASSERT_EQ(report_.messages.size(), 1u);
+  EXPECT_NE(report_.messages[0].find("Could not open the move file quorin.snd"), std::string::npos)
+      << report_.messages[0];
+  fs::remove(move_file);
+  std::ofstream(move_file, std::ios::binary) << "XOD:1,3,new\r\n";
+  form.Timer1Timer();
+  EXPECT_EQ(form.State().OwnNo, 2);
+  EXPECT_EQ(form.State().SowFrom, 10);
+  EXPECT_EQ(report_.messages.size(), 1u);
 }
 
 }  // namespace

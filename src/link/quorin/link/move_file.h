@@ -10,14 +10,16 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
-#include "quorin/link/file_calls.h"
+#include "quorin/files/file_calls.h"
 
 namespace quorin {
 
@@ -39,9 +41,16 @@ class MoveFile final : public SecondCopyLink {
   const std::filesystem::path& path() const { return file_; }
 
   // Writes the line for this copy's person's move from `pit` (1 to 6). The
-  // line appears whole or not at all. False, with the failure reported, when
-  // it could not be written: the move must then not be started.
+  // line appears whole or not at all, and never over a line the other copy
+  // has not read: then it waits here and goes out from the tick once the
+  // file is gone. False, with the failure reported, when it could not be
+  // written: the move must then not be started.
   bool SendXod(const GameState& s, int pit) override;
+
+  // Lines still waiting to go out, oldest first.
+  const std::deque<std::string>& WaitingLines() const { return outbox_; }
+  // A new game from the menu: lines of the old one are not sent.
+  void ForgetWaitingLines();
 
   // True when the file holds a well-formed line from sender `expected`;
   // `pit` is then its pit (1 to 6). The file is left in place.
@@ -53,8 +62,9 @@ class MoveFile final : public SecondCopyLink {
   // read or deleted.
   bool DelFile(bool always);
 
-  // The last step of every tick: takes the other copy's move (rule a), or
-  // the announcement that pairs a waiting copy as number 2 (rule b).
+  // The last step of every tick: sends a waiting line once the file is gone,
+  // then takes the other copy's move (rule a), or the announcement that
+  // pairs a waiting copy as number 2 (rule b).
   void PollMoveFile(GameState& s);
 
   // Button 16: a new game with a second copy, waiting for a partner. Call it
@@ -73,21 +83,33 @@ class MoveFile final : public SecondCopyLink {
   // cell pit + 7 on `board`. Anything unusable from that sender is consumed
   // and dropped, so it cannot stall the game or fail again every tick.
   bool TakeLine(int& pit, int expected, const Cells& board);
-  enum class Attempt { kDone, kRetry, kFailed };
+  // kBusy: the file holds a line not read yet.
+  enum class Attempt { kDone, kRetry, kFailed, kBusy };
   Attempt TryWrite(const std::string& line);
+  void SendWaitingLine();
+  void DropOwnUnreadLine();
   // Runs `attempt` until it succeeds or kRetryLimit has passed.
   template <class F>
   bool Retry(F attempt);
-  void ReportOnce(const std::string& message);
+  // Reports `message` unless it is the one last reported through `slot`.
+  void ReportOnce(std::string& slot, const std::string& message);
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
-  std::filesystem::path temp_;
   ErrorReport& errors_;
   FileCalls& calls_;
   std::string last_error_;
   // A failure met on every tick is shown once, until the file is fine again.
   std::string reported_;
+  std::deque<std::string> outbox_;
+  // The file as this copy last wrote it, to know it again.
+  struct OwnLine {
+    unsigned long dev, ino;
+    long ctime_sec, ctime_nsec;
+    std::string line;
+  };
+  std::optional<OwnLine> own_line_;
+  std::string outbox_reported_;
 };
 
 }  // namespace quorin

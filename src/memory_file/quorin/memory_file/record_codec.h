@@ -34,10 +34,16 @@ std::string PADL(std::string_view s, std::size_t width, char fill);
 // How many of cells[last - 5 .. last] hold seeds.
 int OnlyOne(const Cells& cells, int last);
 
+// Whether a record can come from a game: its twelve pits hold at most the
+// 72 seeds there are, and no move was not lost more often than it was
+// played. A file whose records break this is not a memory, or is one no
+// longer; the reader stops at the first such record.
+bool FromAGame(const BrainRec& rec);
+
 // Whether the writer keeps the record: some pit of the mover holds more
 // seeds than it has steps to the store, and at least two pits hold seeds.
-// A seed count above 99 has no two-digit form and no place in a game; such
-// a record is not kept either.
+// A record no game can make (see FromAGame) is not kept either, so that
+// whatever is written reads back whole.
 bool PassesSaveFilter(const BrainRec& rec);
 
 // Played and Won of one move as three-digit fields. Above 999 games both
@@ -48,7 +54,9 @@ struct CounterPair {
   std::int32_t played;
   std::int32_t won;
 };
-CounterPair FitCounters(std::int32_t played, std::int32_t won);
+// `limit` is what the field holds; smaller limits serve tests that check
+// the search against trying every fraction.
+CounterPair FitCounters(std::int32_t played, std::int32_t won, std::int32_t limit = kMaxCounter);
 
 // The 60-digit record string (counters fitted as above).
 std::string CreaStFrom(const BrainRec& rec);
@@ -129,7 +137,9 @@ class ByteSource {
 };
 
 // Hands every record of a memory file of either form to `sink`, in file
-// order. A packed file never fails; its incomplete last record is dropped.
+// order, up to the first damage. A packed file cut short loses only its
+// incomplete last record; one whose record no game can make is damaged
+// from that record on.
 using RecordSink = std::function<void(const BrainRec&)>;
 DecodeOutcome DecodeRecords(ByteSource& source, const RecordSink& sink);
 DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSink& sink);

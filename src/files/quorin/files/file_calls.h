@@ -1,7 +1,11 @@
-// The handful of system calls the move file makes, behind one seam. Tests
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handful of system calls the game's files make, behind one seam. Tests
 // override single calls to fail the way the system would; running as root,
 // permissions alone can never make a file undeletable.
 #pragma once
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
@@ -15,14 +19,25 @@ class FileCalls {
   virtual ~FileCalls() = default;
 
   // Each returns what the POSIX call does (-1 on failure) and leaves errno set.
+  // Never blocks, so that a FIFO under a file's name cannot hang the caller.
   virtual int OpenRead(const char* path);
   // Creates a file that must not exist yet; never follows a symbolic link.
   virtual int CreateExclusive(const char* path);
+  // A file without a name in `folder` (O_TMPFILE), for LinkTemporary.
+  virtual int OpenTemporary(const char* folder);
+  // Gives the unnamed file `fd` the name `to`, which must not exist yet.
+  virtual int LinkTemporary(int fd, const char* to);
+  // A second name `to`, which must not exist yet, for the file `from`.
+  virtual int Link(const char* from, const char* to);
   virtual long Read(int fd, char* buf, std::size_t n);
   virtual long Write(int fd, const char* buf, std::size_t n);
+  virtual int Fchmod(int fd, mode_t mode);
+  virtual int Fsync(int fd);
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
+  // Flushes the entries of `folder` (a rename reaches the disk with them).
+  virtual int SyncFolder(const char* folder);
 
   // Retries wait between tries; tests replace the clock so they need not.
   virtual Clock::time_point Now();
