@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
   // scale the window, its outline or its hit regions.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   GameApplication app(argc, argv);
+  // The display name follows the name. Set on its own, Qt would add it to
+  // every other window's title ("How to play Quorin — Quorin v1.0").
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorin v1.0"));
   // Lets taskbars tie the window to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
   try {

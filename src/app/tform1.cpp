@@ -14,8 +14,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
+#include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/message_box_report.h"
@@ -147,7 +149,52 @@ void TForm1::FormDestroy() {
   quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_file_state_, damaged_copy_);
 }
 
-void TForm1::Timer1Timer() { quorin::Timer1Timer(state_, *this); }
+void TForm1::Timer1Timer() {
+  quorin::Timer1Timer(state_, *this);
+  // Every game ends through the finished state: its result is kept once.
+  const bool finished = state_.Turn == quorin::kTurnFinished;
+  if (finished && !result_kept_) last_result_ = quorin::FinishedResult(state_);
+  result_kept_ = finished;
+  RefreshTip();
+  RefreshRulesStatus();
+}
+
+void TForm1::OpenRules() {
+  if (!rules_) rules_ = new quorin::ui::RulesWindow(this);
+  rules_->Open();
+  RefreshRulesStatus();
+}
+
+void TForm1::RefreshRulesStatus() {
+  if (rules_ && rules_->isVisible())
+    rules_->SetStatus(QString::fromStdString(quorin::StatusWithLastResult(state_, last_result_)));
+}
+
+QString TForm1::TipText(int region) const { return QString::fromStdString(quorin::RegionTip(state_, region)); }
+
+void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
+  tip_region_ = quorin::ui::GetInd(local.x(), local.y());
+  tip_global_ = global;
+  const QString text = TipText(tip_region_);
+  if (text.isEmpty()) {
+    tip_region_ = -1;
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(global, text, this, quorin::ui::RegionRect(tip_region_));
+}
+
+void TForm1::RefreshTip() {
+  // Seeds fall and turns pass under a resting pointer; the tip follows
+  // without asking where the pointer is.
+  if (tip_region_ < 0) return;
+  if (!QToolTip::isVisible()) {
+    tip_region_ = -1;
+    return;
+  }
+  const QString text = TipText(tip_region_);
+  if (text != QToolTip::text()) QToolTip::showText(tip_global_, text, this, quorin::ui::RegionRect(tip_region_));
+}
 
 bool TForm1::WindowStateNormal() {
   Qt::WindowStates state = windowState();
@@ -203,12 +250,24 @@ void TForm1::Image1MouseUp(int x, int y) {
       Timer1.stop();
       close();
       break;
+    case quorin::WindowCommand::kShowRules:
+      OpenRules();
+      break;
     case quorin::WindowCommand::kNone:
       break;
   }
 }
 
 void TForm1::FormKeyPress(char key) { session_->Key(key); }
+
+bool TForm1::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(e);
+    ShowTip(help->pos(), help->globalPos());
+    return true;
+  }
+  return QWidget::event(e);
+}
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
@@ -262,6 +321,10 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     FormKeyPress(quorin::kEscKey);
     return;
   }
+  if (e->key() == Qt::Key_F1) {
+    OpenRules();
+    return;
+  }
   const QByteArray text = e->text().toLatin1();
   if (text.size() == 1) FormKeyPress(text[0]);
 }
@@ -284,7 +347,9 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-  // However the window is closed, the tick stops with it.
+  // However the window is closed, the tick stops with it, and the rules
+  // window goes with the board.
   Timer1.stop();
+  if (rules_) rules_->hide();
   e->accept();
 }

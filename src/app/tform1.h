@@ -26,6 +26,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
+#include "quorin/ui/rules_window.h"
 
 class TForm1 : public QWidget, public quorin::TickPlatform {
   Q_OBJECT
@@ -61,6 +62,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // The memory file is still being read; the game buttons wait for it.
   bool MemoryLoading() const { return state_.MemoryLoading; }
 
+  // "How to play Quorin", once the book or F1 opened it; nullptr before.
+  quorin::ui::RulesWindow* Rules() const { return rules_; }
+  void OpenRules();
+
   // The event handlers, callable with picture coordinates.
   void Image1MouseDown(int x, int y);
   void Image1MouseUp(int x, int y);
@@ -77,6 +82,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void PollMoveFile(quorin::GameState& s) override;
   void ShowFrame(const quorin::BoardView& view) override;
 
+  bool event(QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -104,6 +110,14 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
   void ReportWhenShown(std::vector<std::string> messages);
+
+  // Qt's own tooltip for the region under a resting pointer, kept up to date
+  // while it shows.
+  void ShowTip(const QPoint& local, const QPoint& global);
+  void RefreshTip();
+  QString TipText(int region) const;
+  // The rules window's status line, kept up to date while it shows.
+  void RefreshRulesStatus();
 
   Options options_;
   quorin::ui::Artwork art_;
@@ -133,6 +147,12 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::vector<std::string> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;
   bool destroyed_ = false;
+
+  quorin::ui::RulesWindow* rules_ = nullptr;  // a child window, made on first use
+  std::string last_result_;                   // of the last game that finished
+  bool result_kept_ = false;                  // last_result_ is the one on view
+  int tip_region_ = -1;                       // whose tooltip shows, -1 none
+  QPoint tip_global_;
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

@@ -99,6 +99,9 @@ WindowCommand Session::Release(int region) {
       case kButtonSecondCopy:
         StartGame(GameMode::kSecondCopy);
         break;
+      case kButtonBook:
+        command = WindowCommand::kShowRules;
+        break;
       case kButtonMinimise:
         command = WindowCommand::kMinimise;
         break;

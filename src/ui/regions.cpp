@@ -34,6 +34,13 @@ int GetInd(int x, int y) {
   return -1;
 }
 
+QRect RegionRect(int region) {
+  if (region < 0 || region >= kRegionCount) return {};
+  QRect r;
+  for (const Point& p : RegionQuads[region]) r |= QRect(p.x, p.y, 1, 1);
+  return r;
+}
+
 QRegion SetRectPoints(int x1, int y1, int x2, int y2) {
   const QPolygon corners({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2)});
   return QRegion(corners, Qt::WindingFill);

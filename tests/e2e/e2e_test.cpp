@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -154,6 +157,75 @@ class E2eTest : public testing::Test {
     }
   }
 
+  static int Gap(const QRect& r, QPoint p) {
+    return std::max({r.left() - p.x(), 0, p.x() - r.right()}) + std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+  }
+  // The game's tooltips on screen: viewable windows of its own that the
+  // window manager is told are tooltips.
+  std::vector<QRect> Tooltips() {
+    std::vector<QRect> tips;
+    static const QRegularExpression line(R"(^\s+(0x[0-9a-f]+) .*\("quorin" .*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))",
+                                         QRegularExpression::MultilineOption);
+    auto it = line.globalMatch(x_.Run("xwininfo", {"-root", "-children"}));
+    while (it.hasNext()) {
+      const auto m = it.next();
+      if (!x_.Run("xprop", {"-id", m.captured(1), "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP")) continue;
+      if (!x_.Run("xwininfo", {"-id", m.captured(1)}).contains("IsViewable")) continue;
+      tips.emplace_back(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    }
+    return tips;
+  }
+  // The tip the twin shows for a pointer resting at `p`: its text and size.
+  std::pair<QString, QSize> TwinTip(Point p) {
+    QHelpEvent e(QEvent::ToolTip, QPoint(p.x, p.y), twin_->geometry().topLeft() + QPoint(p.x, p.y));
+    QApplication::sendEvent(twin_.get(), &e);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowType() == Qt::ToolTip && w->isVisible()) return {QToolTip::text(), w->size()};
+    return {};
+  }
+  // Rests the pointer on `p` and waits for the game's tooltip just below it,
+  // of the size of the twin's: the same text in the same font.
+  bool TipShowsAt(Point p, QString* text) {
+    // From the desktop beside the board, so that no earlier tip lies under
+    // the pointer and takes its motion.
+    MouseTo({-120, -120});
+    if (!XSession::WaitFor([&] { return Tooltips().empty(); }, kScreenTimeoutMs)) {
+      *text = "an earlier tip never went";
+      return false;
+    }
+    MouseTo(p);
+    const auto [twin_text, size] = TwinTip(p);
+    *text = twin_text;
+    const QPoint pointer = origin_ + QPoint(p.x, p.y);
+    std::vector<QRect> seen;
+    const bool shown = XSession::WaitFor([&] {
+      seen = Tooltips();
+      // Qt puts a tip below the pointer, or beside it where the screen ends.
+      for (const QRect& tip : seen)
+        if (tip.size() == size && Gap(tip, pointer) < 40) return true;
+      return false;
+    }, kScreenTimeoutMs);
+    if (!shown) {
+      *text += QString("\n(expected %1x%2 near %3,%4; seen:").arg(size.width()).arg(size.height()).arg(pointer.x()).arg(pointer.y());
+      for (const QRect& tip : seen) *text += QString(" %1x%2+%3+%4").arg(tip.width()).arg(tip.height()).arg(tip.x()).arg(tip.y());
+      *text += ")\n" + x_.Run("xwininfo", {"-root", "-children"});
+    }
+    return shown;
+  }
+  QString RulesWindow() {
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--name", "^How to play Quorin$"}).trimmed();
+  }
+  // Presses `key` in `window` once it has the keyboard focus and waits
+  // until `done` holds; false when either never came.
+  bool PressIn(const QString& window, const QString& key, const std::function<bool()>& done) {
+    x_.Run("xdotool", {"windowactivate", "--sync", window});
+    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getwindowfocus"}).trimmed() == window; },
+                           kScreenTimeoutMs))
+      return false;
+    x_.Run("xdotool", {"key", key});
+    return XSession::WaitFor(done, kScreenTimeoutMs);
+  }
+
   bool WaitForExit() {
     if (x_.Game().state() != QProcess::NotRunning && !x_.Game().waitForFinished(60000)) return false;
     return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
@@ -274,6 +346,61 @@ TEST_F(E2eTest, TheWindowManagersCloseEndsTheGameAndSavesTheMemory) {
   }
   ASSERT_TRUE(WaitForExit());
   EXPECT_GT(QFileInfo(MemoryFile()).size(), 0);
+}
+
+TEST_F(E2eTest, ARestingPointerShowsTheRegionsTooltip) {
+  StartGame(15);
+  QString text;
+  EXPECT_TRUE(TipShowsAt(Centre(3), &text)) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("Front player's pit 3: 6 seeds\n")) << text.toStdString();
+  EXPECT_TRUE(TipShowsAt(Centre(0), &text)) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("Back player's store: 0 seeds\n")) << text.toStdString();
+  EXPECT_TRUE(TipShowsAt(Centre(16), &text)) << text.toStdString();
+  EXPECT_EQ(text, "New game against a second copy of Quorin started in the same folder\nA game is on: Esc ends it");
+  MouseTo({233, 100});  // the bare board has none
+  EXPECT_TRUE(XSession::WaitFor([&] { return Tooltips().empty(); }, kScreenTimeoutMs));
+}
+
+TEST_F(E2eTest, TheBookAndF1OpenHowToPlayQuorinAndTheBoardPlaysOn) {
+  Click(Centre(17));
+  QString rules;
+  ASSERT_TRUE(XSession::WaitFor([&] { return !(rules = RulesWindow()).isEmpty(); }, kScreenTimeoutMs))
+      << "the book opened nothing";
+  EXPECT_EQ(x_.Run("xprop", {"-id", rules, "_NET_WM_NAME"}).trimmed(), "_NET_WM_NAME(UTF8_STRING) = \"How to play Quorin\"");
+  // An ordinary window: the window manager frames it.
+  const QString extents = x_.Run("xprop", {"-id", rules, "_NET_FRAME_EXTENTS"});
+  EXPECT_TRUE(extents.contains(QRegularExpression(R"(= \d+, \d+, [1-9]\d*,)"))) << extents.toStdString();
+  EXPECT_TRUE(PressIn(rules, "Escape", [&] { return RulesWindow().isEmpty(); })) << "Esc left it open";
+  ASSERT_TRUE(PressIn(x_.GameWindow(), "F1", [&] { return !(rules = RulesWindow()).isEmpty(); }))
+      << "F1 opened nothing";
+  EXPECT_TRUE(PressIn(rules, "alt+F4", [&] { return RulesWindow().isEmpty(); })) << "it would not close";
+  ASSERT_EQ(x_.Game().state(), QProcess::Running);
+  // The board went on all along.
+  StartGame(15);
+  Click(Centre(Twin().Turn == 1 ? 2 : 12));
+  RunTwinUntilQuiet();
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+}
+
+TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
+  StartGame(15);
+  MouseTo({-120, -120});
+  RunTwinUntilQuiet();
+  for (int moves = 0; moves < 6; ++moves) {
+    // The highest key with seeds behind it, on the front row or, on the back
+    // player's turn, the back row.
+    int key = 6;
+    while (key > 0 && !quorin::CanXodFrom(Twin(), quorin::PitForKey(Twin(), key))) --key;
+    ASSERT_GT(key, 0) << "no key to play, turn " << int(Twin().Turn);
+    const int turn = Twin().Turn;
+    ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
+    x_.Run("xdotool", {"key", QString::number(key)});
+    twin_->FormKeyPress(static_cast<char>('0' + key));
+    ASSERT_EQ(Twin().SowFrom, turn == 1 ? key : key + 7);
+    RunTwinUntilQuiet();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << "after key " << key << " on side " << turn << "'s turn, "
+                                           << last_mismatches_ << " pixels differ";
+  }
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST(Session, ACommandNeedsPressAndReleaseOnTheSameAvailableButton) {
   session.Press(kButtonMinimise);
   EXPECT_EQ(session.Release(kButtonMinimise), WindowCommand::kMinimise);
   session.Press(kButtonBook);
-  EXPECT_EQ(s.PressedRegion[kButtonBook], kHeld);  // shows pressed, does nothing
-  EXPECT_EQ(session.Release(kButtonBook), WindowCommand::kNone);
+  EXPECT_EQ(s.PressedRegion[kButtonBook], kHeld);  // shows pressed, and asks for the rules
+  EXPECT_EQ(session.Release(kButtonBook), WindowCommand::kShowRules);
   EXPECT_EQ(s.Turn, kTurnNone);
 
   ASSERT_TRUE(session.StartGame(GameMode::kTwoPeople));

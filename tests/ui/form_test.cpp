@@ -13,14 +13,17 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWindow>
 
 #include "quorin/engine/board_view.h"
+#include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/memory_file/record_codec.h"
@@ -94,6 +97,21 @@ class FormTest : public testing::Test {
   void Key(int key, const QString& text) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(form_.get(), &e);
+  }
+
+  // The pointer rests at `p` long enough for Qt to ask for a tooltip.
+  void RestPointer(Point p) {
+    Hover(p);
+    QHelpEvent e(QEvent::ToolTip, QPoint(p.x, p.y), Global(p));
+    QApplication::sendEvent(form_.get(), &e);
+  }
+  static QString Tip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+  // Qt lets a tip fade out after a short while, not at once.
+  static bool TipGone() {
+    QElapsedTimer t;
+    t.start();
+    while (QToolTip::isVisible() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !QToolTip::isVisible();
   }
 
   // Two people at this screen, as button 15 starts it, side 1 to move.
@@ -190,7 +208,7 @@ TEST_F(FormTest, ACommandNeedsPressAndReleaseOnTheSameButton) {
   Release({233, 100});  // a release anywhere clears the held button
   Release(Centre(19));
   EXPECT_TRUE(form_->isVisible());
-  Click(Centre(17));  // the book does nothing
+  Click(Centre(17));  // the book opens the rules beside the board
   EXPECT_TRUE(form_->isVisible());
   EXPECT_EQ(S().Turn, 0);
   Press(Centre(19));
@@ -309,6 +327,36 @@ TEST_F(FormTest, EscEndsTheGameAndTheBoardShowsEmpty) {
   EXPECT_EQ(S().Turn, 0);
 }
 
+TEST_F(FormTest, KeysOneToSixPlayThePitsAsAClickWould) {
+  StartTwoPersonGame();
+  Key(Qt::Key_4, "4");
+  ASSERT_EQ(S().SowStep, 1);
+  EXPECT_EQ(S().SowFrom, 4);
+  Key(Qt::Key_5, "5");  // nothing while seeds are moving
+  EXPECT_EQ(S().SowFrom, 4);
+  Tick(6);
+  ASSERT_EQ(S().Turn, 2);
+  // The back player's keys count from their pit farthest from their store.
+  QKeyEvent keypad(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, "2");
+  QApplication::sendEvent(form_.get(), &keypad);
+  EXPECT_EQ(S().SowFrom, 9);
+  Tick(10);
+
+  // Against the computer the keys play only the front row, on your turn.
+  Key(Qt::Key_Escape, "\x1b");
+  Tick(10);
+  quorin::StartGame(S(), quorin::GameMode::kComputer, 2);
+  HoverAway();
+  Key(Qt::Key_1, "1");
+  EXPECT_EQ(S().SowStep, 0);
+  for (int i = 0; i < 1000 && (S().Turn != 1 || S().SowStep != 0); ++i) Tick();
+  ASSERT_EQ(S().Turn, 1);
+  const quorin::Cells before = S().Board;
+  Key(Qt::Key_3, "3");
+  EXPECT_EQ(S().SowFrom, 3);
+  EXPECT_EQ(S().SowCount, before[3]);
+}
+
 TEST_F(FormTest, MinimisedTheGameStandsStillAndGoesOnAfterwards) {
   StartTwoPersonGame();
   Click(Centre(2));
@@ -365,6 +413,92 @@ TEST_F(FormTest, OnlyFramesThatChangeAreDrawnAgain) {
   fresh.Compose(quorin::ViewOf(S()));
   Tick(4);
   EXPECT_EQ(form_->Frame(), fresh.Frame());
+}
+
+TEST_F(FormTest, ARestingPointerGetsQtsTooltipForItsRegionNeverTheFrame) {
+  StartTwoPersonGame();
+  HoverAway();
+  Tick();
+  RestPointer(Centre(3));
+  EXPECT_EQ(Tip(), "Front player's pit 3: 6 seeds\nClick it or press 3 to sow its seeds\n"
+                   "The front player's move. Front 0, back 0.");
+  Hover(Centre(3));
+  Tick();
+  const QImage with_tip = form_->Frame().copy();
+  QToolTip::hideText();
+  Tick();
+  EXPECT_EQ(form_->Frame(), with_tip);  // the tip is a window of its own
+
+  // Under a resting pointer the tip follows the seeds and the turn.
+  RestPointer(Centre(7));
+  EXPECT_EQ(Tip(), "Front player's store: 0 seeds\nThe front player's move. Front 0, back 0.");
+  Click(Centre(2));
+  RestPointer(Centre(7));
+  Tick(6);
+  EXPECT_EQ(Tip(), "Front player's store: 1 seed\nThe back player's move. Front 1, back 0.");
+
+  RestPointer(Centre(14));
+  EXPECT_EQ(Tip(), "New game against the computer\nA game is on: Esc ends it");
+  S().Turn = 3;
+  Tick();
+  EXPECT_EQ(Tip(), "New game against the computer\nEsc clears the finished game first");
+  RestPointer({233, 100});  // between the regions: the board alone, no tip
+  EXPECT_TRUE(TipGone());
+  Tick();
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(FormTest, TheBookAndF1OpenTheRulesBesideTheRunningBoard) {
+  const quorin::ui::Quad& q = RegionQuads[17];
+  Hover(Centre(17));
+  Press(Centre(17));
+  Tick();
+  EXPECT_EQ(form_->Frame().pixel(q[0].x, q[0].y), form_->Renderer().DarkTone());  // the press shows
+  EXPECT_EQ(form_->Rules(), nullptr);
+  Release(Centre(17));
+  quorin::ui::RulesWindow* rules = form_->Rules();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_TRUE(rules->isVisible());
+  EXPECT_TRUE(rules->isWindow());
+  EXPECT_EQ(rules->windowTitle(), "How to play Quorin");
+  EXPECT_FALSE(rules->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(rules->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(rules->RulesText().contains("The fuller store wins; 36 to 36 is a draw."));
+  EXPECT_TRUE(rules->RulesText().contains("F1"));
+  EXPECT_EQ(rules->Status(), "No game on: a game button starts one.");
+
+  // The board plays on behind it and the status line keeps up.
+  EXPECT_TRUE(form_->isEnabled());
+  StartTwoPersonGame();
+  Tick();
+  EXPECT_EQ(rules->Status(), "The front player's move. Front 0, back 0.");
+  S().Board = {33, 0, 0, 0, 0, 0, 0, 39, 0, 0, 0, 0, 0, 0};
+  S().Turn = 3;
+  Tick();
+  EXPECT_EQ(rules->Status(), "The front player won 39 to 33. Esc clears the board.");
+  Key(Qt::Key_Escape, "\x1b");
+  Click(Centre(15));
+  S().Turn = 2;
+  Tick();
+  EXPECT_EQ(rules->Status(), "The back player's move. Front 0, back 0. Last game: the front player won 39 to 33.");
+
+  // Esc there hides it and leaves the game alone; F1 brings it back.
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QApplication::sendEvent(rules, &esc);
+  EXPECT_FALSE(rules->isVisible());
+  EXPECT_EQ(S().Turn, 2);
+  Key(Qt::Key_F1, "");
+  EXPECT_TRUE(rules->isVisible());
+  EXPECT_EQ(form_->Rules(), rules);
+  rules->close();
+  EXPECT_FALSE(rules->isVisible());
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(form_->Rules(), rules);
+  Key(Qt::Key_F1, "");
+  // Closing the board takes the rules window with it.
+  Click(Centre(19));
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_FALSE(rules->isVisible());
 }
 
 }  // namespace

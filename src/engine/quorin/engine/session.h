@@ -61,7 +61,7 @@ enum class ButtonBlock : std::uint8_t {
 ButtonBlock WhyButtonUnavailable(const GameState& s, int region);
 
 // What a release asks of the window, which alone can do it.
-enum class WindowCommand : std::uint8_t { kNone, kMinimise, kClose };
+enum class WindowCommand : std::uint8_t { kNone, kMinimise, kClose, kShowRules };
 
 // The cell that key `key` (1 to 6) plays now: the front row's pit of that
 // number, but in a game of two people on the back player's turn the back

@@ -3,6 +3,7 @@
 // the same number, 14 to 19 over the command buttons on the front face.
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 
 #include "quorin/ui/board_geometry.h"
@@ -13,6 +14,9 @@ namespace quorin::ui {
 // counts as leaning one pixel to the right, which leaves a button's left
 // column outside (but for its lowest pixel) and its right column inside.
 int GetInd(int x, int y);
+
+// The smallest rectangle holding region `region`'s corners; empty for -1.
+QRect RegionRect(int region);
 
 // The pixels x1 <= x < x2, y1 <= y < y2, built as a four-corner polygon.
 QRegion SetRectPoints(int x1, int y1, int x2, int y2);
