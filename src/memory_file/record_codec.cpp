@@ -123,10 +123,21 @@ std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
   return why + "its counters are below 0";
 }
 
+// The damage of the packed record at `d`, numbered `number`: rare, so kept
+// out of the reader's loop.
+[[gnu::noinline, gnu::cold]] std::string DamageAt(const std::uint8_t* d, std::size_t number) {
+  return NotFromAGame(RecordFromDigits(d), number);
+}
+
 // FromAGame on a packed record's 60 digits, without building the record.
 bool DigitsFromAGame(const std::uint8_t* d) {
-  int seeds = 0;
-  for (int k = 0; k < 24; k += 2) seeds += d[k] * 10 + d[k + 1];
+  // The cells' 24 digits as three words; four cells add up in each 16-bit
+  // lane (at most 297 there), and one multiply adds the lanes.
+  constexpr std::uint64_t kLow = 0x00ff00ff00ff00ffULL;
+  const std::uint64_t a = Load64(d), b = Load64(d + 8), c = Load64(d + 16);
+  const std::uint64_t tens = (a & kLow) + (b & kLow) + (c & kLow);
+  const std::uint64_t ones = (a >> 8 & kLow) + (b >> 8 & kLow) + (c >> 8 & kLow);
+  const auto seeds = static_cast<int>(((tens * 10 + ones) * 0x0001000100010001ULL) >> 48);
   if (seeds > kSeedsInGame) return false;
   for (int j = 0; j < 6; ++j) {
     const std::uint8_t* played = d + 24 + 3 * j;
@@ -200,8 +211,8 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
         continue;
       }
       head = false;
-      if (!DigitsFromAGame(d)) {
-        damage = NotFromAGame(RecordFromDigits(d), taken + 1);
+      if (!DigitsFromAGame(d)) [[unlikely]] {
+        damage = DamageAt(d, taken + 1);
         return false;
       }
       ++taken;
@@ -263,7 +274,7 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
         digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
       }
       std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
-      if (!DigitsFromAGame(digits)) return NotFromAGame(RecordFromDigits(digits), taken + 1);
+      if (!DigitsFromAGame(digits)) return DamageAt(digits, taken + 1);
     }
     return std::nullopt;
   }
