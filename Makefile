@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # For developers. The two set-up commands are ./run.sh and ./test.sh; `make run`
 # and `make test` call them, and the other targets take the same steps.
 # Everything installs what it is missing first (tools/install-deps).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick's drawing of a crowded mid-game board: restore, beads and counts,
 // the strip and the hovered button's bevel.
 #include <benchmark/benchmark.h>

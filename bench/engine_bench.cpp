@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's cost per move: the heuristic alone, the memory's recording
 // and choosing at three sizes, and whole games through `quorin-cli play`.
 #include <benchmark/benchmark.h>

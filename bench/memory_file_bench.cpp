@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load and save of the memory file, in MB/s of file and records/s: the codec
 // alone, and through a real file (the save's fsync included). Beside the
 // load: reading the same file and nothing else, as `cat` does, and the

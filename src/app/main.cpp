@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <exception>
 #include <new>
 #include <string>
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
   // every other window's title ("How to play Quorin — Quorin v1.0").
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
   // Lets taskbars tie the window to the installed menu entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.quorin"));
   try {
     TForm1 Form1;
     Form1.show();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's window: a frameless board-shaped widget that forwards its
 // timer, mouse and key events to the engine and shows the views the tick
 // fills. Rules, what a click means, tick order and memory are the engine's

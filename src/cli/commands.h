@@ -1,24 +1,31 @@
-// The companion's commands, each in its own file. They take their streams
-// so that tests can run them in-process. Exit statuses: 0 fine, 1 a damaged
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The companion's commands, each in its own file with what the dispatcher
+// and --help need to know of it (options.h). They take their streams so
+// that tests can run them in-process. Exit statuses: 0 fine, 1 a damaged
 // input file or a failed save, 2 misuse or bad input, 130 train stopped by
 // Ctrl-C (after saving).
 #pragma once
 
 #include <iosfwd>
-#include <string>
-#include <vector>
+#include <span>
+
+#include "options.h"
 
 namespace quorin::cli {
 
-using Args = std::vector<std::string>;  // the words after the command's name
+extern const Command kPickCommand;
+extern const Command kPlayCommand;
+extern const Command kDumpCommand;
+extern const Command kPackCommand;
+extern const Command kTrainCommand;
 
-int RunPick(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
-int RunPlay(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
-int RunDump(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
-int RunPack(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
-int RunTrain(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Every command, in the order quorin-cli --help lists them.
+std::span<const Command* const> Commands();
 
-// The whole program: dispatch on args[0], --help, usage on misuse.
+// The whole program: the command named by args[0] on the words after it,
+// --help, --version, a usage on misuse.
 int Main(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quorin::cli

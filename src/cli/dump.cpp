@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // dump FILE: the records of a memory file, one record string a line, in
 // list order. Printed as they are read, so a file of any size is shown in
 // little memory.
@@ -11,18 +14,17 @@
 #include "text.h"
 
 namespace quorin::cli {
+namespace {
 
-int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: quorin-cli dump FILE\n";
-    return 2;
-  }
+constexpr OperandSpec kOperands[] = {{"FILE", true}};
+
+int RunDump(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   CollectingErrorReport report;
   MemoryFileState state;
   {
     OutputBuffer text(out);
     state = ReadRecordStrings(
-        args[0],
+        *words.Operand("FILE"),
         [&text](std::string_view record) {
           char* line = text.Room(kRecordDigits + 1);
           std::memcpy(line, record.data(), kRecordDigits);
@@ -35,5 +37,22 @@ int RunDump(const Args& args, std::istream&, std::ostream& out, std::ostream& er
   // No file is an empty memory; anything else not read whole is an error.
   return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole ? 0 : 1;
 }
+
+}  // namespace
+
+const Command kDumpCommand = {
+    .name = "dump",
+    .synopsis = "FILE",
+    .summary = "print the records of a memory file",
+    .help =
+        "Prints the records of the memory file FILE, in either of its forms, one\n"
+        "60-digit record string a line, in the file's order. A missing file prints\n"
+        "nothing; of a damaged one, the records before the damage are printed, then\n"
+        "an error. A file that is not a regular file, is 1 GiB or larger, or cannot be\n"
+        "opened is an error.\n",
+    .options = {},
+    .operands = kOperands,
+    .run = RunDump,
+};
 
 }  // namespace quorin::cli

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pack FILE: record strings from standard input written as the game writes
 // its memory at exit (save filter, packed form, safe replace). Each line is
 // packed as it is read; only the packed bytes are held until the save.
@@ -21,28 +24,18 @@ bool IsRecordString(std::string_view line) {
   return true;
 }
 
-// The line as it is shown in an error: printable, and not too long.
-std::string Shown(std::string_view line) {
-  std::string s;
-  for (char c : line.substr(0, 80)) s += (c >= 0x20 && c < 0x7f) ? c : '?';
-  if (line.size() > 80) s += "...";
-  return s;
-}
+constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
-}  // namespace
-
-int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: quorin-cli pack FILE < records\n";
-    return 2;
-  }
+int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
   PackedFileEncoder encoder;
   LineReader lines(in);
   long number = 1;
   for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
+    // A list written on another system ends its lines in CR LF.
+    if (line->ends_with('\r')) line->remove_suffix(1);
     if (!IsRecordString(*line)) {
-      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: \"" << Shown(*line)
-          << "\"; nothing was written\n";
+      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(*line, 80)
+          << "; nothing was written\n";
       return 2;
     }
     BrainRec rec;
@@ -56,15 +49,32 @@ int RunPack(const Args& args, std::istream& in, std::ostream&, std::ostream& err
   // As at exit, an empty memory is never written: empty input is more
   // likely a mistake earlier in a pipe than a wish to forget.
   if (number == 1) {
-    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to \"" << args[0] << "\"\n";
+    err << "quorin-cli: pack: standard input holds no record strings; nothing was written to "
+        << Quoted(*words.Operand("FILE"), std::string::npos) << "\n";
     return 2;
   }
   CollectingErrorReport report;
-  if (!SavePackedFile(encoder.Finish(), args[0], report)) {
+  if (!SavePackedFile(encoder.Finish(), *words.Operand("FILE"), report)) {
     PrintReports(report, "pack", err);
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+const Command kPackCommand = {
+    .name = "pack",
+    .synopsis = "FILE",
+    .summary = "write record strings from standard input to a memory file",
+    .help =
+        "Reads record strings of 60 digits, one a line, from standard input and writes\n"
+        "them to FILE just as the game writes its memory when it closes. Lines may end\n"
+        "in CR LF. A line that is not 60 digits, or no line at all, is an error, and\n"
+        "nothing is written.\n",
+    .options = {},
+    .operands = kOperands,
+    .run = RunPack,
+};
 
 }  // namespace quorin::cli

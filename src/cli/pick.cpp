@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorin-cli pick: the pit the computer's heuristic picks for side 2.
 #include <iostream>
 #include <optional>
@@ -44,16 +47,12 @@ std::optional<Cells> ParseBoard(std::string_view text, std::string& fault) {
   return board;
 }
 
-}  // namespace
+constexpr OperandSpec kOperands[] = {{"CELLS", false}};
 
-int RunPick(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunPick(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string fault;
-  if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("--"))) {
-    err << "usage: quorin-cli pick [CELLS]\n";
-    return 2;
-  }
-  if (args.size() == 1) {
-    const std::optional<Cells> board = ParseBoard(args[0], fault);
+  if (const std::string* cells = words.Operand("CELLS")) {
+    const std::optional<Cells> board = ParseBoard(*cells, fault);
     if (!board) {
       err << "quorin-cli: pick: CELLS: " << fault << "\n";
       return 2;
@@ -75,5 +74,22 @@ int RunPick(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   }
   return 0;
 }
+
+}  // namespace
+
+const Command kPickCommand = {
+    .name = "pick",
+    .synopsis = "[CELLS]",
+    .summary = "the pit (8 to 13) the computer's heuristic picks for side 2",
+    .help =
+        "Prints the pit (8 to 13) that the computer's heuristic picks for side 2 on the\n"
+        "board CELLS: the 14 seed counts of cells 0 to 13, comma-separated, 72 seeds in\n"
+        "all. Cell 0 is side 2's store, 1 to 6 side 1's pits, 7 side 1's store, 8 to 13\n"
+        "side 2's pits. Without CELLS, one board a line is read from standard input and\n"
+        "one pit a line printed, as each line comes.\n",
+    .options = {},
+    .operands = kOperands,
+    .run = RunPick,
+};
 
 }  // namespace quorin::cli

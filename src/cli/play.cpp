@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorin-cli play: games against the computer read from standard input, one
 // a line, with one position memory carried from game to game. Input is read
 // as it comes; the output waits until every game has been played (a fault
@@ -20,13 +23,11 @@
 namespace quorin::cli {
 namespace {
 
-constexpr char kUsage[] = "usage: quorin-cli play [--memory FILE]\n";
-
 // Shows the memory file's failures as the companion's own messages.
 class StreamReport final : public ErrorReport {
  public:
   StreamReport(std::ostream& err, std::string prefix) : err_(err), prefix_(std::move(prefix)) {}
-  void Report(std::string_view message) override { err_ << prefix_ << message << "\n"; }
+  void Report(std::string_view message) override { err_ << prefix_ << Escaped(message) << "\n"; }
 
  private:
   std::ostream& err_;
@@ -178,20 +179,17 @@ class HeldOutput {
   std::unique_ptr<std::FILE, Close> file_;
 };
 
-}  // namespace
+constexpr OptionSpec kOptions[] = {
+    {"--memory", "FILE", "read the memory from FILE first (a missing file is an empty memory)"},
+};
 
-int RunPlay(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::optional<std::string> memory_file;
-  if (args.size() == 2 && args[0] == "--memory" && !args[1].empty()) {
-    memory_file = args[1];
-  } else if (!args.empty()) {
-    err << kUsage;
-    return 2;
-  }
+int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
+  const std::string* memory_file = words.Value("--memory");
+  if (memory_file && memory_file->empty()) return words.Misuse(err, "--memory needs a file name");
 
   GameState s;
   if (memory_file) {
-    StreamReport report(err, "quorin-cli: play: " + *memory_file + ": ");
+    StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
     // A damaged file is left alone: saving over it would lose its tail.
     if (!LoadBrain(s.Brain, *memory_file, report)) return 1;
   }
@@ -224,10 +222,29 @@ int RunPlay(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   out.flush();
 
   if (memory_file && !s.Brain.empty()) {
-    StreamReport report(err, "quorin-cli: play: " + *memory_file + ": ");
+    StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
     if (!SaveBrain(s.Brain, *memory_file, report)) return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+const Command kPlayCommand = {
+    .name = "play",
+    .synopsis = "[--memory FILE]",
+    .summary = "play games against the computer read from standard input",
+    .help =
+        "Plays games against the computer read from standard input, one a line: the\n"
+        "first mover (1 or 2), a space, then side 1's pits (1 to 6) comma-separated in\n"
+        "the order played. Side 2 plays as in the game. Prints for each game the moves\n"
+        "as SIDE:PIT, \" = \" and the final 14 cells. One memory is carried from game to\n"
+        "game; with --memory it is read from FILE first and written back at the end, as\n"
+        "the game writes it at exit. Nothing is printed unless every game could be\n"
+        "played.\n",
+    .options = kOptions,
+    .operands = {},
+    .run = RunPlay,
+};
 
 }  // namespace quorin::cli

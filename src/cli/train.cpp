@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]:
 // the computer (side 2) learns from N whole games against an opponent on
 // side 1; the memory is read from FILE first and written back at the end,
@@ -19,12 +22,10 @@
 #include "quorin/engine/match.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
+#include "text.h"
 
 namespace quorin::cli {
 namespace {
-
-constexpr char kUsage[] =
-    "usage: quorin-cli train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]\n";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -69,35 +70,36 @@ struct Options {
   bool heuristic = true;
 };
 
-// Fills `o` from the words after "train"; an error message when they do not fit.
-std::optional<std::string> Parse(const Args& args, Options& o) {
-  bool have_games = false, have_seed = false;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string& name = args[i];
-    if (i + 1 >= args.size()) return name + " needs a value";
-    const std::string& value = args[i + 1];
-    if (name == "--games") {
-      const auto n = Number(value, 1'000'000'000'000ULL);
-      if (!n || *n == 0) return "--games needs a number of games of 1 or more, not \"" + value + "\"";
-      o.games = *n;
-      have_games = true;
-    } else if (name == "--memory") {
-      if (value.empty()) return "--memory needs a file name";
-      o.memory = value;
-    } else if (name == "--seed") {
-      const auto n = Number(value, UINT32_MAX);
-      if (!n) return "--seed needs a number from 0 to 4294967295, not \"" + value + "\"";
-      o.seed = static_cast<std::uint32_t>(*n);
-      have_seed = true;
-    } else if (name == "--opponent") {
-      if (value != "random" && value != "heuristic") return "--opponent is random or heuristic, not \"" + value + "\"";
-      o.heuristic = value == "heuristic";
-    } else {
-      return "unknown option \"" + name + "\"";
-    }
+constexpr OptionSpec kOptions[] = {
+    {"--games", "N", "the number of games to play, 1 or more; it must be given"},
+    {"--memory", "FILE", "the memory to read first and write back (default dataqrn.dat)"},
+    {"--seed", "S", "seed the random choices (0 to 4294967295) to repeat a run"},
+    {"--opponent", "random|heuristic", "side 1's player (default heuristic)"},
+};
+
+// Fills `o` from the options given; an error message when they do not fit.
+std::optional<std::string> Parse(const Invocation& words, Options& o) {
+  const std::string* games = words.Value("--games");
+  if (!games) return "--games N is needed";
+  const auto n = Number(*games, 1'000'000'000'000ULL);
+  if (!n || *n == 0) return "--games needs a number of games of 1 or more, not " + Quoted(*games);
+  o.games = *n;
+  if (const std::string* memory = words.Value("--memory")) {
+    if (memory->empty()) return "--memory needs a file name";
+    o.memory = *memory;
   }
-  if (!have_games) return "--games N is needed";
-  if (!have_seed) o.seed = std::random_device{}();
+  if (const std::string* seed = words.Value("--seed")) {
+    const auto s = Number(*seed, UINT32_MAX);
+    if (!s) return "--seed needs a number from 0 to 4294967295, not " + Quoted(*seed);
+    o.seed = static_cast<std::uint32_t>(*s);
+  } else {
+    o.seed = std::random_device{}();
+  }
+  if (const std::string* opponent = words.Value("--opponent")) {
+    if (*opponent != "random" && *opponent != "heuristic")
+      return "--opponent is random or heuristic, not " + Quoted(*opponent);
+    o.heuristic = *opponent == "heuristic";
+  }
   return std::nullopt;
 }
 
@@ -141,14 +143,9 @@ class ProgressBar {
   std::uint64_t last_step_ = kNone;
 };
 
-}  // namespace
-
-int RunTrain(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   Options o;
-  if (const auto problem = Parse(args, o)) {
-    err << "quorin-cli: train: " << *problem << '\n' << kUsage;
-    return 2;
-  }
+  if (const auto problem = Parse(words, o)) return words.Misuse(err, *problem);
   InterruptFlag flag;
 
   GameState s;
@@ -203,5 +200,21 @@ int RunTrain(const Args& args, std::istream&, std::ostream& out, std::ostream& e
   if (!saved) return 1;
   return flag.Raised() ? 130 : 0;
 }
+
+}  // namespace
+
+const Command kTrainCommand = {
+    .name = "train",
+    .synopsis = "--games N [--memory FILE] [--seed S] [--opponent random|heuristic]",
+    .summary = "let the computer learn from N games on its own",
+    .help =
+        "Lets the computer (side 2) learn from N games against an opponent on side 1,\n"
+        "the first mover drawn at random each game. The memory is read from FILE first\n"
+        "and written back at the end, as the game does at exit; a summary follows on\n"
+        "standard output. Ctrl-C stops it after the game in progress and saves.\n",
+    .options = kOptions,
+    .operands = {},
+    .run = RunTrain,
+};
 
 }  // namespace quorin::cli

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quorin/ui/window_shape.h"
 
 #include "quorin/ui/regions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers shared by the artwork tests: the committed pictures and the region
 // test the game uses.
 #pragma once

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion run in-process, as a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -10,6 +14,7 @@
 #include <unistd.h>
 
 #include "commands.h"
+#include "text.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/memory_file/memory_file.h"
@@ -86,19 +91,127 @@ constexpr char kLearningPlayed[] =
     "2 1:3 2:13 2:10 1:5 1:2 2:11 1:4 2:12 1:6 2:8 2:12 2:11 1:5 2:12 1:3 2:10 1:4 2:12 1:5 2"
     ":11 1:6 = 50,0,0,0,0,0,0,22,0,0,0,0,0,0\n";
 
-TEST(Cli, HelpAndUsage) {
+TEST(Cli, HelpListsEveryCommandAndEachCommandAnswersItsOwn) {
   const Outcome help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("pick [CELLS]"), std::string::npos);
-  EXPECT_NE(help.out.find("play [--memory FILE]"), std::string::npos);
-  for (const Args& misuse : {Args{}, Args{"frobnicate"}, Args{"pick", "1,2", "3"}, Args{"pick", "--help"},
-                             Args{"play", "--memory"}, Args{"play", "--memroy", "f"}, Args{"play", "x"}}) {
-    const Outcome r = Cli(misuse);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_EQ(r.err.rfind("usage: quorin-cli", 0), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
+  EXPECT_TRUE(help.err.empty());
+  for (const Command* c : Commands()) {
+    EXPECT_NE(help.out.find("\n  " + std::string(c->name) + " "), std::string::npos) << c->name;
+    const std::string usage = UsageLine(*c) + "\n";
+    // Asked anywhere among the options, even beside words that are wrong.
+    for (const Args& words : {Args{std::string(c->name), "--help"}, Args{std::string(c->name), "--nonsense", "--help"},
+                              Args{"help", std::string(c->name)}}) {
+      const Outcome r = Cli(words);
+      EXPECT_EQ(r.status, 0) << words[0] << " " << words[1];
+      EXPECT_EQ(r.out.rfind(usage, 0), 0u) << r.out;
+      EXPECT_NE(r.out.find("\n  --help "), std::string::npos) << r.out;
+      EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+    for (const OptionSpec& o : c->options)
+      EXPECT_NE(HelpText(*c).find("\n  " + std::string(o.name) + " "), std::string::npos) << o.name;
   }
+  // After "--" it is an operand like any other.
+  const Outcome operand = Cli({"pick", "--", "--help"});
+  EXPECT_EQ(operand.status, 2);
+  EXPECT_EQ(operand.err.rfind("quorin-cli: pick: CELLS: ", 0), 0u) << operand.err;
+  EXPECT_EQ(Cli({"pick", "--", "0,6,6,6,6,6,6,0,6,6,6,6,6,6"}).out, "13\n");
+}
+
+TEST(Cli, VersionNamesTheProgramAndItsLicence) {
+  const Outcome r = Cli({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("quorin-cli (Quorin) " QUORIN_VERSION "\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos) << r.out;
+  EXPECT_EQ(Cli({"--version", "pick"}).status, 2);
+}
+
+struct Misuse {
+  Args args;
+  const char* fault;  // the line before the usage; empty for the usage alone
+};
+
+void PrintTo(const Misuse& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << '[' << a << ']';
+}
+
+class CliMisuse : public testing::TestWithParam<Misuse> {};
+
+TEST_P(CliMisuse, NamesTheFaultThenGivesTheUsage) {
+  const Outcome r = Cli(GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  const std::string fault = GetParam().fault;
+  const std::string usage = fault.empty() ? r.err : r.err.substr(std::min(r.err.size(), fault.size() + 1));
+  if (!fault.empty()) {
+    EXPECT_EQ(r.err.substr(0, fault.size() + 1), fault + "\n");
+  }
+  EXPECT_EQ(usage.rfind("usage: quorin-cli ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 1) << "the usage is one line: " << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliMisuse,
+    testing::Values(
+        Misuse{{}, ""},
+        Misuse{{"frobnicate"}, "quorin-cli: unknown command \"frobnicate\""},
+        Misuse{{"frob\x1b[2Jnicate"}, "quorin-cli: unknown command \"frob\\x1b[2Jnicate\""},
+        Misuse{{"help", "frobnicate"}, "quorin-cli: help: no command \"frobnicate\""},
+        Misuse{{"pick", "1,2", "3"}, "quorin-cli: pick: one operand too many: \"3\""},
+        Misuse{{"play", "x"}, "quorin-cli: play: takes no operands, not \"x\""},
+        Misuse{{"play", "--memory"}, "quorin-cli: play: --memory needs a value (FILE)"},
+        Misuse{{"play", "--memory", "--", "f"}, "quorin-cli: play: --memory needs a value (FILE)"},
+        Misuse{{"play", "--memory="}, "quorin-cli: play: --memory needs a file name"},
+        Misuse{{"play", "--memroy", "f"}, "quorin-cli: play: unknown option \"--memroy\""},
+        Misuse{{"play", "--", "--memory", "f"}, "quorin-cli: play: takes no operands, not \"--memory\""},
+        Misuse{{"play", "--memory", "a", "--memory=b"}, "quorin-cli: play: --memory is given twice"},
+        Misuse{{"train", "--games", "5", "--seed", "1", "--seed", "1"}, "quorin-cli: train: --seed is given twice"},
+        Misuse{{"train", "--games", "5", "--games", "5"}, "quorin-cli: train: --games is given twice"},
+        Misuse{{"pick", "--help=yes"}, "quorin-cli: pick: --help takes no value"},
+        Misuse{{"dump"}, "quorin-cli: dump: FILE is missing"},
+        Misuse{{"pack", "a", "b"}, "quorin-cli: pack: one operand too many: \"b\""},
+        Misuse{{"--version", "x"}, "quorin-cli: --version takes nothing after it"}));
+
+struct Escape {
+  const char* input;
+  std::size_t max;
+  const char* shown;
+};
+
+void PrintTo(const Escape& c, std::ostream* os) { *os << '"' << c.shown << '"'; }
+
+class CliEscaped : public testing::TestWithParam<Escape> {};
+
+// Input shown in a message cannot reach the terminal as a control sequence.
+TEST_P(CliEscaped, ControlCharactersAndBytesThatAreNotUtf8) {
+  EXPECT_EQ(Escaped(GetParam().input, GetParam().max), GetParam().shown);
+}
+
+constexpr std::size_t kAll = std::string_view::npos;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliEscaped,
+    testing::Values(Escape{"dataqrn.dat", kAll, "dataqrn.dat"},
+                    Escape{"a\x1b[31mb", kAll, "a\\x1b[31mb"},
+                    Escape{"tab\tline\ncr\r", kAll, "tab\\tline\\ncr\\r"},
+                    Escape{"\x7f\x01", kAll, "\\x7f\\x01"},
+                    Escape{"back\\slash", kAll, "back\\\\slash"},
+                    Escape{"caf\xc3\xa9 \xf0\x9f\x8e\xb2", kAll, "caf\xc3\xa9 \xf0\x9f\x8e\xb2"},  // UTF-8 stays
+                    Escape{"\xc2\x9b" "2J", kAll, "\\xc2\\x9b2J"},                           // C1 CSI
+                    Escape{"\xff\xc0\xaf", kAll, "\\xff\\xc0\\xaf"},                          // not UTF-8, overlong
+                    Escape{"\xed\xa0\x80", kAll, "\\xed\\xa0\\x80"},                          // a surrogate
+                    Escape{"cut \xe2\x82", kAll, "cut \\xe2\\x82"},                           // cut short
+                    Escape{"abcdef", 3, "abc..."},
+                    Escape{"\xc3\xa9\x01xyz", 2, "\xc3\xa9\\x01..."},
+                    Escape{"abc", 3, "abc"}));
+
+TEST(Cli, MessagesShowTheInputEscaped) {
+  const Outcome pick = Cli({"pick", "0,6,6,6,6,6,6,0,6,6,6,6,6,\x1b]0;x\x07"});
+  EXPECT_EQ(pick.err, "quorin-cli: pick: CELLS: cell 13: \"\\x1b]0;x\\x07\" is not a whole number from 0 to 72\n");
+  const Outcome play = Cli({"play"}, "1 5,\x1b[A\n");
+  EXPECT_EQ(play.err, "quorin-cli: play: line 1: move 2 \"\\x1b[A\": not a pit from 1 to 6\n");
+  const Outcome train = Cli({"train", "--games", "1\n2"});
+  EXPECT_EQ(train.err.substr(0, train.err.find('\n')),
+            "quorin-cli: train: --games needs a number of games of 1 or more, not \"1\\n2\"");
 }
 
 TEST(CliPick, BoardOnTheCommandLine) {
@@ -226,7 +339,7 @@ TEST(CliPlay, MemoryFileIsReadAndWrittenBack) {
 
   // The next run starts from that memory: the computer opens with pit 10.
   const std::string second(kLearning + std::string(kLearning).find('\n') + 1);
-  const Outcome again = Cli({"play", "--memory", file.string()}, second);
+  const Outcome again = Cli({"play", "--memory=" + file.string()}, second);
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out.substr(0, 5), "2:10 ");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end-to-end tests' twins are forms in this process: they need a
 // QApplication, on the offscreen platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real game in a real X server, played with the mouse as a person would.
 // Beside it runs a twin: the same form, offscreen in this process, given the
 // same clicks. The twin says what the screen must show once the real game has
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -401,6 +405,26 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
     ASSERT_TRUE(ScreenShows(TwinFrame())) << "after key " << key << " on side " << turn << "'s turn, "
                                            << last_mismatches_ << " pixels differ";
   }
+}
+
+// Docks and task bars tie a window to its menu entry by the class X gives
+// the window; the entry names it in StartupWMClass.
+TEST(E2eWindow, ItsClassIsTheOneTheMenuEntryNames) {
+  QFile entry(QUORIN_DESKTOP_ENTRY);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << QUORIN_DESKTOP_ENTRY;
+  const QRegularExpression startup("^StartupWMClass=(.*)$", QRegularExpression::MultilineOption);
+  const QString named = startup.match(QString::fromUtf8(entry.readAll())).captured(1);
+  ASSERT_FALSE(named.isEmpty()) << "the menu entry has no StartupWMClass";
+
+  XSession x;
+  ASSERT_TRUE(x.ok()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  // WM_CLASS(STRING) = "instance", "class"
+  const QString wm_class = x.Run("xprop", {"-id", x.GameWindow(), "WM_CLASS"});
+  const QRegularExpression pair("= \"([^\"]*)\", \"([^\"]*)\"");
+  const QRegularExpressionMatch m = pair.match(wm_class);
+  ASSERT_TRUE(m.hasMatch()) << wm_class.toStdString();
+  EXPECT_EQ(m.captured(2).toStdString(), named.toStdString());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two real copies of the game in one folder on one X display, each clicked
 // as its own person would, playing a whole game against each other through
 // their move file. Beside each runs a twin offscreen in this process, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A private X display for one test: Xvfb on a display number of its own,
 // openbox as window manager, and the game started in a folder of its own
 // (twice, for two copies that play each other).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One input through the memory file's reader: shared by the fuzzer and by
 // the test that replays its corpus.
 #pragma once

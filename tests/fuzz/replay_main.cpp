@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays every file of the folders named on the command line through the
 // fuzzers' entries, built with the normal compiler: the corpus as a test.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared pieces of the move-file tests: a scratch folder, system calls that
 // fail on demand, and one running copy of the game driven tick by tick as
 // the window drives it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The move file seen from one copy: the line it writes, how it reads and
 // deletes lines, and what it does when the file system refuses.
 #include <gmock/gmock.h>

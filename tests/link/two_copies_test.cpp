@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two copies of the game in one process, sharing one folder as two running
 // programs share their working directory.
 #include <gmock/gmock.h>

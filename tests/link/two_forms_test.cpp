@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two game windows, offscreen, sharing one folder for their move file as two
 // copies of the game share their working directory. Clicks go through the
 // windows' own handlers.

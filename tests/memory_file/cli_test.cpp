@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion's memory commands, run in-process through Main, and train
 // once as the real program under Ctrl-C.
 #include <fcntl.h>
@@ -113,11 +116,21 @@ TEST_F(MemoryCommands, DumpOfADamagedFileGivesWhatCameBeforeAndOneErrorLine) {
   EXPECT_EQ(Lines(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
 
-  // A file that is there but cannot be read is not shown as empty.
+  // A file that is there but cannot be read is not shown as empty; its
+  // name, shown escaped, cannot break the message's one line.
   Write(dir_ / "plain", "x");
-  const CliRun through_file = Cli({"dump", (dir_ / "plain" / "x").string()});
+  const CliRun through_file = Cli({"dump", (dir_ / "plain" / "x\ny").string()});
   EXPECT_EQ(through_file.status, 1);
   EXPECT_EQ(Lines(through_file.err), 1u) << through_file.err;
+  EXPECT_NE(through_file.err.find("x\\ny"), std::string::npos) << through_file.err;
+
+  // The memory file's own messages name the file escaped as well.
+  const fs::path odd = dir_ / "odd\x1b[2J.dat";
+  Write(odd, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + "06060");
+  const CliRun damaged = Cli({"dump", odd.string()});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.err.find('\x1b'), std::string::npos) << damaged.err;
+  EXPECT_NE(damaged.err.find("odd\\x1b[2J.dat"), std::string::npos) << damaged.err;
 
   EXPECT_EQ(Cli({"dump"}).status, 2);
   EXPECT_EQ(Cli({"dump", file_, file_}).status, 2);
@@ -131,6 +144,12 @@ TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
   EXPECT_EQ(r.err, "");
   r = Cli({"dump", file_});
   EXPECT_EQ(r.out, kWorkedExampleLine + "\n" + kept + "\n");
+
+  // Lines ended in CR LF, as written on another system, give the same file.
+  const std::string lf_file = Read(file_);
+  r = Cli({"pack", file_}, kWorkedExampleLine + "\r\n" + dropped + "\r\n" + kept + "\r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Read(file_), lf_file);
 
   // The worked example alone is its sixteen bytes, last line without a line end.
   ASSERT_EQ(Cli({"pack", file_}, kWorkedExampleLine).status, 0);
@@ -150,13 +169,16 @@ TEST_F(MemoryCommands, PackRejectsALineThatIsNotARecordAndWritesNothing) {
       kWorkedExampleLine + "0",                   // 61
       kWorkedExampleLine.substr(0, 59) + "x",     // not a digit
       "",                                         // empty
-      kWorkedExampleLine.substr(0, 59) + "5\r",  // a line end from elsewhere
+      "\r",                                       // empty, from elsewhere
+      kWorkedExampleLine.substr(0, 30) + "\r" + kWorkedExampleLine.substr(31),  // CR inside
+      kWorkedExampleLine.substr(0, 59) + "\x1b",                                 // escaped in the message
   };
   for (const std::string& bad : bad_lines) {
     const CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + bad + "\n" + kWorkedExampleLine + "\n");
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_EQ(r.err.find_first_of("\r\x1b"), std::string::npos) << r.err;
     EXPECT_EQ(Read(file_), before);
   }
   EXPECT_EQ(Cli({"pack"}).status, 2);

@@ -1,6 +1,10 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package CPack builds: its control fields, dependencies read off
-# the linked libraries, and its files unpacked into a scratch root.
+# the linked libraries, its files unpacked into a scratch root as Debian lays
+# out a game, and lintian's verdict on it.
 # usage: deb.sh BUILD_DIR VERSION WITH_UI
 . "$(dirname "$0")/lib.sh"
 build=$1
@@ -30,7 +34,29 @@ fi
 dpkg-deb -x "$deb" "$scratch/root" || fail "dpkg-deb -x"
 stray=$(cd "$scratch/root" && find . ! -type d ! -path './usr/*')
 [ -z "$stray" ] || fail "packaged outside /usr: $stray"
-check_tree "$scratch/root/usr" "$with_ui"
+check_tree "$scratch/root" /usr "$with_ui" games .gz
+[ ! -e "$scratch/root/usr/bin" ] || fail "games packaged in /usr/bin"
+need_file "$scratch/root/usr/share/doc/quorin/copyright" "text"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$scratch/root/usr/share/doc/quorin/copyright" || fail "copyright is not in the machine-readable form"
+changelog=$scratch/root/usr/share/doc/quorin/changelog.gz
+top=$(zcat -- "$changelog" | head -n 1) || fail "no changelog.gz"
+[ "${top%%;*}" = "quorin ($version) unstable" ] || fail "changelog's newest entry: $top"
+
+# A version the changelog does not know yet is not packaged.
+if cpack --config "$build/CPackConfig.cmake" -B "$scratch/stale" -D CPACK_PACKAGE_VERSION=0.0.1 \
+  >"$scratch/stale-log" 2>&1; then
+  fail "packaged version 0.0.1 without a changelog entry"
+fi
+tr -s ' \n' '  ' <"$scratch/stale-log" | grep -q "add an entry for 0.0.1" \
+  || fail "no word of the changelog: $(cat "$scratch/stale-log")"
+
+# Errors and warnings, lintian's default; only its note on running as root
+# may be said.
+lintian --fail-on error,warning -- "$deb" >"$scratch/lintian" 2>&1 || fail "lintian failed"
+if grep -v -x 'running with root privileges is not recommended!' "$scratch/lintian" >&2; then
+  fail "lintian has remarks on the package"
+fi
 metainfo=$scratch/root/usr/share/metainfo/$app_id.metainfo.xml
 if [ -f "$metainfo" ]; then
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)

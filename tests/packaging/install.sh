@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` of the build tree into a scratch DESTDIR, under a prefix
 # with a space in it: every file must follow the prefix (no absolute
 # destinations) and the tree must hold the programs, the desktop files, the
@@ -11,5 +14,5 @@ DESTDIR=$scratch/root cmake --install "$1" --prefix "$prefix" >"$scratch/log" 2>
   || { cat "$scratch/log" >&2; fail "cmake --install"; finish; }
 stray=$(cd "$scratch/root" && find . -type f ! -path "./${prefix#/}/*")
 [ -z "$stray" ] || fail "installed outside the prefix: $stray"
-check_tree "$scratch/root$prefix" "$2"
+check_tree "$scratch/root" "$prefix" "$2" bin ""
 finish

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop launcher starts the game in $XDG_DATA_HOME/quorin, falling back
 # to ~/.local/share/quorin, creates the folder when missing and keeps what is
 # in it. A stand-in game beside it records where it was started.

@@ -1,8 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Quorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the packaging tests: a scratch folder and the checks of an
 # installed tree, which `cmake --install` and the .deb must both satisfy.
 set -eu
 
-app_id=org.quorin.Quorin
+app_id=org.quorin.quorin
 icon_sizes="16 22 24 32 48 64 128 256"
 
 failures=0
@@ -28,24 +31,37 @@ need_file() {  # path, what `file` must say about it
     fail "$1 is not $2: $(file -b -- "$1")"
   fi
 }
+need_man() {  # path of a man page, plain or compressed
+  case $1 in
+    *.gz) [ -f "$1" ] && gzip -t -- "$1" && zcat -- "$1" >"$scratch/page" && need_file "$scratch/page" troff \
+            || fail "not a compressed man page: $1" ;;
+    *) need_file "$1" troff ;;
+  esac
+}
 need_exec() {  # path, what `file` must say about it
   need_file "$1" "$2"
   [ ! -f "$1" ] || [ -x "$1" ] || fail "not executable: $1"
 }
 
-# check_tree PREFIX_DIR WITH_UI: the files below the install prefix.
+# check_tree ROOT PREFIX WITH_UI PROGRAMS MAN: the files below the install
+# prefix PREFIX of the tree unpacked in ROOT, with the programs in the folder
+# PROGRAMS of the prefix and the man pages named NAME.6$MAN.
 check_tree() {
-  p=$1
-  need_exec "$p/bin/quorin-cli" "ELF .*executable"
-  need_file "$p/share/man/man6/quorin-cli.6" "troff"
-  if [ "$2" != 1 ]; then
+  root=$1
+  p=$1$2
+  bin=$p/$4
+  man=$5
+  need_exec "$bin/quorin-cli" "ELF .*executable"
+  need_man "$p/share/man/man6/quorin-cli.6$man"
+  need_file "$p/share/bash-completion/completions/quorin-cli" "text"
+  if [ "$3" != 1 ]; then
     [ ! -e "$p/share/applications/$app_id.desktop" ] || fail "desktop entry installed without the game"
     return 0
   fi
-  need_exec "$p/bin/quorin" "ELF .*executable"
-  need_exec "$p/bin/quorin-desktop" "POSIX shell script"
-  need_file "$p/share/man/man6/quorin.6" "troff"
-  need_file "$p/share/man/man6/quorin-desktop.6" "troff"
+  need_exec "$bin/quorin" "ELF .*executable"
+  need_exec "$bin/quorin-desktop" "POSIX shell script"
+  need_man "$p/share/man/man6/quorin.6$man"
+  need_man "$p/share/man/man6/quorin-desktop.6$man"
   desktop=$p/share/applications/$app_id.desktop
   metainfo=$p/share/metainfo/$app_id.metainfo.xml
   need_file "$desktop" "text"
@@ -56,13 +72,20 @@ check_tree() {
   done
   need_file "$icons/scalable/apps/$app_id.svg" "SVG"
 
-  # The entry must name what was installed: its icon and its program.
+  # The entry must name what was installed: its icon and its programs, by
+  # name from PATH or by their place once installed.
   [ -f "$desktop" ] || return 0
   desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ "$icon" = "$app_id" ] || fail "desktop entry's Icon=$icon, icons are installed as $app_id"
-  exec_cmd=$(sed -n 's/^Exec=//p' "$desktop")
-  [ -x "$p/bin/${exec_cmd%% *}" ] || fail "desktop entry runs $exec_cmd, not in bin"
+  for key in Exec TryExec; do
+    cmd=$(sed -n "s/^$key=//p" "$desktop")
+    cmd=${cmd%% *}
+    case $cmd in
+      /*) [ -x "$root$cmd" ] || fail "desktop entry's $key runs $cmd, which is not installed" ;;
+      *) [ -x "$bin/$cmd" ] || fail "desktop entry's $key runs $cmd, not in $4" ;;
+    esac
+  done
   [ -f "$metainfo" ] || return 0
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "metainfo's launchable is not $app_id.desktop"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests need one QApplication for fonts, widgets and events; they run
 // on the offscreen platform, with no display.
 #include <gtest/gtest.h>

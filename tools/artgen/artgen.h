@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws all of the game's artwork: the marble board, the bead sprites, the
 // menu strip and the icon. Everything is computed from the board's fixed
 // geometry with plain arithmetic and an own seeded noise, so that running the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Glass beads: the eight seed sprites and, at any size, the icon's beads.
 #include "artgen.h"
 #include "beads.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board: a marble block modelled in its own coordinates (u along the
 // board, v from front to back, z up; the top face is z = 0), carved with the
 // twelve pits and two stores and ray-marched through the camera that maps the

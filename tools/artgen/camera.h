@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view of the board: a projective camera fitted to the region table, so
 // that the pits drawn in the model land exactly around their screen regions.
 #pragma once

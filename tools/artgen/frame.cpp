@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame as the game composes it, for the README: the board, the beads of a
 // game in progress with the pit under the mouse lit, and the menu strip
 // engraved on the front face.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu strip: six 32 x 32 glyphs on pure green. Every shape is outlined in
 // pure black, one pixel wide and without anti-aliasing, because those black
 // pixels alone are what the board shows engraved when a button is idle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon: six glass beads in two rows of three, running from the
 // upper left to the lower right, on a transparent ground.
 #include "artgen.h"

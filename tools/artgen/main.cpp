@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's artwork. Usage: quorin-artgen OUTPUT_DIR
 // (the committed pictures live in src/ui/assets; `cmake --build . --target artwork`
 // regenerates them there), or quorin-artgen --frame FILE for a sample frame.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small vector maths and the marble's noise. Only +, -, *, / and sqrt, all of
 // them exact to the last bit by IEEE rules, so the pictures come out the same
 // on every machine; the maths library's sin or pow may differ in the last bit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cell layout shared by every part of the game. Cell 0 is side 2's store,
 // 1 to 6 side 1's pits, 7 side 1's store, 8 to 13 side 2's pits; sowing runs
 // up the indices and wraps from 13 to 0.

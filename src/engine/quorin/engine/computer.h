@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's own judgement for side 2: a fixed one-move heuristic that
 // simulates single sowings on the scratch board. No memory, no randomness:
 // the same board always gives the same pit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game's failures go: the window shows them in a message box, the
 // command-line companion prints them on standard error. The engine never
 // decides how a failure is shown, only that it is.

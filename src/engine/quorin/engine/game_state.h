@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything one running copy of the game knows, in one object, so that two
 // copies can live side by side (in a test, or a trainer). The fields carry
 // the names the rest of the game and its documentation use.

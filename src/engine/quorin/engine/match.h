@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games against the computer at move level, for the companion, the
 // trainer and the benchmarks. There is no clock, but every move goes the way
 // the tick takes it: XodFrom, then one seed a step until the move settles;

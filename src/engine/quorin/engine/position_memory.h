@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's memory of positions: one record per position met at the
 // start of a move, in the order the records were made (file order first,
 // then play). The order matters to the file and to the first-match rule, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of sowing, as changes of the game state. No clock of their own:
 // the tick drops seeds and settles moves, input and the computer start them.
 #pragma once

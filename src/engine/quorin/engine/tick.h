@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's main loop: one call per 50 ms timer firing. The tick owns the
 // order of the steps and fills the frame's view; what only the window can do
 // (tell its state and the cursor, find the region at a point, poll the move

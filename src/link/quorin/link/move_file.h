@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Play between two running copies of the game that share a folder. The only
 // channel is one small text file, "quorin.snd": the copy whose person moved
 // writes one line, "XOD:" + its number + "," + the pit (+ ",new" while it

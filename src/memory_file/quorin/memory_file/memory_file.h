@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The position memory on disk, "dataqrn.dat" in the working directory:
 // read once at start-up (packed or legacy text form), written once at exit
 // (always packed), replaced whole so that a failed save never loses it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two forms of the memory file, in memory: a record as its 60-digit
 // string, the prefix code that packs the digits, and the reader of both the
 // packed and the legacy text form. No file access here, so the reader can be

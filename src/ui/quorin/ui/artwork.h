@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures built into the program: the board, the eight bead sprites,
 // the menu strip with its six glyphs, and the window icon.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture's fixed geometry: the twenty screen regions and where
 // beads and counts go. Plain data with no toolkit in it, shared by the game
 // and the artwork generator, which draws the picture around it.

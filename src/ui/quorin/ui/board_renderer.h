@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Composes the frames of the board: the clean picture, the beads and counts,
 // the menu strip and the bevel of the hovered button, all from the tick's
 // BoardView. A frame depends on nothing but the view's picture, so two views

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines drawn pixel by pixel into a 32-bit frame. A polyline leaves out its
 // very last point, as the bevel of a button expects: its two halves meet at
 // shared corners without covering each other's ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twenty screen regions of the board picture and the one routine that
 // turns a point into a region number. Regions 0 to 13 lie over the cells of
 // the same number, 14 to 19 over the command buttons on the front face.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the beads and the counts of each cell go on the board picture. The
 // slots of a pit run in pairs across it and pair by pair towards the viewer,
 // so later beads, drawn over earlier ones, are the nearer ones.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's outline: row by row, the span from the first to the last
 // pixel of the board picture that is not pure black, leaving out row 0 and
 // column 0. Everything outside belongs to whatever lies below the window.
