@@ -76,7 +76,8 @@ void TForm1::FormCreate() {
   session_.emplace(state_, &*move_file_);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  quorin::SeedRandom(state_, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  quorin::SeedRandom(state_,
+                     static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 
   quorin::StartIdle(state_);
   StartReadingMemory();

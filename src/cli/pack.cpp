@@ -17,13 +17,6 @@
 namespace quorin::cli {
 namespace {
 
-bool IsRecordString(std::string_view line) {
-  if (line.size() != kRecordDigits) return false;
-  for (char c : line)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
 int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
@@ -33,13 +26,13 @@ int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostre
   for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
     // A list written on another system ends its lines in CR LF.
     if (line->ends_with('\r')) line->remove_suffix(1);
-    if (!IsRecordString(*line)) {
+    BrainRec rec;
+    // Every character lies in one of the record's decimal fields.
+    if (line->size() != kRecordDigits || !SetListFrom(rec, *line, false)) {
       err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(*line, 80)
           << "; nothing was written\n";
       return 2;
     }
-    BrainRec rec;
-    SetListFrom(rec, *line, false);
     encoder.Add(rec);
   }
   if (lines.bad()) {

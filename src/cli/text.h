@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quorin/engine/decimal.h"
+
 namespace quorin::cli {
 
 // `s` without surrounding spaces and tabs (and a line end left by a file
@@ -38,11 +40,8 @@ inline std::vector<std::string_view> SplitCommas(std::string_view s) {
 
 // A whole number from `low` to `high` written in decimal digits alone.
 inline std::optional<int> WholeNumber(std::string_view s, int low, int high) {
-  if (s.empty() || s.size() > 9) return std::nullopt;
-  int value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || s.front() == '-' || s.front() == '+') return std::nullopt;
-  if (value < low || value > high) return std::nullopt;
+  const std::optional<int> value = ParseDecimal<int>(s, high);
+  if (!value || *value < low) return std::nullopt;
   return value;
 }
 

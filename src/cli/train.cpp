@@ -19,6 +19,7 @@
 #include "commands.h"
 #include "memory_commands.h"
 #include "quorin/engine/computer.h"
+#include "quorin/engine/decimal.h"
 #include "quorin/engine/match.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
@@ -52,15 +53,7 @@ class InterruptFlag {
 };
 
 std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) {
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  std::uint64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (v > (max - digit) / 10) return std::nullopt;
-    v = v * 10 + digit;
-  }
-  return v;
+  return ParseDecimal<std::uint64_t>(text, max);
 }
 
 struct Options {

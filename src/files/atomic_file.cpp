@@ -23,9 +23,9 @@ constexpr int kNameAttempts = 100;
 
 fs::path TempName(const fs::path& folder, const std::string& name, int attempt) {
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  return folder / (name + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
-                   std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL) + "-" +
-                   std::to_string(attempt));
+  return folder /
+         (name + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+          std::to_string(static_cast<unsigned long long>(now) % 1000000007ULL) + "-" + std::to_string(attempt));
 }
 
 // A temporary's lock tells the cleaners of later writers that it is in use.
@@ -63,7 +63,8 @@ void RemoveStaleTemporaries(FileCalls& calls, const fs::path& folder, std::strin
     if (!p.filename().string().starts_with(prefix)) continue;
     const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     // Unlocked: its writer is gone. Still the file that was opened: no new
     // writer has taken the name since.
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&

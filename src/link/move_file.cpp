@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "quorin/engine/decimal.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/files/atomic_file.h"
@@ -32,8 +33,6 @@ std::string Failure(std::string_view what, int err) {
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse) {
@@ -41,10 +40,7 @@ std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whe
 }
 
 MoveFile::MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls)
-    : folder_(std::move(folder)),
-      file_(folder_ / kMoveFileName),
-      errors_(errors),
-      calls_(calls) {}
+    : folder_(std::move(folder)), file_(folder_ / kMoveFileName), errors_(errors), calls_(calls) {}
 
 MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
   line.clear();
@@ -92,12 +88,13 @@ MoveFile::Line MoveFile::ReadLine(int& pit, int expected) {
   }
   // An empty file is one the other copy has only just created.
   if (empty) return Line::kNone;
-  if (line.size() < 5 || !IsDigit(line[4])) return Line::kMalformed;
-  if (line[4] - '0' != expected) return Line::kOtherSender;
-  if (line.size() < 7 || !IsDigit(line[6])) return Line::kMalformed;
-  const int p = line[6] - '0';
-  if (p < 1 || p > 6) return Line::kMalformed;
-  pit = p;
+  // One character each, where the sender and the pit are.
+  const std::optional<int> sender = line.size() >= 5 ? ParseDecimal<int>(line.substr(4, 1)) : std::nullopt;
+  if (!sender) return Line::kMalformed;
+  if (*sender != expected) return Line::kOtherSender;
+  const std::optional<int> p = line.size() >= 7 ? ParseDecimal<int>(line.substr(6, 1), 6) : std::nullopt;
+  if (!p || *p < 1) return Line::kMalformed;
+  pit = *p;
   return Line::kMove;
 }
 
@@ -211,7 +208,8 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
   if (w.Placed()) {
     struct stat st {};
     own_line_.reset();
-    if (::lstat(file_.c_str(), &st) == 0) own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
+    if (::lstat(file_.c_str(), &st) == 0)
+      own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
     return Attempt::kDone;
   }
   if (w.failed == AtomicWrite::Step::kPlace && w.error == EEXIST) return Attempt::kBusy;

@@ -227,7 +227,8 @@ bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const fs::path& file
   if (!target) return fail_errno("following its symbolic link", link_error);
   struct stat old {};
   const bool exists = ::stat(target->c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
+  if (exists && !S_ISREG(old.st_mode))
+    return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
   // A rename would get past a read-only file, which is meant to stay.
   if (exists && ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
     return fail_errno("opening it for writing", errno);
@@ -247,7 +248,7 @@ bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const fs::path& file
 }
 
 fs::path DamagedCopyName(const fs::path& file, std::time_t now) {
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);

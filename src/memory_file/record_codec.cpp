@@ -8,6 +8,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
+
+#include "quorin/engine/decimal.h"
 
 namespace quorin {
 namespace {
@@ -46,8 +49,8 @@ constexpr std::array<Code, N> FieldCodes() {
   return t;
 }
 
-constexpr auto kCellCodes = FieldCodes<100, 2>();       // at most 10 bits
-constexpr auto kCounterCodes = FieldCodes<1000, 3>();   // at most 15 bits
+constexpr auto kCellCodes = FieldCodes<100, 2>();      // at most 10 bits
+constexpr auto kCounterCodes = FieldCodes<1000, 3>();  // at most 15 bits
 
 constexpr std::size_t kMaxRecordBits = kRecordDigits * 5;
 
@@ -347,12 +350,9 @@ class SpanSource final : public ByteSource {
 };
 
 bool ParseField(std::string_view field, std::int32_t& value) {
-  std::int32_t v = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  value = v;
+  const std::optional<std::int32_t> v = ParseDecimal<std::int32_t>(field);
+  if (!v) return false;
+  value = *v;
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "quorin/ui/board_renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QFontMetrics>
@@ -33,8 +34,8 @@ BoardRenderer::BoardRenderer(const QImage& board, const QImage& beads, const QIm
     : backdrop_(As(board, QImage::Format_RGB32)), frame_(backdrop_.copy()) {
   frame_.setDotsPerMeterX(kDotsPerMeter);
   frame_.setDotsPerMeterY(kDotsPerMeter);
-  light_ = backdrop_.pixel(88, 195);
-  dark_ = backdrop_.pixel(113, 180);
+  light_ = backdrop_.pixel(kLightTonePoint.x, kLightTonePoint.y);
+  dark_ = backdrop_.pixel(kDarkTonePoint.x, kDarkTonePoint.y);
 
   const QImage sprites = As(beads, QImage::Format_ARGB32);
   for (int i = 0; i < 8; ++i)
@@ -49,13 +50,13 @@ BoardRenderer::BoardRenderer(const QImage& board, const QImage& beads, const QIm
   const QImage strip = As(menu, QImage::Format_RGB32);
   const int stride = Stride();
   auto in_frame = [&](int x, int y) { return x >= 0 && y >= 0 && x < BoardW() && y < BoardH(); };
-  for (int b = 0; b < 6; ++b)
-    for (int y = 0; y < 32 && y < strip.height(); ++y)
-      for (int x = 32 * b; x < 32 * b + 32 && x < strip.width(); ++x) {
+  for (int b = 0; b < kGlyphCount; ++b)
+    for (int y = 0; y < kGlyphSize && y < strip.height(); ++y)
+      for (int x = kGlyphSize * b; x < kGlyphSize * (b + 1) && x < strip.width(); ++x) {
         const QRgb k = strip.pixel(x, y);
-        const int r = (25 * x + 21) / 43;
-        const int tx = x + 11 * b + 172;
-        const int ty = y + 256 - 7 * b - r;
+        const Point at = StripToFrame(x, y);
+        const int tx = at.x;
+        const int ty = at.y;
         if ((k & kRgbMask) != kGreen && in_frame(tx, ty)) glyphs_[b].coloured.push_back({ty * stride + tx, k});
         // Both pixels of an engraving must land, or the line would lose half
         // its depth at the picture's edge; the strip never gets that close.
@@ -92,11 +93,11 @@ void BoardRenderer::DrawSeeds(const Cells& board, std::uint16_t highlighted) {
   for (int p = 1; p <= 13; ++p) {
     if (p == kStore1) continue;
     const int sprite = GetNShar(p) + ((highlighted >> p) & 1u ? 4 : 0);
-    const int k = Min(board[p], kPitSlots);
+    const int k = std::min<int>(board[p], kPitSlots);
     for (int s = 0; s < k; ++s) DrawSprite(sprite, PitSeedPos[p][s]);
   }
-  for (int s = 0; s < Min(board[kStore2], kStoreSlots); ++s) DrawSprite(0, StoreSeedPos0[s]);
-  for (int s = 0; s < Min(board[kStore1], kStoreSlots); ++s) DrawSprite(3, StoreSeedPos7[s]);
+  for (int s = 0; s < std::min<int>(board[kStore2], kStoreSlots); ++s) DrawSprite(0, StoreSeedPos0[s]);
+  for (int s = 0; s < std::min<int>(board[kStore1], kStoreSlots); ++s) DrawSprite(3, StoreSeedPos7[s]);
   for (int c = 0; c < kCellCount; ++c) {
     const bool store = c == kStore1 || c == kStore2;
     if (board[c] >= (store ? kStoreLabelFrom : kPitLabelFrom)) DrawLabel(c, board[c]);
@@ -152,7 +153,7 @@ void BoardRenderer::DrawLabel(int cell, int count) {
 void BoardRenderer::DrawMenuStrip(int coloured_button) {
   QRgb* px = Pixels();
   const int stride = Stride();
-  for (int b = 0; b < 6; ++b) {
+  for (int b = 0; b < kGlyphCount; ++b) {
     const Glyph& g = glyphs_[b];
     if (coloured_button == kFirstButton + b) {
       for (const GlyphPixel& p : g.coloured) px[p.at] = p.colour | 0xFF000000u;

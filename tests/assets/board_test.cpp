@@ -56,8 +56,9 @@ TEST_F(BoardPicture, OutlineTouchesTheFixedPoints)
 
 TEST_F(BoardPicture, EngravingTonesComeFromTheLeftStore)
 {
-    const QRgb light = board.pixel(88, 195), dark = board.pixel(113, 180);
-    EXPECT_TRUE(inRegion(0, 88, 195) && inRegion(0, 113, 180));
+    constexpr artgen::Pt lp = quorin::ui::kLightTonePoint, dp = quorin::ui::kDarkTonePoint;
+    const QRgb light = board.pixel(lp.x, lp.y), dark = board.pixel(dp.x, dp.y);
+    EXPECT_TRUE(inRegion(0, lp.x, lp.y) && inRegion(0, dp.x, dp.y));
     EXPECT_GE(luma(light), 195) << "pale tone too dark: " << qRed(light) << "," << qGreen(light) << "," << qBlue(light);
     EXPECT_GE(luma(dark), 90) << "dark tone: " << qRed(dark) << "," << qGreen(dark) << "," << qBlue(dark);
     EXPECT_LE(luma(dark), 160) << "dark tone: " << qRed(dark) << "," << qGreen(dark) << "," << qBlue(dark);

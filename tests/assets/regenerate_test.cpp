@@ -39,4 +39,14 @@ TEST(Artwork, RegeneratingGivesTheCommittedBytes)
     EXPECT_EQ(files, 13);
 }
 
+// The README's screenshot is a frame of the game's own renderer, drawn from
+// the generated pictures: it cannot drift from what the game shows.
+TEST(Artwork, TheScreenshotIsAFrameOfTheGame)
+{
+    const QImage kept(QStringLiteral(QUORIN_DOCS_DIR "/screenshot.png"));
+    ASSERT_FALSE(kept.isNull()) << "docs/screenshot.png is missing";
+    EXPECT_TRUE(kept.convertToFormat(QImage::Format_RGB32) == artgen::sampleFrame(5).convertToFormat(QImage::Format_RGB32))
+        << "docs/screenshot.png is not what the game draws; rebuild the target `screenshot`";
+}
+
 }  // namespace

@@ -10,47 +10,25 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 #include "commands.h"
-#include "text.h"
+#include "memory_file/memory_test_util.h"
 #include "quorin/engine/error_report.h"
+#include "quorin/engine/match.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/record_codec.h"
+#include "support/companion.h"
+#include "support/temp_folder.h"
+#include "text.h"
 
 namespace quorin::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Cli(const Args& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = Main(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// A fresh folder for the memory files of one test.
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorin-cli-test-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using Outcome = support::CliRun;
+using support::Cli;
+using TempDir = support::TempFolder;
 
 // Three games against a random side 1, one memory carried through them.
 constexpr char kThreeGames[] =
@@ -326,10 +304,25 @@ TEST(CliPlay, MovesLeftAfterTheEndAreAnError) {
   EXPECT_EQ(Cli({"play"}, "").out, "");
 }
 
+// Plays a line of play's input here, for what the game teaches the memory.
+void Replay(GameState& s, const std::string& line) {
+  std::vector<int> pits;
+  std::istringstream in(line.substr(2));
+  for (std::string pit; std::getline(in, pit, ',');) pits.push_back(std::stoi(pit));
+  StartComputerGame(s, line[0] - '0');
+  std::size_t next = 0;
+  ASSERT_TRUE(PlayGame(s, [&](const GameState&) { return pits.at(next++); }));
+}
+
+// One round trip through the file: the second run starts from what the
+// first saved, and the file then holds exactly what the two games taught.
 TEST(CliPlay, MemoryFileIsReadAndWrittenBack) {
   TempDir dir;
   const std::filesystem::path file = dir / "dataqrn.dat";
-  const Outcome first = Cli({"play", "--memory", file.string()}, std::string(kLearning, std::string(kLearning).find('\n') + 1));
+  const std::string learning(kLearning);
+  const std::string game1 = learning.substr(0, learning.find('\n') + 1);
+  const std::string game2 = learning.substr(game1.size());
+  const Outcome first = Cli({"play", "--memory", file.string()}, game1);
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_TRUE(std::filesystem::exists(file));
   CollectingErrorReport report;
@@ -338,10 +331,24 @@ TEST(CliPlay, MemoryFileIsReadAndWrittenBack) {
   ASSERT_FALSE(saved.empty());
 
   // The next run starts from that memory: the computer opens with pit 10.
-  const std::string second(kLearning + std::string(kLearning).find('\n') + 1);
-  const Outcome again = Cli({"play", "--memory=" + file.string()}, second);
+  const Outcome again = Cli({"play", "--memory=" + file.string()}, game2);
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out.substr(0, 5), "2:10 ");
+
+  // The same two games here, the memory saved and read back between them.
+  GameState s;
+  Replay(s, game1);
+  PositionMemory kept;
+  DecodeBrain(EncodeBrain(s.Brain), kept);
+  s.Brain = kept;
+  Replay(s, game2);
+  const Outcome dump = Cli({"dump", file.string()});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  std::string want;
+  for (const std::string& line : SavedRecordStrings(s.Brain)) want += line + "\n";
+  EXPECT_EQ(dump.out, want);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(dump.out.begin(), dump.out.end(), '\n')),
+            SavedRecordStrings(s.Brain).size());
 }
 
 TEST(CliPlay, NoGamesLeaveNoFile) {

@@ -8,8 +8,12 @@
 #include <numeric>
 #include <ostream>
 
+#include "support/case_name.h"
+
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 
@@ -39,7 +43,6 @@ struct EarlyCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const EarlyCase& c, std::ostream* os) { *os << c.what; }
 
 class EarlyPick : public testing::TestWithParam<EarlyCase> {};
 
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyCase{"endgame_exact_13", {30, 0, 0, 0, 0, 0, 7, 29, 1, 1, 1, 1, 1, 1}, 13, 4},
         // Endgame with pit 13 holding two: the exact pit 12 instead.
         EarlyCase{"endgame_skips_full_13", {30, 0, 0, 0, 0, 0, 7, 29, 0, 1, 0, 1, 2, 2}, 12, 4}),
-    [](const testing::TestParamInfo<EarlyCase>& info) { return std::string(info.param.what); });
+    support::CaseName());
 
 TEST(Computer, MaxOstXodPlaysShortPitsPassAfterPass) {
   GameState s = WithBoard({30, 1, 0, 0, 0, 0, 0, 30, 2, 2, 2, 2, 2, 1});

@@ -12,6 +12,7 @@
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
+#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
@@ -100,19 +101,9 @@ TEST(Match, PlayGameReportsTheMovesAndStopsAtARefusedPit) {
   EXPECT_EQ(s.Turn, 1);
 }
 
-// A window that is always there, with the cursor off the board.
-class QuietWindow final : public TickPlatform {
- public:
-  bool WindowStateNormal() override { return true; }
-  std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
-  int GetInd(int, int) override { return -1; }
-  void PollMoveFile(GameState&) override {}
-  void ShowFrame(const BoardView&) override {}
-};
-
 TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
   GameState by_tick, by_move;
-  QuietWindow window;
+  support::RecordingPlatform window;  // the cursor off the board
   std::mt19937 rng_tick(99), rng_move(99);
   for (int game = 0; game < 30; ++game) {
     const int first = 1 + game % 2;
@@ -129,6 +120,7 @@ TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
         tick_moves.push_back({1, pit});
       }
       Timer1Timer(by_tick, window);
+      window.Forget();
       // A move that the tick itself started has not dropped a seed yet.
       if (by_tick.SowStep == 1) tick_moves.push_back({2, by_tick.SowFrom});
       ASSERT_LT(++ticks, 100000);

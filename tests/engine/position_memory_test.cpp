@@ -8,9 +8,12 @@
 #include <ostream>
 
 #include "quorin/engine/rules.h"
+#include "support/case_name.h"
 
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 // A record for a position given as the mover's six pits and the opponent's.
 BrainRec Rec(std::array<int, 6> own, std::array<int, 6> other) {
@@ -102,7 +105,6 @@ struct CreditCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.what; }
 
 class Crediting : public testing::TestWithParam<CreditCase> {};
 
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(PositionMemory, Crediting,
                                          CreditCase{"side1_wins", 1, 1, 30, 42, 1, true},
                                          CreditCase{"side1_loses", 1, 6, 40, 32, 6, false},
                                          CreditCase{"side2_wins", 2, 13, 40, 32, 6, true}),
-                         [](const testing::TestParamInfo<CreditCase>& info) { return std::string(info.param.what); });
+                         support::CaseName());
 
 void SowToTheEnd(GameState& s) {
   while (s.SowStep > 0) {
@@ -195,7 +197,6 @@ struct ChooseCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.what; }
 
 class Choosing : public testing::TestWithParam<ChooseCase> {};
 
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseCase{"sevenths", {{{}, {}, {}, {1, 7}, {}, {}, {2, 14}}}, 10},
         ChooseCase{"strictly_better_later", {{{}, {1, 3}, {}, {}, {}, {}, {2, 5}}}, 13},
         ChooseCase{"small_win_beats_nothing", {{{}, {0, 9}, {}, {}, {}, {1, 999}, {}}}, 12}),
-    [](const testing::TestParamInfo<ChooseCase>& info) { return std::string(info.param.what); });
+    support::CaseName());
 
 TEST(PositionMemory, ChoosingSkipsAMoveWhosePitIsEmpty) {
   // Only a file that does not match its play can bring this.

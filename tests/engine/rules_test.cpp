@@ -9,8 +9,12 @@
 #include <ostream>
 #include <set>
 
+#include "support/case_name.h"
+
 namespace quorin {
 namespace {
+
+using support::PrintTo;
 
 int Sum(const Cells& b) { return std::accumulate(b.begin(), b.end(), 0); }
 
@@ -36,7 +40,6 @@ struct MoveCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class Sowing : public testing::TestWithParam<MoveCase> {};
 
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"twenty_seeds_pass_their_own_pit_into_the_store",
                  {6, 0, 0, 0, 0, 0, 2, 4, 20, 6, 6, 6, 6, 16}, 2, 8,
                  {8, 1, 1, 1, 1, 1, 3, 5, 1, 8, 8, 8, 8, 18}, 2}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.what); });
+    support::CaseName());
 
 TEST(Rules, SowingDropsOneSeedATickIntoTheFollowingCells) {
   GameState s;
@@ -192,7 +195,6 @@ struct CanCase {
 };
 
 // Keeps the case's name, not its bytes, in test listings.
-void PrintTo(const CanCase& c, std::ostream* os) { *os << c.what; }
 
 class MayStart : public testing::TestWithParam<CanCase> {};
 
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CanCase{"no_game_side2", 0, 0, false, 0, 8, false},
                     CanCase{"finished", 3, 0, false, 0, 1, false},
                     CanCase{"finished_side2", 3, 0, false, 0, 8, false}),
-    [](const testing::TestParamInfo<CanCase>& info) { return std::string(info.param.what); });
+    support::CaseName());
 
 TEST(Rules, XodFromRecordsThePositionBeforeLifting) {
   GameState s;

@@ -73,7 +73,9 @@ TEST_P(StartByButton, SetsWhoPlaysSide2AndDealsTheSeeds) {
   EXPECT_EQ(s.LinkMode, c.link_mode);
   EXPECT_EQ(s.AwaitingPeer, c.awaiting_peer);
   EXPECT_TRUE(s.Turn == kTurnSide1 || s.Turn == kTurnSide2);
-  if (c.link_mode) EXPECT_EQ(s.Turn, kTurnSide1);
+  if (c.link_mode) {
+    EXPECT_EQ(s.Turn, kTurnSide1);
+  }
   EXPECT_EQ(s.Board, (Cells{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}));
   EXPECT_EQ(s.PressedRegion[c.button], 0);
 }

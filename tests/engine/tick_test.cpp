@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,55 +13,12 @@
 
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
 
-// Stands in for the window: logs every call in order and keeps every view
-// shown, and what the seed drawing of each saw, which is what the person sees
-// in that tick's frame.
-class RecordingPlatform final : public TickPlatform {
- public:
-  bool normal = true;
-  bool cursor_ok = true;
-  int region = -1;  // what GetInd answers
-  std::function<void(GameState&)> on_poll;
-
-  std::vector<std::string> log;
-  std::vector<BoardView> views;  // one per ShowFrame
-  struct Seen {
-    Cells board;
-    int comp_move;
-    int hovered;
-    int turn;
-  };
-  std::vector<Seen> frames;  // one per view with seeds drawn
-
-  bool WindowStateNormal() override {
-    log.push_back("state");
-    return normal;
-  }
-  std::optional<CursorPoint> CursorPos() override {
-    log.push_back("cursor");
-    if (!cursor_ok) return std::nullopt;
-    return CursorPoint{100, 200};
-  }
-  int GetInd(int x, int y) override {
-    log.push_back("getind " + std::to_string(x) + "," + std::to_string(y));
-    return region;
-  }
-  void PollMoveFile(GameState& s) override {
-    log.push_back("poll");
-    if (on_poll) on_poll(s);
-  }
-  void ShowFrame(const BoardView& v) override {
-    log.push_back("show");
-    views.push_back(v);
-    if (v.seeds) frames.push_back({v.cells, v.pick, v.hovered, v.turn});
-  }
-
-  std::vector<std::string> Take() { return std::exchange(log, {}); }
-};
+using support::RecordingPlatform;
 
 using Log = std::vector<std::string>;
 const Log kFullTick{"state", "cursor", "getind 100,200", "poll", "show"};

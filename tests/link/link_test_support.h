@@ -1,19 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Shared pieces of the move-file tests: a scratch folder, system calls that
-// fail on demand, and one running copy of the game driven tick by tick as
-// the window drives it.
+// Shared pieces of the move-file tests: a scratch folder for the move file,
+// system calls that fail on demand, and one running copy of the game driven
+// tick by tick as the window drives it.
 #pragma once
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,47 +20,21 @@
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 #include "../files/faulty_calls.h"
+#include "support/temp_folder.h"
 
 namespace quorin::testing {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+// A scratch folder for the move file.
+class TempFolder : public support::TempFolder {
  public:
-  TempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "quorin-link-XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-  fs::path MoveFilePath() const { return path_ / kMoveFileName; }
-
+  fs::path MoveFilePath() const { return path() / kMoveFileName; }
   std::optional<std::string> ReadMoveFile() const {
-    std::ifstream in(MoveFilePath(), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    if (!fs::exists(MoveFilePath())) return std::nullopt;
+    return support::ReadBytes(MoveFilePath());
   }
-  void WriteMoveFile(std::string_view content) const {
-    std::ofstream(MoveFilePath(), std::ios::binary) << content;
-  }
-  // Everything in the folder, to see that no half-made file is left behind.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
+  void WriteMoveFile(std::string_view content) const { support::WriteBytes(MoveFilePath(), content); }
 };
 
 // A copy of the game as its window runs it: ticks through the real tick,

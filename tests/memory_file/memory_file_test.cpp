@@ -17,6 +17,7 @@
 
 #include "../files/faulty_calls.h"
 #include "memory_test_util.h"
+#include "support/temp_folder.h"
 
 namespace quorin {
 namespace {
@@ -25,30 +26,11 @@ namespace fs = std::filesystem;
 
 class MemoryFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorin-memfile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    file_ = dir_ / kMemoryFileName;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
+  static std::string Read(const fs::path& p) { return support::ReadBytes(p); }
+  static void Write(const fs::path& p, const std::string& bytes) { support::WriteBytes(p, bytes); }
   // Everything in the folder: a failed save must leave no stray file.
   std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::vector<std::string> names = folder_.Names();
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -61,8 +43,9 @@ class MemoryFile : public ::testing::Test {
     return brain;
   }
 
-  fs::path dir_;
-  fs::path file_;
+  support::TempFolder folder_;
+  fs::path dir_ = folder_.path();
+  fs::path file_ = dir_ / kMemoryFileName;
 };
 
 TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {

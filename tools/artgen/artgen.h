@@ -25,8 +25,8 @@ inline constexpr const auto& kStoreSeedPos0 = quorin::ui::StoreSeedPos0;
 inline constexpr const auto& kStoreSeedPos7 = quorin::ui::StoreSeedPos7;
 constexpr int sizeClass(int cell) { return quorin::ui::GetNShar(cell); }
 
-constexpr int kBoardW = 466;
-constexpr int kBoardH = 318;
+inline constexpr int kBoardW = quorin::ui::kBoardW;
+inline constexpr int kBoardH = quorin::ui::kBoardH;
 
 QImage boardImage();
 QImage beadsImage();

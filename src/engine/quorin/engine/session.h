@@ -18,10 +18,10 @@ namespace quorin {
 
 // Who plays side 2 in the game on view (or the last one, after Esc).
 enum class GameMode : std::uint8_t {
-  kNone,         // no game started yet in this run
-  kComputer,     // the computer (button 14)
-  kTwoPeople,    // a second person at this screen (button 15)
-  kSecondCopy,   // the person at a second running copy (button 16)
+  kNone,        // no game started yet in this run
+  kComputer,    // the computer (button 14)
+  kTwoPeople,   // a second person at this screen (button 15)
+  kSecondCopy,  // the person at a second running copy (button 16)
 };
 
 GameMode ModeOf(const GameState& s);

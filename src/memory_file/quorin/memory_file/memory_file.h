@@ -91,7 +91,6 @@ bool KeepDamagedFile(const std::filesystem::path& file, const std::filesystem::p
 // but unread; a damaged file is first kept as `damaged_copy`. True when
 // nothing needed writing or the memory was saved.
 bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report,
-                     MemoryFileState loaded = MemoryFileState::kWhole,
-                     const std::filesystem::path& damaged_copy = {});
+                     MemoryFileState loaded = MemoryFileState::kWhole, const std::filesystem::path& damaged_copy = {});
 
 }  // namespace quorin

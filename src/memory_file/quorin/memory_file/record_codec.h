@@ -26,10 +26,10 @@
 
 namespace quorin {
 
-inline constexpr std::size_t kRecordDigits = 60;     // a record string
-inline constexpr std::size_t kLegacyRecordText = 62;  // a legacy record, cell 7 included
-inline constexpr std::size_t kLegacyRecordBytes = 64; // ... and the line end after it
-inline constexpr std::int32_t kMaxCounter = 999;      // what three digits hold
+inline constexpr std::size_t kRecordDigits = 60;       // a record string
+inline constexpr std::size_t kLegacyRecordText = 62;   // a legacy record, cell 7 included
+inline constexpr std::size_t kLegacyRecordBytes = 64;  // ... and the line end after it
+inline constexpr std::int32_t kMaxCounter = 999;       // what three digits hold
 
 // `s` with `fill` put in front until it is `width` long; never cuts.
 std::string PADL(std::string_view s, std::size_t width, char fill);
@@ -68,8 +68,7 @@ std::string CreaStFrom(const BrainRec& rec);
 // 62-character legacy layout when `text_brain`, else the 60-digit one. A
 // field that is not a decimal number leaves `rec` partly filled, sets
 // `bad_field` to it and returns false.
-bool SetListFrom(BrainRec& rec, std::string_view digits, bool text_brain,
-                 std::string_view* bad_field = nullptr);
+bool SetListFrom(BrainRec& rec, std::string_view digits, bool text_brain, std::string_view* bad_field = nullptr);
 
 // Assembles the packed bit stream, appended to `out`; `out` holds it whole
 // once Finish has been called.

@@ -16,7 +16,7 @@
 
 #include "quorin/engine/board.h"
 #include "quorin/engine/board_view.h"
-#include "quorin/ui/regions.h"
+#include "quorin/ui/board_geometry.h"
 
 namespace quorin::ui {
 
@@ -58,7 +58,7 @@ class BoardRenderer {
   };
   struct Glyph {
     std::vector<GlyphPixel> coloured;  // every pixel that is not green
-    std::vector<int> black;           // targets of the engraving's light pixels
+    std::vector<int> black;            // targets of the engraving's light pixels
   };
   using Label = std::vector<SpritePixel>;
 
@@ -71,7 +71,7 @@ class BoardRenderer {
   QRgb light_ = 0;
   QRgb dark_ = 0;
   std::array<std::vector<SpritePixel>, 8> sprites_;
-  std::array<Glyph, 6> glyphs_;
+  std::array<Glyph, kGlyphCount> glyphs_;
   std::array<Label, 256> labels_;
   std::array<bool, 256> label_ready_{};
 };

@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "quorin/ui/regions.h"
+#include "quorin/ui/board_geometry.h"
 
 namespace quorin::ui {
 

@@ -18,6 +18,8 @@ inline constexpr int kStoreSlots = 27;
 inline constexpr int kPitLabelFrom = 9;
 inline constexpr int kStoreLabelFrom = 28;
 
+// The tables keep their rows and columns as the picture has them.
+// clang-format off
 // Slot s (1-based) of pit p is PitSeedPos[p][s - 1]; rows 0 and 7 unused.
 inline constexpr Point kMargin9{9, 9}, kMargin10{10, 10}, kMargin11{11, 11}, kMargin12{12, 12};
 inline constexpr std::array<std::array<Point, kPitSlots>, 14> PitSeedPos = {{
@@ -75,7 +77,6 @@ constexpr int GetNShar(int cell) {
     default: return 3;
   }
 }
-
-constexpr int Min(int a, int b) { return a < b ? a : b; }
+// clang-format on
 
 }  // namespace quorin::ui

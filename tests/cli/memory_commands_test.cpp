@@ -25,10 +25,11 @@
 #include <thread>
 
 #include "../files/fingerprint.h"
-#include "commands.h"
-#include "memory_test_util.h"
+#include "memory_file/memory_test_util.h"
 #include "quorin/engine/match.h"
 #include "quorin/memory_file/memory_file.h"
+#include "support/companion.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -42,17 +43,8 @@ const std::string kWorkedExampleLine =
     "004000001000000012"
     "003000000000000005";
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(const cli::Args& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = cli::Main(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using support::Cli;
+using support::CliRun;
 
 std::size_t Lines(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
@@ -70,22 +62,12 @@ std::map<std::string, long long> Summary(const std::string& out) {
 
 class MemoryCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorin-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    file_ = (dir_ / kMemoryFileName).string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  static std::string Read(const fs::path& p) { return support::ReadBytes(p); }
+  static void Write(const fs::path& p, const std::string& bytes) { support::WriteBytes(p, bytes); }
 
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  static void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-  fs::path dir_;
-  std::string file_;
+  support::TempFolder folder_;
+  fs::path dir_ = folder_.path();
+  std::string file_ = (dir_ / kMemoryFileName).string();
 };
 
 TEST_F(MemoryCommands, DumpPrintsRecordStringsOfEitherForm) {
@@ -245,44 +227,6 @@ TEST_F(MemoryCommands, TrainRefusesBadOptionsAndDamagedMemory) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
   EXPECT_EQ(Read(file_), damaged);
-}
-
-// A game line for play, made by playing it: side 1 takes its fullest pit.
-// `s` ends holding the memory that game leaves.
-std::string PlayedLine(GameState& s, int first_mover) {
-  std::string line = std::to_string(first_mover) + " ";
-  StartComputerGame(s, first_mover);
-  bool first = true;
-  const Side1Player fullest = [&](const GameState& g) {
-    int pit = 1;
-    for (int p = 2; p <= 6; ++p)
-      if (g.Board[p] > g.Board[pit]) pit = p;
-    if (!first) line += ',';
-    line += std::to_string(pit);
-    first = false;
-    return pit;
-  };
-  PlayGame(s, fullest);
-  return line + "\n";
-}
-
-TEST_F(MemoryCommands, PlayWithMemoryRoundTripsThroughTheFile) {
-  GameState s;
-  const std::string game1 = PlayedLine(s, 1);
-  PositionMemory kept;  // what the next run starts from
-  DecodeBrain(EncodeBrain(s.Brain), kept);
-  s.Brain = kept;
-  const std::string game2 = PlayedLine(s, 2);
-  ASSERT_EQ(Cli({"play", "--memory", file_}, game1).status, 0);
-  ASSERT_EQ(Cli({"play", "--memory", file_}, game2).status, 0);
-
-  // What the file holds is exactly what the two games taught, as saved.
-  const CliRun dump = Cli({"dump", file_});
-  ASSERT_EQ(dump.status, 0) << dump.err;
-  std::string want;
-  for (const std::string& line : SavedRecordStrings(s.Brain)) want += line + "\n";
-  EXPECT_EQ(dump.out, want);
-  EXPECT_EQ(Lines(dump.out), SavedRecordStrings(s.Brain).size());
 }
 
 // SIGINT is caught once /proc says so: the handler is in place.
