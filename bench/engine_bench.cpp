@@ -5,6 +5,7 @@
 // and choosing at three sizes, and whole games through `quorin-cli play`.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "quorin/engine/computer.h"
 #include "quorin/engine/match.h"
 #include "quorin/engine/position_memory.h"
+#include "quorin/engine/rules.h"
 
 namespace quorin {
 namespace {
@@ -79,26 +81,36 @@ PositionMemory FilledMemory(std::size_t n) {
 // position, then the recording of the move made from it. Half of the
 // positions are already held (a hit, as for the record just made), half are
 // new and appended the first time they come. The positions are a working
-// set of a few thousand, as in a session of play, or (Cold) all of them
-// spread over the whole memory.
-void RecordAndChoose(benchmark::State& state, bool cold) {
-  const std::size_t n = static_cast<std::size_t>(state.range(0));
-  PositionMemory m = FilledMemory(n);
-  const std::vector<Cells> fresh = ComputerPositions(2048);
+// set of a few thousand, as in a session of play, or (Spread) a million
+// positions spread over the whole memory, too many for any cache to keep.
+// Side 2's boards for the moves: half from games (new positions, appended
+// the first time), half held positions of the memory, from a working set of
+// 2048 or from all of it.
+std::vector<Cells> MoveBoards(const PositionMemory& m, bool spread_out) {
+  const std::size_t n = m.size();
+  const std::size_t count = spread_out ? std::size_t{1} << 20 : 4096;
+  const std::vector<Cells> fresh = ComputerPositions(spread_out ? std::min<std::size_t>(n, 16384) : 2048);
   std::vector<Cells> boards;
   std::mt19937 rng(3);
-  const std::size_t spread = cold ? n : std::min<std::size_t>(n, 2048);
-  for (std::size_t k = 0; k < 4096; ++k) {
+  const std::size_t spread = spread_out ? n : std::min<std::size_t>(n, 2048);
+  for (std::size_t k = 0; k < count; ++k) {
     if (k % 2 == 0) {
-      boards.push_back(fresh[k / 2]);
+      boards.push_back(fresh[k / 2 % fresh.size()]);
       continue;
     }
-    const BrainRec& held = m[std::uniform_int_distribution<std::size_t>(0, spread - 1)(rng)];
+    const BrainRec held = m[std::uniform_int_distribution<std::size_t>(0, spread - 1)(rng)];
     Cells b{};
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) b[ViewCell(c, 2)] = held.Cells[c];
     b[8] = static_cast<std::uint8_t>(b[8] | 1);  // a pit to play
     boards.push_back(b);
   }
+  return boards;
+}
+
+void RecordAndChoose(benchmark::State& state, bool spread_out) {
+  PositionMemory m = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(m, spread_out);
+  m.Index();
   std::size_t i = 0;
   for (auto _ : state) {
     const Cells& b = boards[i++ % boards.size()];
@@ -110,16 +122,60 @@ void RecordAndChoose(benchmark::State& state, bool cold) {
   state.counters["records"] = static_cast<double>(m.size());
 }
 
+// The whole of a computer move, positions spread over the memory: the
+// heuristic's pick (during which the memory's record is fetched), the
+// memory's choice, and the recording.
+void BM_ComputerMoveSpread(benchmark::State& state) {
+  GameState s;
+  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  s.Brain.Index();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    s.Board = boards[i++ % boards.size()];
+    s.Turn = 2;
+    CompXod(s);
+    const int pit = UtverditXod(s, s.CompMove);
+    s.Brain.Record(s.Board, 2, pit);
+    if (i % 4096 == 0) s.Brain.ClearMarks();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["records"] = static_cast<double>(s.Brain.size());
+}
+BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
+
 void BM_RecordAndChoose(benchmark::State& state) { RecordAndChoose(state, false); }
-void BM_RecordAndChooseCold(benchmark::State& state) { RecordAndChoose(state, true); }
+void BM_RecordAndChooseSpread(benchmark::State& state) { RecordAndChoose(state, true); }
 BENCHMARK(BM_RecordAndChoose)->Arg(1000)->Arg(100000)->Arg(1000000);
-BENCHMARK(BM_RecordAndChooseCold)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_RecordAndChooseSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
+
+// The reference for the spread moves: two reads, the second depending on
+// the first, at random places of a block as big as a memory of `n` records
+// takes (the cost of a lookup that reads an index and then a record).
+void BM_TwoRandomReads(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  const std::size_t words = std::max<std::size_t>(n * 64 / sizeof(std::uint64_t), 1024);
+  std::vector<std::uint64_t> block(words);
+  std::mt19937_64 rng(9);
+  for (auto& w : block) w = rng() % words;
+  std::vector<std::size_t> starts(std::size_t{1} << 20);
+  for (auto& s : starts) s = rng() % words;
+  std::size_t i = 0;
+  std::uint64_t sum = 0;
+  for (auto _ : state) {
+    const std::uint64_t first = block[starts[i++ % starts.size()] ^ (sum & 1)];
+    sum += block[first];
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TwoRandomReads)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
 // Whole games against the computer through the companion, in games per
 // second: parsing, the rules, the heuristic, the memory carried from game to
 // game, and the output.
 void BM_PlayGames(benchmark::State& state) {
-  const int games = 200;
+  const int games = static_cast<int>(state.range(0));
   std::mt19937 rng(5);
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
@@ -143,7 +199,7 @@ void BM_PlayGames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * games);
 }
-BENCHMARK(BM_PlayGames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayGames)->Arg(200)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorin

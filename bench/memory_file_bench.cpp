@@ -2,12 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Load and save of the memory file, in MB/s of file and records/s: the codec
-// alone, and through a real file (the save's fsync included).
+// alone, and through a real file (the save's fsync included). Beside the
+// load: reading the same file and nothing else, as `cat` does, and the
+// process memory each loaded record takes.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <random>
+#include <string>
 
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
@@ -34,6 +43,22 @@ PositionMemory MakeMemory(std::size_t n) {
   return brain;
 }
 
+// Built once per size: a memory of ten million records takes a while.
+const PositionMemory& SharedMemory(std::size_t n) {
+  static std::map<std::size_t, std::unique_ptr<PositionMemory>> made;
+  auto& m = made[n];
+  if (!m) m = std::make_unique<PositionMemory>(MakeMemory(n));
+  return *m;
+}
+
+// Resident bytes of this process.
+std::size_t Resident() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 void Count(benchmark::State& state, std::size_t bytes, std::size_t records) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
@@ -41,7 +66,7 @@ void Count(benchmark::State& state, std::size_t bytes, std::size_t records) {
 }
 
 void BM_EncodeBrain(benchmark::State& state) {
-  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const PositionMemory& brain = SharedMemory(static_cast<std::size_t>(state.range(0)));
   std::size_t bytes = 0;
   for (auto _ : state) {
     const auto out = EncodeBrain(brain);
@@ -52,7 +77,7 @@ void BM_EncodeBrain(benchmark::State& state) {
 }
 
 void BM_DecodeBrain(benchmark::State& state) {
-  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const PositionMemory& brain = SharedMemory(static_cast<std::size_t>(state.range(0)));
   const auto bytes = EncodeBrain(brain);
   PositionMemory back;
   for (auto _ : state) {
@@ -64,7 +89,7 @@ void BM_DecodeBrain(benchmark::State& state) {
 
 // The reader alone, without building the memory's index.
 void BM_DecodeRecords(benchmark::State& state) {
-  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const PositionMemory& brain = SharedMemory(static_cast<std::size_t>(state.range(0)));
   const auto bytes = EncodeBrain(brain);
   for (auto _ : state) {
     std::size_t cells = 0;
@@ -94,31 +119,67 @@ class SilentReport final : public ErrorReport {
 };
 
 void BM_SaveBrain(benchmark::State& state) {
-  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
+  const PositionMemory& brain = SharedMemory(static_cast<std::size_t>(state.range(0)));
   TempFolder folder;
   SilentReport report;
   for (auto _ : state) SaveBrain(brain, folder.File(), report);
   Count(state, std::filesystem::file_size(folder.File()), brain.size());
 }
 
+// One memory file per size, written once.
+const std::filesystem::path& SharedFile(std::size_t n) {
+  static TempFolder folder;
+  static std::map<std::size_t, std::filesystem::path> files;
+  auto& f = files[n];
+  if (f.empty()) {
+    f = folder.File().string() + "." + std::to_string(n);
+    SilentReport report;
+    SaveBrain(SharedMemory(n), f, report);
+  }
+  return f;
+}
+
 void BM_LoadBrain(benchmark::State& state) {
-  const PositionMemory brain = MakeMemory(static_cast<std::size_t>(state.range(0)));
-  TempFolder folder;
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::filesystem::path& file = SharedFile(n);
   SilentReport report;
-  SaveBrain(brain, folder.File(), report);
-  PositionMemory back;
   for (auto _ : state) {
-    LoadBrain(back, folder.File(), report);
+    PositionMemory back;
+    LoadBrain(back, file, report);
     benchmark::DoNotOptimize(back.size());
   }
-  Count(state, std::filesystem::file_size(folder.File()), brain.size());
+  // What a loaded memory keeps: process memory before and after one more load.
+  ::malloc_trim(0);
+  const std::size_t before = Resident();
+  PositionMemory kept;
+  LoadBrain(kept, file, report);
+  ::malloc_trim(0);
+  state.counters["bytes_per_record"] = static_cast<double>(Resident() - before) / static_cast<double>(kept.size());
+  state.counters["held_per_record"] = static_cast<double>(kept.BytesHeld()) / static_cast<double>(kept.size());
+  Count(state, std::filesystem::file_size(file), n);
+}
+
+// The reference: the same file read and thrown away, in pieces as `cat`
+// reads it.
+void BM_ReadFile(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::filesystem::path& file = SharedFile(n);
+  std::vector<char> piece(128 << 10);
+  for (auto _ : state) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    while (::read(fd, piece.data(), piece.size()) > 0) {
+    }
+    ::close(fd);
+  }
+  Count(state, std::filesystem::file_size(file), n);
 }
 
 BENCHMARK(BM_EncodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeRecords)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadBrain)->Arg(10'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFile)->Arg(10'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quorin

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <ctime>
+#include <exception>
+#include <memory>
+#include <system_error>
 
 #include <QCloseEvent>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,8 +31,6 @@
 
 namespace {
 
-std::optional<QPoint> SystemCursor() { return QCursor::pos(); }
-
 // A rectangle of picture pixels where it lies on the window.
 QRect OnWindow(const QRect& r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
 
@@ -43,11 +44,15 @@ TForm1::TForm1(Options options)
       art_(quorin::ui::LoadArtwork()),
       renderer_(art_.board, art_.beads, art_.menu) {
   quorin::app::InstallBoardAccessibility();
-  if (!options_.cursor) options_.cursor = SystemCursor;
   FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+  FormDestroy();
+  // The reader cannot be stopped half-way; its memory is dropped with the
+  // window, and so is its hand-over, which Qt discards with this object.
+  if (loader_.joinable()) loader_.join();
+}
 
 quorin::ErrorReport& TForm1::Report() {
   if (options_.report) return *options_.report;
@@ -72,22 +77,14 @@ void TForm1::FormCreate() {
   if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
 
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
-  setMask(quorin::ui::ScaledUp(shape_, scale_));
+  // The shape goes to the native window alone. As the widget's own mask it
+  // would also clip every paint to its hundreds of rectangles, and Qt draws
+  // a picture through a clip like that in pieces on its thread pool, waking
+  // the pool's threads at every frame; unclipped, the frame is one copy.
+  create();
+  windowHandle()->setMask(quorin::ui::ScaledUp(shape_, scale_));
 
-  // A damaged file is reported once the window is up; start-up goes on.
-  quorin::CollectingErrorReport load_report;
-  memory_file_state_ = quorin::LoadMemoryFile(state_.Brain, options_.memory_file, load_report);
-  if (!load_report.messages.empty()) {
-    std::string& said = load_report.messages.back();
-    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
-      damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
-      said +=
-          " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
-    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
-      said += " The game starts with an empty memory and will not save over the file.";
-    }
-  }
-  startup_messages_ = std::move(load_report.messages);
+  setMouseTracking(true);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);
@@ -98,11 +95,70 @@ void TForm1::FormCreate() {
 
   quorin::StartIdle(state_);
   announced_ = SettledNow();
+  StartReadingMemory();
+  // The idle board is on the window from its first paint, before any tick.
+  ShowFrame(quorin::ViewOf(state_));
 
   Timer1.setTimerType(Qt::PreciseTimer);
   Timer1.setInterval(50);
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   if (options_.start_timer) Timer1.start();
+}
+
+void TForm1::StartReadingMemory() {
+  // No file, no memory to wait for. Anything else, even what cannot be
+  // looked at, goes to the reader, which says why it is no memory.
+  std::error_code error;
+  if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
+  state_.MemoryLoading = true;
+  // Until the reader is done the file is nobody's to write over.
+  memory_file_state_ = quorin::MemoryFileState::kUnread;
+  loader_ = std::thread([this, file = options_.memory_file] {
+    auto read = std::make_shared<ReadMemory>();
+    try {
+      read->state = quorin::LoadMemoryFile(read->brain, file, read->report);
+    } catch (const std::exception& e) {
+      // Nothing may leave the thread; the file is then one not read.
+      read->brain.Clear();
+      read->state = quorin::MemoryFileState::kUnread;
+      read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
+                          ". It is left as it is.");
+    }
+    // The memory goes to the window's thread, where the game lives.
+    QMetaObject::invokeMethod(this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
+  });
+}
+
+void TForm1::MemoryRead(ReadMemory& read) {
+  loader_.join();
+  // No game could start meanwhile, so the game's memory is still the empty
+  // one it began with.
+  state_.Brain = std::move(read.brain);
+  memory_file_state_ = read.state;
+  state_.MemoryLoading = false;
+  // What is wrong with the file is said now that reading has ended, with
+  // what becomes of it; the game goes on.
+  std::vector<std::string>& messages = read.report.messages;
+  if (!messages.empty()) {
+    std::string& said = messages.back();
+    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
+      damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
+      said += " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() +
+              "\".";
+    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
+      said += " The game starts with an empty memory and will not save over the file.";
+    }
+  }
+  ReportWhenShown(std::move(messages));
+}
+
+void TForm1::ReportWhenShown(std::vector<std::string> messages) {
+  if (messages.empty()) return;
+  if (!shown_once_) {
+    startup_messages_.insert(startup_messages_.end(), messages.begin(), messages.end());
+    return;
+  }
+  for (const std::string& m : messages) Report().Report(m);
 }
 
 void TForm1::FormDestroy() {
@@ -196,11 +252,18 @@ void TForm1::changeEvent(QEvent* e) {
 }
 
 std::optional<quorin::CursorPoint> TForm1::CursorPos() {
-  const std::optional<QPoint> global = options_.cursor();
-  if (!global) return std::nullopt;
-  // The window has no frame: its origin is the picture's.
-  const QPoint local = quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
-  return quorin::CursorPoint{local.x(), local.y()};
+  if (options_.cursor) {
+    const std::optional<QPoint> global = options_.cursor();
+    if (!global) return std::nullopt;
+    // The window has no frame: its origin is the picture's.
+    const QPoint local = quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
+    return quorin::CursorPoint{local.x(), local.y()};
+  }
+  // Asking the display server every tick would cost a round trip each time;
+  // the window's own events say all that matters. Until the first of them
+  // the pointer is unknown, which the tick takes as a failed read.
+  if (!pointer_) return std::nullopt;
+  return quorin::CursorPoint{pointer_->x(), pointer_->y()};
 }
 
 int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
@@ -254,6 +317,7 @@ bool TForm1::event(QEvent* e) {
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
   const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
+  pointer_ = p;
   following_mouse_ = false;
   press_moves_window_ = quorin::ui::GetInd(p.x(), p.y()) == -1;
   if (!press_moves_window_) {
@@ -272,7 +336,19 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
 void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+}
+
+void TForm1::enterEvent(QEnterEvent* e) {
+  pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
+  QWidget::enterEvent(e);
+}
+
+void TForm1::leaveEvent(QEvent* e) {
+  // Off the window nothing is under the pointer, wherever it is.
+  pointer_ = QPoint(-1, -1);
+  QWidget::leaveEvent(e);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
@@ -282,6 +358,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
+  pointer_ = p;
   Image1MouseUp(p.x(), p.y());
 }
 

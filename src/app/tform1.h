@@ -4,7 +4,9 @@
 // The game's window: a frameless board-shaped widget that forwards its
 // timer, mouse and key events to the engine and shows the views the tick
 // fills. Rules, what a click means, tick order and memory are the engine's
-// (Session, Timer1Timer); drawing is BoardRenderer's.
+// (Session, Timer1Timer); drawing is BoardRenderer's. The window shows the
+// board at once and reads the memory file on a thread of its own, handing
+// the memory to the game when it is read; the engine never sees the thread.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QPoint>
@@ -40,7 +43,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     quorin::ErrorReport* report = nullptr;
     // Tests drive the ticks themselves.
     bool start_timer = true;
-    // The cursor's screen position; nullopt when it cannot be read.
+    // The cursor's screen position, asked at every tick; nullopt when it
+    // cannot be read. Without it the window follows the pointer from its
+    // own mouse events.
     std::function<std::optional<QPoint>()> cursor;
     // The scale asked for beside the screen's density (QT_SCALE_FACTOR).
     qreal asked_scale = 1;
@@ -65,6 +70,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
+  // The memory file is still being read; the game buttons wait for it.
+  bool MemoryLoading() const { return state_.MemoryLoading; }
 
   // "How to play Quorin", once the book or F1 opened it; nullptr before.
   quorin::ui::RulesWindow* Rules() const { return rules_; }
@@ -94,6 +101,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -107,6 +116,16 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::ErrorReport& Report();
   // A reader hears of every change once the game is at rest again.
   void AnnounceIfSettled();
+
+  // The memory file read on loader_; MemoryRead runs on this thread.
+  struct ReadMemory {
+    quorin::PositionMemory brain;
+    quorin::CollectingErrorReport report;
+    quorin::MemoryFileState state = quorin::MemoryFileState::kUnread;
+  };
+  void StartReadingMemory();
+  void MemoryRead(ReadMemory& read);
+  void ReportWhenShown(std::vector<std::string> messages);
 
   // Qt's own tooltip for the region under a resting pointer, kept up to date
   // while it shows.
@@ -133,7 +152,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   QImage scaled_frame_;
   int scaled_for_ = -1;
 
-  // What reading the memory file found: decides what the save at exit may do.
+  std::thread loader_;
+  // Where the pointer is on the board picture, from the window's own
+  // events; nullopt until the first one says.
+  std::optional<QPoint> pointer_;
+
+  // What reading the memory file found: decides what the save at exit may
+  // do. Until the reader is done, nothing may be written over the file.
   quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
   std::filesystem::path damaged_copy_;
   // Minimised by button 18 and not restored since.

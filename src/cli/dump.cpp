@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // dump FILE: the records of a memory file, one record string a line, in
-// list order.
+// list order. Printed as they are read, so a file of any size is shown in
+// little memory.
+#include <cstring>
 #include <ostream>
 
 #include "commands.h"
@@ -17,17 +19,20 @@ namespace {
 constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
 int RunDump(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
-  PositionMemory brain;
   CollectingErrorReport report;
-  const MemoryFileState state = LoadMemoryFile(brain, *words.Operand("FILE"), report);
-  std::string text;
-  text.reserve(brain.size() * (kRecordDigits + 1));
-  for (const BrainRec& rec : brain) {
-    text += CreaStFrom(rec);
-    text += '\n';
+  MemoryFileState state;
+  {
+    OutputBuffer text(out);
+    state = ReadRecordStrings(
+        *words.Operand("FILE"),
+        [&text](std::string_view record) {
+          char* line = text.Room(kRecordDigits + 1);
+          std::memcpy(line, record.data(), kRecordDigits);
+          line[kRecordDigits] = '\n';
+          text.Commit(kRecordDigits + 1);
+        },
+        report);
   }
-  out << text;
-  out.flush();
   PrintReports(report, "dump", err);
   // No file is an empty memory; anything else not read whole is an error.
   return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole ? 0 : 1;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // pack FILE: record strings from standard input written as the game writes
-// its memory at exit (save filter, packed form, safe replace).
+// its memory at exit (save filter, packed form, safe replace). Each line is
+// packed as it is read; only the packed bytes are held until the save.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,33 +20,34 @@ namespace {
 constexpr OperandSpec kOperands[] = {{"FILE", true}};
 
 int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
-  PositionMemory brain;
-  std::string line;
-  for (long number = 1; std::getline(in, line); ++number) {
+  PackedFileEncoder encoder;
+  LineReader lines(in);
+  long number = 1;
+  for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
     // A list written on another system ends its lines in CR LF.
-    if (line.ends_with('\r')) line.pop_back();
+    if (line->ends_with('\r')) line->remove_suffix(1);
     BrainRec rec;
     // Every character lies in one of the record's decimal fields.
-    if (line.size() != kRecordDigits || !SetListFrom(rec, line, false)) {
-      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(line, 80)
+    if (line->size() != kRecordDigits || !SetListFrom(rec, *line, false)) {
+      err << "quorin-cli: pack: line " << number << " is not a record string of 60 digits: " << Quoted(*line, 80)
           << "; nothing was written\n";
       return 2;
     }
-    brain.Append(rec);
+    encoder.Add(rec);
   }
-  if (in.bad()) {
+  if (lines.bad()) {
     err << "quorin-cli: pack: standard input could not be read; nothing was written\n";
     return 2;
   }
   // As at exit, an empty memory is never written: empty input is more
   // likely a mistake earlier in a pipe than a wish to forget.
-  if (brain.empty()) {
+  if (number == 1) {
     err << "quorin-cli: pack: standard input holds no record strings; nothing was written to "
         << Quoted(*words.Operand("FILE"), std::string::npos) << "\n";
     return 2;
   }
   CollectingErrorReport report;
-  if (!SaveBrain(brain, *words.Operand("FILE"), report)) {
+  if (!SavePackedFile(encoder.Finish(), *words.Operand("FILE"), report)) {
     PrintReports(report, "pack", err);
     return 1;
   }

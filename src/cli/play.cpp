@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorin-cli play: games against the computer read from standard input, one
-// a line, with one position memory carried from game to game.
+// a line, with one position memory carried from game to game. Input is read
+// as it comes; the output waits until every game has been played (a fault
+// prints nothing), in memory while small and in a temporary file beyond.
+#include <charconv>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,50 +39,86 @@ struct Game {
   std::vector<std::string_view> moves;  // side 1's pits as written
 };
 
-std::optional<Game> ParseGame(std::string_view line, std::string& fault) {
+bool ParseGame(std::string_view line, Game& game, std::string& fault) {
   line = Trim(line);
-  Game game;
   const std::size_t space = line.find(' ');
   const std::string_view first = line.substr(0, space);
   if (first != "1" && first != "2") {
     fault = "the first mover must be 1 or 2, not " + Quoted(first);
-    return std::nullopt;
+    return false;
   }
-  game.first_mover = first == "1" ? 1 : 2;
-  if (space != std::string_view::npos) game.moves = SplitCommas(Trim(line.substr(space + 1)));
-  if (game.moves.size() == 1 && game.moves[0].empty()) game.moves.clear();
-  return game;
+  game.first_mover = first[0] - '0';
+  game.moves.clear();
+  if (space == std::string_view::npos) return true;
+  std::string_view rest = Trim(line.substr(space + 1));
+  if (rest.empty()) return true;
+  for (;;) {
+    const std::size_t comma = rest.find(',');
+    game.moves.push_back(Trim(rest.substr(0, comma)));
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
 }
 
-// Plays one game; false with `fault` naming the move that could not be
-// played.
-bool Play(GameState& s, const Game& game, std::string& result, std::string& fault) {
+void AppendNumber(std::string& out, int n) {
+  // Sides, pits and seed counts: one or two digits.
+  if (n >= 0 && n < 10) {
+    out += static_cast<char>('0' + n);
+    return;
+  }
+  if (n >= 10 && n < 100) {
+    const char two[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    out.append(two, 2);
+    return;
+  }
+  char digits[12];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, end);
+}
+
+// Plays one game and appends its line to `result`; false with `fault`
+// naming the move that could not be played.
+bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string& result, std::string& fault) {
   StartComputerGame(s, game.first_mover);
-  std::vector<Move> played;
+  played.clear();
   std::size_t next = 0;
-  std::string refusal;
+  enum class Refusal { kNone, kRunOut, kNotAPit, kEmpty } refusal = Refusal::kNone;
+  int refused_pit = 0;
   const Side1Player side1 = [&](const GameState& st) {
     if (next == game.moves.size()) {
-      refusal = "the moves run out before the game ends (side 1 to move after " + std::to_string(next) +
-                (next == 1 ? " move)" : " moves)");
+      refusal = Refusal::kRunOut;
       return 0;
     }
-    const std::string_view text = game.moves[next];
-    const std::string which = "move " + std::to_string(next + 1) + " " + Quoted(text) + ": ";
-    ++next;
-    const std::optional<int> pit = WholeNumber(text, 1, 6);
+    const std::optional<int> pit = WholeNumber(game.moves[next++], 1, 6);
     if (!pit) {
-      refusal = which + "not a pit from 1 to 6";
+      refusal = Refusal::kNotAPit;
       return 0;
     }
     if (st.Board[*pit] == 0) {
-      refusal = which + "pit " + std::to_string(*pit) + " is empty";
+      refusal = Refusal::kEmpty;
+      refused_pit = *pit;
       return 0;
     }
     return *pit;
   };
   if (!PlayGame(s, side1, &played)) {
-    fault = refusal.empty() ? "the computer found no move" : refusal;
+    // The words are put together only for the one game that fails.
+    const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
+    switch (refusal) {
+      case Refusal::kRunOut:
+        fault = "the moves run out before the game ends (side 1 to move after " + std::to_string(next) +
+                (next == 1 ? " move)" : " moves)");
+        break;
+      case Refusal::kNotAPit:
+        fault = which() + "not a pit from 1 to 6";
+        break;
+      case Refusal::kEmpty:
+        fault = which() + "pit " + std::to_string(refused_pit) + " is empty";
+        break;
+      case Refusal::kNone:
+        fault = "the computer found no move";
+        break;
+    }
     return false;
   }
   if (next != game.moves.size()) {
@@ -87,13 +127,57 @@ bool Play(GameState& s, const Game& game, std::string& result, std::string& faul
             (game.moves.size() - next == 1 ? "follows" : "follow");
     return false;
   }
-  std::ostringstream line;
-  for (std::size_t i = 0; i < played.size(); ++i) line << (i ? " " : "") << played[i].side << ':' << played[i].pit;
-  line << " =";
-  for (int c = 0; c < kCellCount; ++c) line << (c ? ',' : ' ') << int{s.Board[c]};
-  result = line.str();
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    if (i > 0) result += ' ';
+    AppendNumber(result, played[i].side);
+    result += ':';
+    AppendNumber(result, played[i].pit);
+  }
+  result += " =";
+  for (int c = 0; c < kCellCount; ++c) {
+    result += c ? ',' : ' ';
+    AppendNumber(result, s.Board[c]);
+  }
+  result += '\n';
   return true;
 }
+
+// The output of every game, held until all have been played: in memory up
+// to a limit, then in an unnamed temporary file, so that 10^7 games need no
+// gigabytes.
+class HeldOutput {
+ public:
+  std::string& text() { return text_; }
+  // Moves the text to the file once it is large. False if the file cannot
+  // take it.
+  bool Spill() {
+    if (text_.size() < kLimit) return true;
+    if (!file_) file_.reset(std::tmpfile());
+    if (!file_ || std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) return false;
+    text_.clear();
+    return true;
+  }
+  // Everything, in order, to `out`.
+  bool CopyTo(std::ostream& out) {
+    if (file_) {
+      std::rewind(file_.get());
+      std::vector<char> piece(1 << 16);
+      for (std::size_t n; (n = std::fread(piece.data(), 1, piece.size(), file_.get())) > 0;)
+        out.write(piece.data(), static_cast<std::streamsize>(n));
+      if (std::ferror(file_.get())) return false;
+    }
+    out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kLimit = 8 << 20;
+  struct Close {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::string text_;
+  std::unique_ptr<std::FILE, Close> file_;
+};
 
 constexpr OptionSpec kOptions[] = {
     {"--memory", "FILE", "read the memory from FILE first (a missing file is an empty memory)"},
@@ -111,20 +195,30 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   }
 
   // Nothing is written unless every game could be played.
-  std::string output;
-  std::string line;
+  HeldOutput output;
+  LineReader lines(in);
+  Game game;
+  std::vector<Move> played;
   std::string fault;
-  for (long number = 1; std::getline(in, line); ++number) {
-    const std::optional<Game> game = ParseGame(line, fault);
-    std::string result;
-    if (!game || !Play(s, *game, result, fault)) {
+  long number = 1;
+  for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
+    if (!ParseGame(*line, game, fault) || !Play(s, game, played, output.text(), fault)) {
       err << "quorin-cli: play: line " << number << ": " << fault << "\n";
       return 2;
     }
-    output += result;
-    output += '\n';
+    if (!output.Spill()) {
+      err << "quorin-cli: play: the games' output could not be held in a temporary file; nothing was printed\n";
+      return 1;
+    }
   }
-  out << output;
+  if (lines.bad()) {
+    err << "quorin-cli: play: standard input could not be read; nothing was printed\n";
+    return 2;
+  }
+  if (!output.CopyTo(out)) {
+    err << "quorin-cli: play: the games' output could not be read back from its temporary file\n";
+    return 1;
+  }
   out.flush();
 
   if (memory_file && !s.Brain.empty()) {

@@ -5,7 +5,11 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,5 +107,100 @@ inline std::string Escaped(std::string_view s, std::size_t max = std::string_vie
 
 // How a piece of input is quoted in a message: escaped, and cut when long.
 inline std::string Quoted(std::string_view s, std::size_t max = 20) { return '"' + Escaped(s, max) + '"'; }
+
+// Text written to a stream in large pieces: the commands that print a line
+// per record or per game would otherwise pay for the stream once a line.
+class OutputBuffer {
+ public:
+  explicit OutputBuffer(std::ostream& out) : out_(out) { buf_.resize(kPiece); }
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+  ~OutputBuffer() { Flush(); }
+
+  // Room for `n` bytes (at most a piece), to be filled and then committed.
+  char* Room(std::size_t n) {
+    if (used_ + n > buf_.size()) Flush();
+    return buf_.data() + used_;
+  }
+  void Commit(std::size_t n) { used_ += n; }
+  void Append(std::string_view s) {
+    if (s.size() > kPiece) {
+      Flush();
+      out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+      return;
+    }
+    std::copy(s.begin(), s.end(), Room(s.size()));
+    Commit(s.size());
+  }
+  void Flush() {
+    if (used_ > 0) out_.write(buf_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+    out_.flush();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 1 << 16;
+  std::ostream& out_;
+  std::vector<char> buf_;
+  std::size_t used_ = 0;
+};
+
+// Lines of a stream read in large pieces. A line may be of any length; its
+// line end is not part of it.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // The next line, or nullopt at the end of the input or on a failed read
+  // (then bad() is true). The view lasts until the next call.
+  std::optional<std::string_view> Next() {
+    for (;;) {
+      const char* from = buf_.data() + at_;
+      if (const void* nl = std::memchr(from, '\n', filled_ - at_)) {
+        const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(nl) - from);
+        at_ += length + 1;
+        return std::string_view(from, length);
+      }
+      if (eof_) {
+        if (at_ == filled_) return std::nullopt;
+        // The last line, without a line end.
+        const std::string_view line(from, filled_ - at_);
+        at_ = filled_;
+        return line;
+      }
+      Refill();
+    }
+  }
+  bool bad() const { return in_.bad(); }
+
+ private:
+  void Refill() {
+    // The unfinished line moves to the front; the piece grows only for a
+    // line longer than half of it.
+    std::memmove(buf_.data(), buf_.data() + at_, filled_ - at_);
+    filled_ -= at_;
+    at_ = 0;
+    if (buf_.size() - filled_ < kPiece / 2) buf_.resize(std::max(buf_.size() * 2, filled_ + kPiece));
+    std::streamsize n = 0;
+    try {
+      if (std::streambuf* sb = in_.rdbuf())
+        n = sb->sgetn(buf_.data() + filled_, static_cast<std::streamsize>(buf_.size() - filled_));
+    } catch (...) {
+      // A file stream's failed read surfaces as an exception here.
+      in_.setstate(std::ios::badbit);
+      n = 0;
+    }
+    if (n <= 0) {
+      eof_ = true;
+      return;
+    }
+    filled_ += static_cast<std::size_t>(n);
+  }
+  static constexpr std::size_t kPiece = 1 << 16;
+  std::istream& in_;
+  std::vector<char> buf_ = std::vector<char>(kPiece);
+  std::size_t at_ = 0, filled_ = 0;
+  bool eof_ = false;
+};
 
 }  // namespace quorin::cli

@@ -17,7 +17,7 @@ std::uint16_t HighlightedPits(const GameState& s) {
   return bits;
 }
 
-int LitButton(const GameState& s) { return ButtonAvailable(s.Hovered, s.Turn) ? s.Hovered : -1; }
+int LitButton(const GameState& s) { return ButtonAvailable(s, s.Hovered) ? s.Hovered : -1; }
 
 BoardView ViewOf(const GameState& s) {
   BoardView v;

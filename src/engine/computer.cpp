@@ -133,6 +133,9 @@ std::int32_t MaxOstXod(GameState& s, std::int32_t end) { return CountShort(s.Boa
 std::int32_t GetCntFirstXod(GameState& s, std::int32_t end) { return CountChain(s.SimBoard, end); }
 
 void CompXod(GameState& s) {
+  // The memory is asked about this position next (UtverditXod); its record
+  // comes in from main memory while the heuristic works.
+  s.Brain.Prefetch(s.Board, s.Turn);
   CompXodWorkings w;
   s.CompMove = Choose(s.Board, s.SimBoard, w);
 }

@@ -145,7 +145,7 @@ std::string ButtonReason(const GameState& s, int region, const DescribeContext& 
     case ButtonBlock::kMoveBeingSown:
       return "Seeds are moving: wait until they have fallen";
     case ButtonBlock::kNone:
-      if (context.memory_loading && region >= kButtonComputer && region <= kButtonSecondCopy)
+      if ((context.memory_loading || s.MemoryLoading) && region >= kButtonComputer && region <= kButtonSecondCopy)
         return "The computer's memory is still loading";
       return {};
     case ButtonBlock::kNotAButton:

@@ -3,12 +3,25 @@
 
 #include "quorin/engine/position_memory.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace quorin {
 namespace {
 
 constexpr int kViewCells[12] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
+
+std::uint64_t Load64(const void* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
 
 std::uint64_t Mix(std::uint64_t x) {
   // splitmix64's finaliser: cheap and spreads the small cell counts well.
@@ -20,115 +33,418 @@ std::uint64_t Mix(std::uint64_t x) {
   return x;
 }
 
+// How full the table is made when it is sized for a batch of records, and
+// how full it may get from single appends before it grows. Linear probing
+// stays short below these, and each slot's reach ends a miss early.
+constexpr double kSizedLoad = 0.62;
+constexpr double kMaxLoad = 0.8;
+
+// Tables from this size up come straight from the system: zero pages that
+// cost nothing until touched, in huge pages where it has them, so that a
+// lookup is not also a walk of the page tables.
+constexpr std::size_t kMappedBytes = 2u << 20;
+
+__extension__ typedef unsigned __int128 Wide;
+
+std::size_t MappedSize(std::size_t bytes) { return (bytes + kMappedBytes - 1) / kMappedBytes * kMappedBytes; }
+
 }  // namespace
 
-PositionMemory::Key PositionMemory::KeyOf(const BrainRec& rec) {
-  Key key;
-  for (int k = 0; k < 12; ++k) key[k] = rec.Cells[kViewCells[k]];
-  return key;
+namespace detail {
+
+void* AllocateRecords(std::size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    void* p = ::mmap(nullptr, MappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, MappedSize(bytes), MADV_HUGEPAGE);
+#endif
+    return p;
+  }
+  void* p = std::aligned_alloc(alignof(PositionMemory::Slot), std::max<std::size_t>((bytes + 31) / 32 * 32, 32));
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
 }
 
+void FreeRecords(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(p, MappedSize(bytes));
+  } else {
+    std::free(p);
+  }
+}
+
+}  // namespace detail
+
+PositionMemory::Table::Table(std::size_t capacity) : capacity_(capacity) {
+  const std::size_t bytes = capacity * sizeof(Slot);
+  slots_ = static_cast<Slot*>(detail::AllocateRecords(bytes));
+  // Mapped memory comes zeroed (and untouched until used); the rest is not.
+  if (bytes < kMappedBytes) std::memset(static_cast<void*>(slots_), 0, bytes);
+}
+
+PositionMemory::Table& PositionMemory::Table::operator=(Table&& o) noexcept {
+  if (this != &o) {
+    Table old(std::move(*this));
+    slots_ = o.slots_;
+    capacity_ = o.capacity_;
+    o.slots_ = nullptr;
+    o.capacity_ = 0;
+  }
+  return *this;
+}
+
+PositionMemory::Table::~Table() {
+  detail::FreeRecords(slots_, capacity_ * sizeof(Slot));
+}
+
+PositionMemory::PositionMemory(const PositionMemory& other)
+    : indexed_(other.indexed_),
+      order_(other.order_),
+      shadows_(other.shadows_),
+      pending_(other.pending_),
+      spilled_(other.spilled_),
+      marked_(other.marked_) {
+  if (other.table_.capacity() > 0) {
+    table_ = Table(other.table_.capacity());
+    std::memcpy(static_cast<void*>(table_.data()), other.table_.data(), other.table_.capacity() * sizeof(Slot));
+  }
+}
+
+PositionMemory& PositionMemory::operator=(const PositionMemory& other) {
+  if (this != &other) *this = PositionMemory(other);
+  return *this;
+}
+
+PositionMemory::PositionMemory(PositionMemory&& other) noexcept = default;
+PositionMemory& PositionMemory::operator=(PositionMemory&& other) noexcept = default;
+PositionMemory::~PositionMemory() = default;
+
+// Built with loads and shifts: a key assembled in memory byte by byte and
+// read back as words would stall on every lookup.
 PositionMemory::Key PositionMemory::KeyOf(const Cells& board, int turn) {
-  Key key;
-  for (int k = 0; k < 12; ++k) key[k] = board[ViewCell(kViewCells[k], turn)];
-  return key;
+  static_assert(std::endian::native == std::endian::little, "keys are read as little-endian words");
+  constexpr std::uint64_t kSix = 0xffffffffffffULL;
+  const std::uint64_t pits1 = Load64(board.data()) >> 8 & kSix;       // cells 1-6
+  const std::uint64_t pits2 = Load64(board.data() + 6) >> 16 & kSix;  // cells 8-13
+  const std::uint64_t own = turn == 1 ? pits1 : pits2, other = turn == 1 ? pits2 : pits1;
+  return {own | other << 48, static_cast<std::uint32_t>(other >> 16)};
 }
 
-std::uint64_t PositionMemory::Hash(const Key& key) {
-  std::uint64_t lo = 0;
-  std::uint32_t hi = 0;
-  std::memcpy(&lo, key.data(), 8);
-  std::memcpy(&hi, key.data() + 8, 4);
-  return Mix(lo ^ Mix(hi + 0x9e3779b97f4a7c15ULL));
+PositionMemory::Key PositionMemory::KeyOfSlot(const Slot& s) {
+  std::uint32_t hi;
+  std::memcpy(&hi, s.key.data() + 8, 4);
+  return {Load64(s.key.data()), hi};
 }
 
-void PositionMemory::Clear() {
-  records_.clear();
-  index_.clear();
-  indexed_ = 0;
-  marked_.clear();
+void PositionMemory::PutKey(Slot& s, const Key& key) {
+  std::memcpy(s.key.data(), &key.lo, 8);
+  std::memcpy(s.key.data() + 8, &key.hi, 4);
 }
 
-std::size_t PositionMemory::Probe(const Key& key, std::uint64_t hash) const {
-  const std::size_t mask = index_.size() - 1;
-  const auto tag = static_cast<std::uint32_t>(hash);
-  for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
-    const Slot& s = index_[slot];
-    if (s.entry == 0 || (s.tag == tag && KeyOf(records_[s.entry - 1]) == key)) return slot;
+std::uint64_t PositionMemory::Hash(const Key& key) { return Mix(key.lo ^ Mix(key.hi + 0x9e3779b97f4a7c15ULL)); }
+
+std::size_t PositionMemory::Home(std::uint64_t hash) const {
+  // The hash scaled to the table: any capacity, not only powers of two.
+  return static_cast<std::size_t>((static_cast<Wide>(hash) * table_.capacity()) >> 64);
+}
+
+std::int32_t PositionMemory::InlineCounter(const Slot& s, int k) {
+  const int at = k * 3 / 2;
+  const unsigned pair = s.counters[at] | unsigned{s.counters[at + 1]} << 8;
+  return static_cast<std::int32_t>((k & 1 ? pair >> 4 : pair) & 0xfff);
+}
+
+void PositionMemory::SetInlineCounter(Slot& s, int k, std::int32_t v) {
+  const int at = k * 3 / 2;
+  unsigned pair = s.counters[at] | unsigned{s.counters[at + 1]} << 8;
+  const unsigned shift = k & 1 ? 4 : 0;
+  pair = (pair & ~(0xfffu << shift)) | (static_cast<unsigned>(v) << shift);
+  s.counters[at] = static_cast<std::uint8_t>(pair);
+  s.counters[at + 1] = static_cast<std::uint8_t>(pair >> 8);
+}
+
+PositionMemory::Counters PositionMemory::CountersOf(const Slot& s) const {
+  if ((s.info & 3) == kSpilled) {
+    std::uint32_t entry;
+    std::memcpy(&entry, s.counters.data(), 4);
+    return spilled_[entry];
   }
-}
-
-void PositionMemory::Insert(std::uint32_t index, std::uint64_t hash) {
-  const std::size_t mask = index_.size() - 1;
-  const auto tag = static_cast<std::uint32_t>(hash);
-  std::size_t slot = tag & mask;
-  while (index_[slot].entry != 0) slot = (slot + 1) & mask;
-  index_[slot] = {index + 1, tag};
-  ++indexed_;
-}
-
-void PositionMemory::Grow() {
-  std::vector<Slot> old;
-  old.swap(index_);
-  index_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-  indexed_ = 0;
-  // The tag holds every bit of the hash that picks a slot, so growing reads
-  // no record.
-  for (const Slot& s : old) {
-    if (s.entry != 0) Insert(s.entry - 1, s.tag);
+  // Two counters in each three bytes, read as words from the slot itself
+  // (the counters fill it to its end).
+  const auto* base = reinterpret_cast<const std::uint8_t*>(&s);
+  constexpr int kAt = offsetof(Slot, counters);
+  const std::uint64_t a = Load64(base + kAt), b = Load64(base + kAt + 6), c = Load64(base + kAt + 10);
+  const std::uint64_t three[6] = {a, a >> 24, b, b >> 24, c >> 16, c >> 40};
+  Counters out;
+  for (int p = 0; p < 6; ++p) {
+    out[2 * p] = static_cast<std::int32_t>(three[p] & 0xfff);
+    out[2 * p + 1] = static_cast<std::int32_t>(three[p] >> 12 & 0xfff);
   }
+  return out;
 }
 
-std::size_t PositionMemory::Lookup(const Key& key) const {
-  if (index_.empty()) return kNone;
-  const std::uint32_t entry = index_[Probe(key, Hash(key))].entry;
-  return entry == 0 ? kNone : entry - 1;
+void PositionMemory::SetCounters(Slot& s, const Counters& c) {
+  if ((s.info & 3) == kSpilled) {
+    std::uint32_t entry;
+    std::memcpy(&entry, s.counters.data(), 4);
+    spilled_[entry] = c;
+    return;
+  }
+  if (std::all_of(c.begin(), c.end(), [](std::int32_t v) { return v >= 0 && v <= kInlineMax; })) {
+    for (int k = 0; k < 12; ++k) SetInlineCounter(s, k, c[k]);
+    return;
+  }
+  const auto entry = static_cast<std::uint32_t>(spilled_.size());
+  spilled_.push_back(c);
+  s.counters.fill(0);
+  std::memcpy(s.counters.data(), &entry, 4);
+  s.info = static_cast<std::uint8_t>((s.info & ~3) | kSpilled);
+}
+
+bool PositionMemory::PackInline(const BrainRec& rec, Slot& slot) {
+  slot = Slot{};
+  for (int k = 0; k < 12; ++k) slot.key[k] = rec.Cells[kViewCells[k]];
+  slot.info = kInline;
+  for (int j = 1; j <= 6; ++j) {
+    const std::int32_t p = rec.Played[j], w = rec.Won[j];
+    if (p < 0 || p > kInlineMax || w < 0 || w > kInlineMax) return false;
+    SetInlineCounter(slot, j - 1, p);
+    SetInlineCounter(slot, j + 5, w);
+  }
+  return true;
+}
+
+void PositionMemory::PackCounters(Slot& slot, const std::uint16_t (&counters)[12]) {
+  for (int k = 0; k < 12; k += 2) {
+    const unsigned a = counters[k], b = counters[k + 1];
+    std::uint8_t* p = slot.counters.data() + k * 3 / 2;
+    p[0] = static_cast<std::uint8_t>(a);
+    p[1] = static_cast<std::uint8_t>(a >> 8 | b << 4);
+    p[2] = static_cast<std::uint8_t>(b >> 4);
+  }
+  slot.info = kInline;
+}
+
+BrainRec PositionMemory::ToRec(const Slot& s) const {
+  BrainRec rec;
+  for (int k = 0; k < 12; ++k) rec.Cells[kViewCells[k]] = s.key[k];
+  const Counters c = CountersOf(s);
+  for (int j = 1; j <= 6; ++j) {
+    rec.Played[j] = c[j - 1];
+    rec.Won[j] = c[j + 5];
+  }
+  rec.Mark = s.mark;
+  return rec;
+}
+
+const PositionMemory::Slot& PositionMemory::ListSlot(std::size_t i) const {
+  if (i >= order_.size()) return pending_[i - order_.size()];
+  const std::uint32_t at = order_[i];
+  return at & kShadow ? shadows_[at & ~kShadow] : table_.data()[at];
+}
+
+BrainRec PositionMemory::operator[](std::size_t i) const { return ToRec(ListSlot(i)); }
+
+void PositionMemory::Clear() { *this = PositionMemory(); }
+
+void PositionMemory::Reserve(std::size_t records) {
+  if (records > order_.size() + pending_.size()) pending_.reserve(records - order_.size());
 }
 
 void PositionMemory::Append(const BrainRec& rec) {
-  records_.push_back(rec);
-  records_.back().Mark = 0;
-  const Key key = KeyOf(rec);
-  const std::uint64_t hash = Hash(key);
-  // Load factor kept at or below one half, so probes stay short.
-  if ((indexed_ + 1) * 2 > index_.size()) Grow();
-  if (index_[Probe(key, hash)].entry == 0) Insert(static_cast<std::uint32_t>(records_.size() - 1), hash);
+  Slot slot;
+  if (PackInline(rec, slot)) {
+    pending_.push_back(slot);
+    return;
+  }
+  Counters c;
+  for (int j = 1; j <= 6; ++j) {
+    c[j - 1] = rec.Played[j];
+    c[j + 5] = rec.Won[j];
+  }
+  slot.counters.fill(0);
+  SetCounters(slot, c);
+  pending_.push_back(slot);
 }
 
-const BrainRec* PositionMemory::Find(const Cells& board, int turn) const {
-  const std::size_t at = Lookup(KeyOf(board, turn));
-  return at == kNone ? nullptr : &records_[at];
+std::size_t PositionMemory::Lookup(const Key& key, std::uint64_t hash) const {
+  const std::size_t capacity = table_.capacity();
+  if (capacity == 0) return kNone;
+  const Slot* slots = table_.data();
+  std::size_t at = Home(hash);
+  const int reach = slots[at].info >> 2;
+  for (int d = 0;; ++d) {
+    const Slot& s = slots[at];
+    if ((s.info & 3) == kEmpty) return kNone;
+    if (KeyOfSlot(s) == key) return at;
+    if (d >= reach && reach != kFarReach) return kNone;
+    if (++at == capacity) at = 0;
+  }
+}
+
+bool PositionMemory::Insert(const Slot& slot, std::uint64_t hash, std::size_t& at) {
+  const std::size_t capacity = table_.capacity();
+  Slot* slots = table_.data();
+  const std::size_t home = Home(hash);
+  at = home;
+  int d = 0;
+  for (; (slots[at].info & 3) != kEmpty; ++d) {
+    if (KeyOfSlot(slots[at]) == KeyOfSlot(slot)) return false;
+    if (++at == capacity) at = 0;
+  }
+  const std::uint8_t reach_here = slots[at].info & ~3;
+  slots[at] = slot;
+  slots[at].info = static_cast<std::uint8_t>((slot.info & 3) | reach_here);
+  const int reach = slots[home].info >> 2;
+  if (d > reach && reach != kFarReach)
+    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+  ++indexed_;
+  return true;
+}
+
+std::size_t PositionMemory::LookupOnce(const Key& key) const {
+  if (last_valid_ && last_key_ == key) return last_at_;
+  last_at_ = Lookup(key, Hash(key));
+  last_key_ = key;
+  last_valid_ = true;
+  return last_at_;
+}
+
+void PositionMemory::Prefetch(const Cells& board, int turn) const {
+  Settle();
+  if (table_.capacity() == 0) return;
+  __builtin_prefetch(table_.data() + Home(Hash(KeyOf(board, turn))));
+}
+
+void PositionMemory::Rebuild(std::size_t capacity) {
+  last_valid_ = false;
+  Table old = std::move(table_);
+  table_ = Table(capacity);
+  indexed_ = 0;
+  marked_.clear();
+  // The old table is read front to back, which the hardware fetches ahead
+  // by itself; each record's new slot is fetched while the ones before it
+  // are placed, and its number left in the old slot for the list below.
+  // The keys are distinct already.
+  constexpr std::size_t kAhead = 16;
+  struct Moving {
+    std::size_t from;
+    std::uint64_t hash;
+  };
+  Moving ring[kAhead];
+  std::size_t queued = 0, placed = 0;
+  auto place = [&](const Moving& m) {
+    Slot& s = old.data()[m.from];
+    std::size_t at;
+    Insert(s, m.hash, at);
+    if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
+    const auto to = static_cast<std::uint32_t>(at);
+    std::memcpy(s.counters.data(), &to, 4);
+    ++placed;
+  };
+  for (std::size_t from = 0; from < old.capacity(); ++from) {
+    if ((old.data()[from].info & 3) == kEmpty) continue;
+    const std::uint64_t hash = Hash(KeyOfSlot(old.data()[from]));
+    __builtin_prefetch(table_.data() + Home(hash), 1);
+    if (queued - placed == kAhead) place(ring[placed % kAhead]);
+    ring[queued++ % kAhead] = {from, hash};
+  }
+  while (placed < queued) place(ring[placed % kAhead]);
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i + kAhead < order_.size() && (order_[i + kAhead] & kShadow) == 0)
+      __builtin_prefetch(old.data() + order_[i + kAhead]);
+    std::uint32_t& entry = order_[i];
+    if (entry & kShadow) continue;
+    std::memcpy(&entry, old.data()[entry].counters.data(), 4);
+  }
+}
+
+void PositionMemory::Settle() const {
+  if (pending_.empty()) return;
+  auto& self = const_cast<PositionMemory&>(*this);
+  last_valid_ = false;
+  const std::size_t wanted = indexed_ + pending_.size();
+  if (static_cast<double>(wanted) > kMaxLoad * static_cast<double>(table_.capacity())) {
+    // Doubled at least, so that play appending one record at a time
+    // rebuilds the table seldom.
+    const auto sized = static_cast<std::size_t>(static_cast<double>(wanted) / kSizedLoad) + 1;
+    self.Rebuild(std::max(sized, table_.capacity() * 2));
+  }
+  // Each record's slot is fetched while the records before it are placed.
+  constexpr std::size_t kAhead = 16;
+  std::uint64_t hashes[kAhead];
+  const std::size_t n = pending_.size();
+  auto start = [&](std::size_t i) {
+    hashes[i % kAhead] = Hash(KeyOfSlot(pending_[i]));
+    __builtin_prefetch(table_.data() + Home(hashes[i % kAhead]), 1);
+  };
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) start(i);
+  order_.reserve(order_.size() + n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t hash = hashes[i % kAhead];
+    if (i + kAhead < n) start(i + kAhead);
+    std::size_t at;
+    if (self.Insert(pending_[i], hash, at)) {
+      order_.push_back(static_cast<std::uint32_t>(at));
+    } else {
+      order_.push_back(kShadow | static_cast<std::uint32_t>(shadows_.size()));
+      shadows_.push_back(pending_[i]);
+    }
+  }
+  decltype(pending_)().swap(pending_);
+}
+
+std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {
+  Settle();
+  const std::size_t at = LookupOnce(KeyOf(board, turn));
+  if (at == kNone) return std::nullopt;
+  return ToRec(table_.data()[at]);
 }
 
 void PositionMemory::Record(const Cells& board, int turn, int pos) {
+  Settle();
   const Key key = KeyOf(board, turn);
-  std::size_t at = Lookup(key);
+  std::size_t at = LookupOnce(key);
   if (at == kNone) {
-    BrainRec fresh;
-    for (int k = 0; k < 12; ++k) fresh.Cells[kViewCells[k]] = key[k];
-    Append(fresh);
-    at = records_.size() - 1;
+    const std::uint64_t hash = Hash(key);
+    last_valid_ = false;
+    Slot fresh{};
+    PutKey(fresh, key);
+    fresh.info = kInline;
+    if (static_cast<double>(indexed_ + 1) > kMaxLoad * static_cast<double>(table_.capacity())) {
+      pending_.push_back(fresh);
+      Settle();
+      at = Lookup(key, hash);
+    } else {
+      Insert(fresh, hash, at);
+      order_.push_back(static_cast<std::uint32_t>(at));
+    }
   }
-  BrainRec& rec = records_[at];
-  if (rec.Mark == 0) marked_.push_back(static_cast<std::uint32_t>(at));
-  rec.Mark = turn == 1 ? -pos : pos - 7;
+  Slot& s = table_.data()[at];
+  if (s.mark == 0) marked_.push_back(static_cast<std::uint32_t>(at));
+  s.mark = static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7);
 }
 
 int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
-  const BrainRec* rec = Find(board, turn);
-  if (rec == nullptr) return pit;
+  Settle();
+  const std::size_t at = LookupOnce(KeyOf(board, turn));
+  if (at == kNone) return pit;
+  const Counters c = CountersOf(table_.data()[at]);
   // Best ratio as a fraction, compared exactly: equal ratios are equal and
   // the smaller move stays.
   std::int64_t best_won = 0, best_played = 1;
   int chosen = 0;
   for (int j = 1; j <= 6; ++j) {
-    if (rec->Played[j] <= 0) continue;
+    const std::int64_t played = c[j - 1], won = c[j + 5];
+    if (played <= 0) continue;
     // A move whose pit is empty here can only come from a file that does
     // not match the play that built it; it cannot be started.
     if (board[ViewCell(j, turn)] == 0) continue;
-    if (std::int64_t{rec->Won[j]} * best_played > best_won * std::int64_t{rec->Played[j]}) {
-      best_won = rec->Won[j];
-      best_played = rec->Played[j];
+    if (won * best_played > best_won * played) {
+      best_won = won;
+      best_played = played;
       chosen = j;
     }
   }
@@ -138,21 +454,30 @@ int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
 
 void PositionMemory::Credit(const Cells& board) {
   for (std::uint32_t at : marked_) {
-    BrainRec& rec = records_[at];
-    const std::int32_t m = rec.Mark;
+    Slot& s = table_.data()[at];
+    const int m = s.mark;
     if (m == 0) continue;
     const int j = m < 0 ? -m : m;
-    ++rec.Played[j];
-    if (m < 0 && board[kStore1] >= board[kStore2]) ++rec.Won[j];
-    if (m > 0 && board[kStore2] >= board[kStore1]) ++rec.Won[j];
-    rec.Mark = 0;
+    s.mark = 0;
+    if (j > 6) continue;  // no move of a side's view: nothing to credit
+    Counters c = CountersOf(s);
+    ++c[j - 1];
+    if (m < 0 && board[kStore1] >= board[kStore2]) ++c[j + 5];
+    if (m > 0 && board[kStore2] >= board[kStore1]) ++c[j + 5];
+    SetCounters(s, c);
   }
   marked_.clear();
 }
 
 void PositionMemory::ClearMarks() {
-  for (std::uint32_t at : marked_) records_[at].Mark = 0;
+  for (std::uint32_t at : marked_) table_.data()[at].mark = 0;
   marked_.clear();
+}
+
+std::size_t PositionMemory::BytesHeld() const {
+  return table_.capacity() * sizeof(Slot) + order_.capacity() * sizeof(std::uint32_t) +
+         (shadows_.capacity() + pending_.capacity()) * sizeof(Slot) + spilled_.capacity() * sizeof(Counters) +
+         marked_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace quorin

@@ -61,8 +61,8 @@ ButtonBlock WhyButtonUnavailable(const GameState& s, int region) {
 }
 
 bool Session::StartGame(GameMode mode) {
-  // As the menu allows it: no game on, no seed moving.
-  if (mode == GameMode::kNone || s_.Turn != kTurnNone || s_.SowStep != 0) return false;
+  // As the menu allows it: no game on, no seed moving, the memory here.
+  if (mode == GameMode::kNone || s_.Turn != kTurnNone || s_.SowStep != 0 || s_.MemoryLoading) return false;
   if (mode != GameMode::kSecondCopy) {
     quorin::StartGame(s_, mode);
     return true;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -42,6 +43,11 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
@@ -59,44 +65,52 @@ std::string TooLarge(std::uint64_t size) {
   return "it is " + std::to_string(size) + " bytes, more than any memory file can be (the limit is 1 GiB)";
 }
 
-// The bytes of the regular file `file`, up to kMaxMemoryFileBytes; nullopt
-// with `why` when they cannot be had.
-std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, int& open_error, std::string& why) {
-  // Never blocks: a named pipe under the file's name must not hang start-up.
+// Opens `file` to be read as a memory: a regular file below the size
+// limit, opened without blocking so that a named pipe under the file's name
+// cannot hang start-up. -1 with `why` otherwise, and `open_error` when the
+// open itself failed. Nothing is read or reserved before these checks.
+int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, std::string& why) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     open_error = errno;
     why = std::string("it cannot be opened: ") + std::strerror(errno);
-    return std::nullopt;
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
     why = std::string("it cannot be examined: ") + std::strerror(errno);
-    return std::nullopt;
+    return -1;
   }
   if (!S_ISREG(st.st_mode)) {
     why = "it is " + std::string(KindOf(st.st_mode)) + ", not a regular file";
-    return std::nullopt;
+    return -1;
   }
-  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  size = static_cast<std::uint64_t>(st.st_size);
   if (size >= kMaxMemoryFileBytes) {
     why = TooLarge(size);
-    return std::nullopt;
+    return -1;
   }
+  return fd.Release();
+}
+
+// The bytes of the regular file `file`, up to kMaxMemoryFileBytes; nullopt
+// with `why` when they cannot be had.
+std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, std::string& why) {
+  int open_error = 0;
+  std::uint64_t size = 0;
+  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  if (fd.get() < 0) return std::nullopt;
   try {
     std::vector<std::uint8_t> bytes(size);
+    FdSource source(fd.get());
     std::size_t have = 0;
     for (;;) {
       // A file that grows meanwhile is read up to the limit.
       if (have == bytes.size()) bytes.resize(std::min<std::uint64_t>(have + (1 << 16), kMaxMemoryFileBytes));
-      if (have == kMaxMemoryFileBytes) {
-        why = TooLarge(have);
-        return std::nullopt;
-      }
-      const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
-      if (n < 0 && errno == EINTR) continue;
+      const std::ptrdiff_t n = source.Read(bytes.data() + have, bytes.size() - have);
       if (n < 0) {
-        why = std::string("it could not be read: ") + std::strerror(errno);
+        why = source.TooLarge() ? TooLarge(source.BytesRead())
+                                : std::string("it could not be read: ") + std::strerror(errno);
         return std::nullopt;
       }
       if (n == 0) break;
@@ -110,30 +124,68 @@ std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, i
   }
 }
 
+std::string NotRead(const fs::path& file, const std::string& why) {
+  return "The memory file " + Quoted(file) + " was not read: " + why + ". It is left as it is.";
+}
+
+// Opens `file` and decodes it with `decode` (given the source and the file's
+// size) as LoadMemoryFile describes, reporting what it says; `taken` tells
+// how many records were taken.
+template <class Decode, class Count>
+MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode&& decode, Count&& taken) {
+  int open_error = 0;
+  std::uint64_t size = 0;
+  std::string why;
+  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  if (fd.get() < 0) {
+    if (open_error == ENOENT) return MemoryFileState::kAbsent;  // no memory yet: start afresh
+    report.Report(NotRead(file, why));
+    return MemoryFileState::kUnread;
+  }
+  FdSource source(fd.get());
+  DecodeOutcome outcome;
+  try {
+    outcome = decode(source, static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    report.Report(NotRead(file, "there is not enough memory to hold its records"));
+    return MemoryFileState::kUnread;
+  }
+  if (outcome.read_error != 0) {
+    report.Report(NotRead(file, source.TooLarge() ? TooLarge(source.BytesRead())
+                                                  : std::string("it could not be read: ") +
+                                                        std::strerror(outcome.read_error)));
+    return MemoryFileState::kUnread;
+  }
+  if (!outcome.damage) return MemoryFileState::kWhole;
+  report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(taken()) +
+                " read from it.");
+  return MemoryFileState::kDamaged;
+}
+
 }  // namespace
+
+std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, into, max);
+    if (n < 0 && errno == EINTR) continue;
+    if (n > 0) read_ += static_cast<std::uint64_t>(n);
+    if (read_ >= kMaxMemoryFileBytes) {
+      too_large_ = true;
+      errno = EFBIG;
+      return -1;
+    }
+    return n;
+  }
+}
 
 MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report) {
   brain.Clear();
-  int open_error = 0;
-  std::string why;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(file, open_error, why);
-  if (!bytes) {
-    if (open_error == ENOENT) return MemoryFileState::kAbsent;  // no memory yet: start afresh
-    report.Report("The memory file " + Quoted(file) + " was not read: " + why + ". It is left as it is.");
-    return MemoryFileState::kUnread;
-  }
-  try {
-    const DecodeOutcome outcome = DecodeBrain(*bytes, brain);
-    if (!outcome.damage) return MemoryFileState::kWhole;
-    report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(brain.size()) +
-                  " read from it.");
-    return MemoryFileState::kDamaged;
-  } catch (const std::bad_alloc&) {
-    brain.Clear();
-    report.Report("The memory file " + Quoted(file) +
-                  " was not read: there is not enough memory to hold its records. It is left as it is.");
-    return MemoryFileState::kUnread;
-  }
+  const MemoryFileState state = ReadMemoryFile(
+      file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
+      [&] { return brain.size(); });
+  // What was read of a file that is not used is not used either.
+  if (state == MemoryFileState::kUnread) brain.Clear();
+  return state;
 }
 
 bool LoadBrain(PositionMemory& brain, const fs::path& file, ErrorReport& report) {
@@ -141,7 +193,25 @@ bool LoadBrain(PositionMemory& brain, const fs::path& file, ErrorReport& report)
   return state == MemoryFileState::kAbsent || state == MemoryFileState::kWhole;
 }
 
+MemoryFileState ReadRecordStrings(const fs::path& file, const RecordStringSink& sink, ErrorReport& report) {
+  std::size_t taken = 0;
+  return ReadMemoryFile(
+      file, report,
+      [&](ByteSource& source, std::size_t) {
+        return DecodeRecordStrings(source, [&](std::string_view record) {
+          ++taken;
+          sink(record);
+        });
+      },
+      [&] { return taken; });
+}
+
 bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& report, FileCalls& calls) {
+  return SavePackedFile(EncodeBrain(brain), file, report, calls);
+}
+
+bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const fs::path& file, ErrorReport& report,
+                    FileCalls& calls) {
   auto fail = [&](const std::string& why) {
     report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + why +
                   ". The previous file was left as it was.");
@@ -164,7 +234,6 @@ bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& r
     return fail_errno("opening it for writing", errno);
   }
 
-  const std::vector<std::uint8_t> bytes = EncodeBrain(brain);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // The replacement keeps the old file's permissions.
   const std::optional<unsigned> mode = exists ? std::optional<unsigned>(old.st_mode & 07777) : std::nullopt;
@@ -211,9 +280,8 @@ bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& re
     name = copy.string() + "-" + std::to_string(n);
   }
   // Where the file system has no second names, a copy.
-  int open_error = 0;
   std::string why;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(*source, open_error, why);
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(*source, why);
   if (!bytes) return fail(why);
   const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   for (int n = 2;; ++n) {

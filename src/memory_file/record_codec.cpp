@@ -4,6 +4,7 @@
 #include "quorin/memory_file/record_codec.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -51,59 +52,43 @@ constexpr std::array<Code, N> FieldCodes() {
 constexpr auto kCellCodes = FieldCodes<100, 2>();      // at most 10 bits
 constexpr auto kCounterCodes = FieldCodes<1000, 3>();  // at most 15 bits
 
-// Decoding: the lowest five bits always hold a whole digit code, the lowest
-// ten a whole pair, so one look-up per pair and one per digit is enough.
-struct Decoded {
-  std::uint8_t value;
+constexpr std::size_t kMaxRecordBits = kRecordDigits * 5;
+
+// Decoding. The digit codes are read through a table on the next ten bits
+// of the stream, which always hold at least one whole code: each entry gives
+// every whole digit code among them (at most eight) and the bits they take,
+// so most steps take several digits at once (a trained memory is mostly
+// "0" digits, one bit each). Digits are gathered first and cut into records
+// of 60 afterwards, so the stream's loop knows nothing of fields.
+struct alignas(16) DigitRun {
+  std::uint8_t digits[12];  // ten at most; copied as twelve
+  std::uint8_t count;
   std::uint8_t length;
 };
 
-constexpr Decoded DecodeDigit(unsigned bits) {
-  if ((bits & 1) == 0) return {0, 1};
-  if ((bits & 3) == 3) return {1, 2};
-  return {static_cast<std::uint8_t>(2 + ((bits >> 2) & 7)), 5};
+constexpr int DigitLength(unsigned bits) { return (bits & 1) == 0 ? 1 : (bits & 3) == 3 ? 2 : 5; }
+constexpr int DigitCodeLength(int digit) { return digit == 0 ? 1 : digit == 1 ? 2 : 5; }
+constexpr int DigitValue(unsigned bits) {
+  return (bits & 1) == 0 ? 0 : (bits & 3) == 3 ? 1 : 2 + static_cast<int>((bits >> 2) & 7);
 }
 
-constexpr std::array<Decoded, 32> kDigitTable = [] {
-  std::array<Decoded, 32> t{};
-  for (unsigned i = 0; i < 32; ++i) t[i] = DecodeDigit(i);
-  return t;
-}();
-
-constexpr std::array<Decoded, 1024> kPairTable = [] {
-  std::array<Decoded, 1024> t{};
-  for (unsigned i = 0; i < 1024; ++i) {
-    const Decoded a = DecodeDigit(i);
-    const Decoded b = DecodeDigit(i >> a.length);
-    t[i] = {static_cast<std::uint8_t>(a.value * 10 + b.value), static_cast<std::uint8_t>(a.length + b.length)};
-  }
-  return t;
-}();
-
-// A counter whose three codes fit in ten bits (most do: counters are mostly
-// small) in one look-up; length 0 where they do not.
-struct DecodedCounter {
-  std::uint16_t value;
-  std::uint8_t length;
-};
-
-constexpr std::array<DecodedCounter, 1024> kCounterTable = [] {
-  std::array<DecodedCounter, 1024> t{};
-  for (unsigned i = 0; i < 1024; ++i) {
-    const Decoded pair = kPairTable[i];
-    const Decoded last = DecodeDigit(i >> pair.length);
-    if (pair.length + last.length <= 10) {
-      t[i] = {static_cast<std::uint16_t>(pair.value * 10 + last.value),
-              static_cast<std::uint8_t>(pair.length + last.length)};
+constexpr int kRunBits = 10;
+constexpr std::array<DigitRun, 1 << kRunBits> kRunTable = [] {
+  std::array<DigitRun, 1 << kRunBits> t{};
+  for (unsigned i = 0; i < t.size(); ++i) {
+    int used = 0, count = 0;
+    while (count < 10) {
+      const unsigned rest = i >> used;
+      const int length = DigitLength(rest);
+      if (used + length > kRunBits) break;
+      t[i].digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+      used += length;
     }
+    t[i].count = static_cast<std::uint8_t>(count);
+    t[i].length = static_cast<std::uint8_t>(used);
   }
   return t;
 }();
-
-constexpr std::size_t kMaxRecordBits = kRecordDigits * 5;
-// Bytes a record may span from its first byte, and the eight-byte load at
-// its far end.
-constexpr std::size_t kRecordReach = kMaxRecordBits / 8 + 1 + 8;
 
 std::uint64_t Load64(const std::uint8_t* p) {
   std::uint64_t w;
@@ -112,60 +97,22 @@ std::uint64_t Load64(const std::uint8_t* p) {
   return w;
 }
 
-// Decodes one record string starting at bit `pos` of `data`, which must be
-// readable for kRecordReach bytes from byte pos / 8. Returns the bit after it.
-// One load serves several fields: a field's code takes at most 15 bits.
-std::size_t DecodeRecord(const std::uint8_t* data, std::size_t pos, BrainRec& rec) {
-  std::uint64_t w = 0;
-  int held = 0;
-  auto refill = [&] {
-    if (held < 15) {
-      w = Load64(data + (pos >> 3)) >> (pos & 7);
-      held = 64 - static_cast<int>(pos & 7);
-    }
-  };
-  auto consume = [&](int length) {
-    w >>= length;
-    held -= length;
-    pos += static_cast<std::size_t>(length);
-  };
-  for (int k = 0; k < 12; ++k) {
-    refill();
-    const Decoded pair = kPairTable[w & 1023];
-    rec.Cells[kStoredCells[k]] = pair.value;
-    consume(pair.length);
-  }
-  for (int k = 0; k < 12; ++k) {
-    refill();
-    std::int32_t value;
-    const DecodedCounter whole = kCounterTable[w & 1023];
-    if (whole.length != 0) {
-      value = whole.value;
-      consume(whole.length);
-    } else {
-      const Decoded pair = kPairTable[w & 1023];
-      const Decoded last = kDigitTable[(w >> pair.length) & 31];
-      value = pair.value * 10 + last.value;
-      consume(pair.length + last.length);
-    }
-    if (k < 6) {
-      rec.Played[k + 1] = value;
-    } else {
-      rec.Won[k - 5] = value;
-    }
-  }
-  return pos;
-}
-
-bool AllZero(const BrainRec& rec) {
-  for (int c : kStoredCells)
-    if (rec.Cells[c] != 0) return false;
-  for (int j = 1; j <= 6; ++j)
-    if (rec.Played[j] != 0 || rec.Won[j] != 0) return false;
-  return true;
-}
-
 std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
+
+BrainRec RecordFromDigits(const std::uint8_t* d) {
+  BrainRec rec;
+  for (int k = 0; k < 12; ++k) rec.Cells[kStoredCells[k]] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
+  for (int k = 0; k < 12; ++k) {
+    const std::uint8_t* c = d + 24 + 3 * k;
+    const std::int32_t v = c[0] * 100 + c[1] * 10 + c[2];
+    if (k < 6) {
+      rec.Played[k + 1] = v;
+    } else {
+      rec.Won[k - 5] = v;
+    }
+  }
+  return rec;
+}
 
 // Why `rec`, the record numbered `number`, cannot come from a game.
 std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
@@ -182,58 +129,173 @@ std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
   return why + "its counters are below 0";
 }
 
-// The packed form. A record of sixty "0" digits at the head is the writer's
-// guard against a first byte "0" (see EncodeBrain) and is no memory.
-std::optional<std::string> DecodePacked(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
-  const std::uint8_t* data = bytes.data();
-  const std::size_t size = bytes.size();
-  bool head = true;
-  std::size_t taken = 0;
-  std::optional<std::string> damage;
-  BrainRec rec;
-  auto take = [&] {
-    const bool guard = head && AllZero(rec);
-    head = false;
-    if (guard) return true;
-    if (!FromAGame(rec)) {
-      damage = NotFromAGame(rec, taken + 1);
-      return false;
-    }
-    ++taken;
-    sink(rec);
-    return true;
-  };
-  std::size_t pos = 0;
-  while ((pos >> 3) + kRecordReach <= size) {
-    pos = DecodeRecord(data, pos, rec);
-    if (!take()) return damage;
-  }
-  // The tail, zero-padded: a record that runs into the padding was cut off.
-  std::uint8_t tail[2 * kRecordReach] = {};
-  const std::size_t from = pos >> 3;
-  std::memcpy(tail, data + from, size - from);
-  const std::size_t tail_bits = (size - from) * 8;
-  pos &= 7;
-  while (pos + kRecordDigits <= tail_bits) {
-    pos = DecodeRecord(tail, pos, rec);
-    if (pos > tail_bits) break;
-    if (!take()) return damage;
-  }
-  // A record cut short is dropped. Its missing digits read as zeros, which
-  // only lower what it holds, so one cut from a game's record still passes;
-  // one that fails was no record to begin with (a text file, say).
-  if (pos > tail_bits && !(head && AllZero(rec)) && !FromAGame(rec)) return NotFromAGame(rec, taken + 1);
-  return damage;
+// The damage of the packed record at `d`, numbered `number`: rare, so kept
+// out of the reader's loop.
+[[gnu::noinline, gnu::cold]] std::string DamageAt(const std::uint8_t* d, std::size_t number) {
+  return NotFromAGame(RecordFromDigits(d), number);
 }
 
-// The legacy text form: 62 characters and a line end a record.
-std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
-  const std::size_t size = bytes.size();
-  std::size_t at = 0;
+// FromAGame on a packed record's 60 digits, without building the record.
+bool DigitsFromAGame(const std::uint8_t* d) {
+  // The cells' 24 digits as three words; four cells add up in each 16-bit
+  // lane (at most 297 there), and one multiply adds the lanes.
+  constexpr std::uint64_t kLow = 0x00ff00ff00ff00ffULL;
+  const std::uint64_t a = Load64(d), b = Load64(d + 8), c = Load64(d + 16);
+  const std::uint64_t tens = (a & kLow) + (b & kLow) + (c & kLow);
+  const std::uint64_t ones = (a >> 8 & kLow) + (b >> 8 & kLow) + (c >> 8 & kLow);
+  const auto seeds = static_cast<int>(((tens * 10 + ones) * 0x0001000100010001ULL) >> 48);
+  if (seeds > kSeedsInGame) return false;
+  for (int j = 0; j < 6; ++j) {
+    const std::uint8_t* played = d + 24 + 3 * j;
+    const std::uint8_t* won = played + 18;
+    if (won[0] * 100 + won[1] * 10 + won[2] > played[0] * 100 + played[1] * 10 + played[2]) return false;
+  }
+  return true;
+}
+
+// Reads a source in large pieces, keeping what is not used yet.
+class Buffered {
+ public:
+  explicit Buffered(ByteSource& source) : source_(source), buf_(kPiece + kSlack) {}
+
+  // Makes at least `want` bytes available from position at(), fewer only at
+  // the end of the source. False on a read error.
+  bool Fill(std::size_t want) {
+    if (avail() >= want || eof_) return true;
+    if (at_ > 0) {
+      std::memmove(buf_.data(), buf_.data() + at_, avail());
+      filled_ -= at_;
+      at_ = 0;
+    }
+    while (!eof_ && filled_ < kPiece) {
+      const std::ptrdiff_t n = source_.Read(buf_.data() + filled_, kPiece - filled_);
+      if (n < 0) {
+        error_ = errno;
+        eof_ = true;
+        return false;
+      }
+      if (n == 0) eof_ = true;
+      filled_ += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  const std::uint8_t* data() const { return buf_.data() + at_; }
+  std::size_t avail() const { return filled_ - at_; }
+  void Consume(std::size_t n) { at_ += n; }
+  bool eof() const { return eof_; }
+  int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kPiece = 1 << 20;
+  static constexpr std::size_t kSlack = 16;
+  ByteSource& source_;
+  std::vector<std::uint8_t> buf_;
+  std::size_t at_ = 0, filled_ = 0;
+  bool eof_ = false;
+  int error_ = 0;
+};
+
+// The packed form: every whole record's 60 digits to `take`, in order, up
+// to the first record no game can make, which is the damage returned. A
+// record of sixty "0" digits at the head is the writer's guard against a
+// first byte "0" (see EncodeBrain) and is no memory.
+template <class Take>
+std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
+  constexpr std::size_t kBatch = 64;  // records cut from the digits at a time
+  std::uint8_t digits[kRecordDigits * kBatch + 5 * 10 + 12];
+  std::size_t count = 0;
+  std::size_t taken = 0;
+  bool head = true;
+  std::optional<std::string> damage;
+  // False once the damage is met.
+  auto cut = [&] {
+    std::size_t r = 0;
+    for (; r + kRecordDigits <= count; r += kRecordDigits) {
+      const std::uint8_t* d = digits + r;
+      if (head && std::all_of(d, d + kRecordDigits, [](std::uint8_t x) { return x == 0; })) {
+        head = false;
+        continue;
+      }
+      head = false;
+      if (!DigitsFromAGame(d)) [[unlikely]] {
+        damage = DamageAt(d, taken + 1);
+        return false;
+      }
+      ++taken;
+      take(d);
+    }
+    std::memmove(digits, digits + r, count - r);
+    count -= r;
+    return true;
+  };
+  unsigned shift = 0;  // bits of in.data()[0] already used
+  for (;;) {
+    if (!in.Fill(4096)) return std::nullopt;
+    const std::uint8_t* data = in.data();
+    const std::size_t avail = in.avail();
+    std::size_t bit = shift;
+    // Eight bytes from `bit`'s byte hold 57 bits at least: five steps of at
+    // most ten bits each.
+    while ((bit >> 3) + 8 <= avail) {
+      std::uint64_t w = Load64(data + (bit >> 3)) >> (bit & 7);
+      for (int step = 0; step < 5; ++step) {
+        const DigitRun& run = kRunTable[w & ((1u << kRunBits) - 1)];
+        std::memcpy(digits + count, run.digits, 12);
+        count += run.count;
+        w >>= run.length;
+        bit += run.length;
+      }
+      if (count >= kRecordDigits * kBatch && !cut()) return damage;
+    }
+    in.Consume(bit >> 3);
+    shift = static_cast<unsigned>(bit & 7);
+    if (!in.eof()) continue;
+    // The last bytes, one code at a time: a code cut off by the end is
+    // dropped, and so is a record left incomplete.
+    const std::size_t total = in.avail() * 8;
+    std::uint8_t tail[16] = {};
+    std::memcpy(tail, in.data(), in.avail());
+    bit = shift;
+    while (bit < total) {
+      const unsigned rest = static_cast<unsigned>(Load64(tail + (bit >> 3)) >> (bit & 7));
+      const int length = DigitLength(rest);
+      if (bit + static_cast<std::size_t>(length) > total) break;
+      digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+      bit += static_cast<std::size_t>(length);
+      if (count == kRecordDigits && !cut()) return damage;
+    }
+    if (!cut()) return damage;
+    // The incomplete record is dropped. One that had 60 bits or more left
+    // when it began is checked as it reads with zeros after the end: that
+    // only lowers what a record cut from a game holds, so such a record
+    // still passes; one that fails was no record to begin with (a text
+    // file, say).
+    std::size_t record_bits = total - bit;
+    for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::size_t>(DigitCodeLength(digits[k]));
+    if (count > 0 && record_bits >= kRecordDigits) {
+      // The code the end cut off, with zeros for its missing bits; after it
+      // every code is a "0".
+      if (bit < total) {
+        const unsigned rest = static_cast<unsigned>(Load64(tail + (bit >> 3)) >> (bit & 7));
+        digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+      }
+      std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
+      if (!DigitsFromAGame(digits)) return DamageAt(digits, taken + 1);
+    }
+    return std::nullopt;
+  }
+}
+
+// The legacy text form: 62 characters and a line end a record. Returns the
+// damage met, if any.
+template <class Take>
+std::optional<std::string> DecodeLegacy(Buffered& in, Take&& take) {
+  std::size_t number = 0;
   do {
-    const std::size_t number = at / kLegacyRecordBytes + 1;
-    if (size - at < kLegacyRecordText) return "it ends inside " + RecordNumber(number);
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data() + at), kLegacyRecordText);
+    ++number;
+    if (!in.Fill(kLegacyRecordBytes)) return std::nullopt;
+    if (in.avail() < kLegacyRecordText) return "it ends inside " + RecordNumber(number);
+    const std::string_view text(reinterpret_cast<const char*>(in.data()), kLegacyRecordText);
     BrainRec rec;
     std::string_view bad;
     if (!SetListFrom(rec, text, true, &bad)) {
@@ -243,12 +305,49 @@ std::optional<std::string> DecodeLegacy(std::span<const std::uint8_t> bytes, con
     }
     if (!FromAGame(rec)) return NotFromAGame(rec, number);
     // Its text is whole; only the line end is missing. The record is kept.
-    sink(rec);
-    if (size - at < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
-    at += kLegacyRecordBytes;
-  } while (at < size);
+    take(rec);
+    if (in.avail() < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
+    in.Consume(kLegacyRecordBytes);
+    if (!in.Fill(1)) return std::nullopt;
+  } while (in.avail() > 0);
   return std::nullopt;
 }
+
+// Either form: packed records as digits to `digits`, legacy ones as records
+// to `record`.
+template <class Digits, class Record>
+DecodeOutcome Decode(ByteSource& source, Digits&& digits, Record&& record) {
+  DecodeOutcome outcome;
+  Buffered in(source);
+  if (in.Fill(1) && in.avail() == 0) {
+    outcome.damage = "it is empty";
+    return outcome;
+  }
+  if (in.avail() > 0) {
+    outcome.text_brain = in.data()[0] == '0';
+    if (outcome.text_brain) {
+      outcome.damage = DecodeLegacy(in, record);
+    } else {
+      outcome.damage = DecodePacked(in, digits);
+    }
+  }
+  outcome.read_error = in.error();
+  return outcome;
+}
+
+class SpanSource final : public ByteSource {
+ public:
+  explicit SpanSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override {
+    const std::size_t n = std::min(max, bytes_.size());
+    if (n > 0) std::memcpy(into, bytes_.data(), n);
+    bytes_ = bytes_.subspan(n);
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+};
 
 bool ParseField(std::string_view field, std::int32_t& value) {
   const std::optional<std::int32_t> v = ParseDecimal<std::int32_t>(field);
@@ -431,12 +530,14 @@ void PackedWriter::Finish() {
   pending_count_ = 0;
 }
 
-std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain) {
-  std::vector<std::uint8_t> out;
-  out.reserve(brain.size() * 16 + 64);  // about what a trained memory takes
-  PackedWriter writer(out);
-  auto first = std::find_if(brain.begin(), brain.end(), PassesSaveFilter);
-  if (first != brain.end()) {
+PackedFileEncoder::PackedFileEncoder(std::size_t records_hint) : writer_(out_) {
+  out_.reserve(records_hint * 16 + 64);  // about what a trained memory takes
+}
+
+void PackedFileEncoder::Add(const BrainRec& rec) {
+  if (!PassesSaveFilter(rec)) return;
+  if (first_) {
+    first_ = false;
     // A file that began with the byte "0" would be taken for the legacy
     // text form. Such a file gets a record of sixty "0" digits in front:
     // sixty zero bits, so its first byte is 0. That record holds no seeds,
@@ -446,33 +547,74 @@ std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain) {
     // legacy file can begin so (one of play begins with the start position).
     std::vector<std::uint8_t> probe;
     PackedWriter head(probe);
-    head.WriteRecord(*first);
+    head.WriteRecord(rec);
     head.Finish();
     if (probe[0] == '0') {
-      for (std::size_t k = 0; k < kRecordDigits; ++k) writer.WriteBATE(0);
+      for (std::size_t k = 0; k < kRecordDigits; ++k) writer_.WriteBATE(0);
     }
   }
-  for (auto it = first; it != brain.end(); ++it) {
-    if (PassesSaveFilter(*it)) writer.WriteRecord(*it);
-  }
-  writer.Finish();
-  return out;
+  writer_.WriteRecord(rec);
+}
+
+std::vector<std::uint8_t> PackedFileEncoder::Finish() {
+  writer_.Finish();
+  return std::move(out_);
+}
+
+std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain) {
+  PackedFileEncoder encoder(brain.size());
+  brain.ForEach([&](const BrainRec& rec) { encoder.Add(rec); });
+  return encoder.Finish();
+}
+
+DecodeOutcome DecodeRecords(ByteSource& source, const RecordSink& sink) {
+  return Decode(
+      source, [&](const std::uint8_t* d) { sink(RecordFromDigits(d)); }, [&](const BrainRec& rec) { sink(rec); });
 }
 
 DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSink& sink) {
-  DecodeOutcome outcome;
-  if (bytes.empty()) {
-    outcome.damage = "it is empty";
-    return outcome;
-  }
-  outcome.text_brain = bytes[0] == '0';
-  outcome.damage = outcome.text_brain ? DecodeLegacy(bytes, sink) : DecodePacked(bytes, sink);
+  SpanSource source(bytes);
+  return DecodeRecords(source, sink);
+}
+
+DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& sink) {
+  char text[kRecordDigits];
+  return Decode(
+      source,
+      [&](const std::uint8_t* d) {
+        // A packed record's digits are its record string as they stand.
+        for (std::size_t k = 0; k < kRecordDigits; ++k) text[k] = static_cast<char>('0' + d[k]);
+        sink(std::string_view(text, kRecordDigits));
+      },
+      [&](const BrainRec& rec) { sink(CreaStFrom(rec)); });
+}
+
+DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint) {
+  brain.Clear();
+  // Every record takes 60 bits at least.
+  if (size_hint > 0) brain.Reserve(size_hint * 8 / kRecordDigits + 1);
+  const DecodeOutcome outcome = Decode(
+      source,
+      [&](const std::uint8_t* d) {
+        PositionMemory::Slot slot{};
+        for (int k = 0; k < 12; ++k) slot.key[k] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
+        std::uint16_t counters[12];
+        for (int k = 0; k < 12; ++k) {
+          const std::uint8_t* c = d + 24 + 3 * k;
+          counters[k] = static_cast<std::uint16_t>(c[0] * 100 + c[1] * 10 + c[2]);
+        }
+        PositionMemory::PackCounters(slot, counters);
+        brain.AppendSlot(slot);
+      },
+      [&](const BrainRec& rec) { brain.Append(rec); });
+  // Indexed here, so that a memory read in the background is ready for play.
+  brain.Index();
   return outcome;
 }
 
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
-  brain.Clear();
-  return DecodeRecords(bytes, [&brain](const BrainRec& rec) { brain.Append(rec); });
+  SpanSource source(bytes);
+  return DecodeBrain(source, brain, bytes.size());
 }
 
 }  // namespace quorin

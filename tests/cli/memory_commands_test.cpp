@@ -430,6 +430,7 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
       {"cannot be opened, dump", shut, dump, "", true, 1, "cannot be opened: Permission denied"},
       {"a README, train", notes, train, "", false, 1, "is damaged: record 1 cannot come from a game"},
       {"a README, play", notes, play, "1 1,2\n", false, 1, "is damaged: record 1 cannot come from a game"},
+      {"a README, dump", notes, dump, "", false, 1, "is damaged: record 1 cannot come from a game"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

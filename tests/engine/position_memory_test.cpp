@@ -263,7 +263,8 @@ TEST(PositionMemory, OnlyTheFirstOfEqualRecordsCounts) {
   m.Append(second);
   ASSERT_EQ(m.size(), 2u);
   const Cells board = Board(kA, kB, 0, 0);
-  EXPECT_EQ(m.Find(board, 1), &m[0]);
+  ASSERT_TRUE(m.Find(board, 1));
+  EXPECT_EQ(m.Find(board, 1)->Played, m[0].Played);
   EXPECT_EQ(m.Choose(board, 1, 3), 3);  // the second's 4/4 is never consulted
   m.Record(board, 1, 5);
   EXPECT_EQ(m[0].Mark, -5);
@@ -286,14 +287,16 @@ TEST(PositionMemory, IndexFindsEveryRecordAsTheListGrows) {
     const BrainRec& r = key(i);
     Cells board{};
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) board[c] = r.Cells[c];
-    ASSERT_EQ(m.Find(board, 1), &m[static_cast<std::size_t>(i)]) << i;
+    const std::optional<BrainRec> found = m.Find(board, 1);
+    ASSERT_TRUE(found) << i;
+    ASSERT_EQ(found->Cells, m[static_cast<std::size_t>(i)].Cells) << i;
   }
   Cells absent{};
   absent[1] = 72;
-  EXPECT_EQ(m.Find(absent, 1), nullptr);
+  EXPECT_FALSE(m.Find(absent, 1));
   m.Clear();
   EXPECT_TRUE(m.empty());
-  EXPECT_EQ(m.Find(absent, 1), nullptr);
+  EXPECT_FALSE(m.Find(absent, 1));
 }
 
 TEST(PositionMemory, AppendedRecordsCarryNoMark) {
@@ -304,6 +307,58 @@ TEST(PositionMemory, AppendedRecordsCarryNoMark) {
   EXPECT_EQ(m[0].Mark, 0);
   m.Credit(Board(kA, kB, 0, 0));
   EXPECT_EQ(m[0].Played[3], 0);
+}
+
+
+TEST(PositionMemory, MarksAndOrderSurviveTheTableGrowingDuringPlay) {
+  // Records made one move at a time outgrow the table again and again; the
+  // marks set before each growth are still credited, and the list keeps
+  // the order the records were made in, a file's duplicate included.
+  PositionMemory m;
+  auto board = [](int i) { return Board({i % 50, i / 50 % 50, 1, 2, 3, 4}, {5, 6, 7, 8, i % 3, 1}, 0, 0); };
+  m.Append(Rec({0, 0, 1, 2, 3, 4}, {5, 6, 7, 8, 0, 1}));  // board(0) seen from side 1
+  m.Append(Rec({0, 0, 1, 2, 3, 4}, {5, 6, 7, 8, 0, 1}));  // its duplicate, never found
+  constexpr int kMoves = 3000;
+  for (int i = 0; i < kMoves; ++i) m.Record(board(i), 1, 3);
+  ASSERT_EQ(m.size(), static_cast<std::size_t>(kMoves) + 1);
+  ASSERT_EQ(m.MarkedCount(), static_cast<std::size_t>(kMoves));
+  Cells end{};
+  end[7] = 40;
+  m.Credit(end);
+  EXPECT_EQ(m[0].Played[3], 1);
+  EXPECT_EQ(m[1].Played[3], 0);
+  for (int i = 1; i < kMoves; ++i) {
+    const BrainRec r = m[static_cast<std::size_t>(i) + 1];
+    ASSERT_EQ(r.Cells[1], i % 50) << i;
+    ASSERT_EQ(r.Cells[2], i / 50 % 50) << i;
+    ASSERT_EQ(r.Won[3], 1) << i;
+    ASSERT_EQ(r.Mark, 0) << i;
+  }
+}
+
+TEST(PositionMemory, CountersKeepAnyValueAndGrowPastTheCompactRange) {
+  PositionMemory m;
+  BrainRec big = Rec(kA, kB);
+  big.Played = {0, 4095, 70000, 0, 5, 0, 2147483000};
+  big.Won = {0, 4095, 69999, 0, -3, 0, 1};
+  m.Append(big);
+  BrainRec edge = Rec(kB, kA);
+  edge.Played[1] = 4095;
+  edge.Won[1] = 4095;
+  m.Append(edge);
+  EXPECT_EQ(m[0].Played, big.Played);
+  EXPECT_EQ(m[0].Won, big.Won);
+  // Crediting carries a counter at the top of the compact range over it.
+  m.Record(Board(kB, kA, 0, 0), 1, 1);
+  Cells end{};
+  end[7] = 40;
+  m.Credit(end);
+  EXPECT_EQ(m[1].Played[1], 4096);
+  EXPECT_EQ(m[1].Won[1], 4096);
+  EXPECT_EQ(m[0].Played, big.Played);
+  const PositionMemory copy = m;
+  EXPECT_EQ(copy[1].Played[1], 4096);
+  EXPECT_EQ(copy.Choose(Board(kB, kA, 0, 0), 1, 6), 1);
 }
 
 }  // namespace

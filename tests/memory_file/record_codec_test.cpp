@@ -181,13 +181,17 @@ TEST(PackedForm, CutShortLosesOnlyTheIncompleteLastRecord) {
 TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
   const BrainRec crowded = RecordOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0}, {1}, {1});  // 81 seeds
   const BrainRec overwon = RecordOf({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {4, 2}, {3, 5});
-  auto packed = [](std::initializer_list<BrainRec> recs) {
+  auto packed = [](std::vector<BrainRec> recs) {
     Bytes out;
     PackedWriter w(out);
     for (const BrainRec& r : recs) w.WriteRecord(r);
     w.Finish();
     return out;
   };
+  // Damage well past the first piece the reader takes at a time.
+  std::vector<BrainRec> long_run(500, WorkedExampleRecord());
+  long_run.push_back(crowded);
+  long_run.insert(long_run.end(), 100, WorkedExampleRecord());
   const std::string readme = "# Quorin\n\nA small mancala board game with a computer that learns.\n";
   struct Case {
     const char* name;
@@ -202,6 +206,7 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
       {"crowded second", packed({WorkedExampleRecord(), crowded}), 1, "record 2 cannot come from a game: its pits hold 81"},
       {"won above played", packed({WorkedExampleRecord(), WorkedExampleRecord(), overwon}), 2,
        "record 3 cannot come from a game: move 2 was not lost in 5 of 2 games"},
+      {"crowded far in", packed(long_run), 500, "record 501 cannot come from a game: its pits hold 81"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,6 +216,11 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
     ASSERT_TRUE(out.damage);
     EXPECT_NE(out.damage->find(c.says), std::string::npos) << *out.damage;
     EXPECT_EQ(brain.size(), c.kept);
+    // Every reader stops there.
+    std::size_t taken = 0;
+    const DecodeOutcome records = DecodeRecords(c.bytes, [&taken](const BrainRec&) { ++taken; });
+    EXPECT_EQ(records.damage, out.damage);
+    EXPECT_EQ(taken, c.kept);
   }
   // Such records are never written, so what is written reads back whole.
   PositionMemory brain;

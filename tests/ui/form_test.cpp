@@ -15,17 +15,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QWindow>
 
 #include "quorin/engine/board_view.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
@@ -40,6 +44,15 @@ using quorin::ui::GetNShar;
 using quorin::ui::PitSeedPos;
 using quorin::ui::Point;
 using quorin::ui::RegionQuads;
+
+// Until the form has the memory its file holds (read on a thread of its
+// own), or a generous time has passed on a loaded machine.
+bool WaitForMemory(const TForm1& form) {
+  QDeadlineTimer deadline(60000);
+  while (form.MemoryLoading() && !deadline.hasExpired())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  return !form.MemoryLoading();
+}
 
 Point Centre(int region) {
   int sx = 0, sy = 0;
@@ -131,11 +144,12 @@ TEST_F(FormTest, StartsIdleAsTheBoardShapedWindow) {
   EXPECT_EQ(form_->windowTitle(), "Quorin v1.0");
   EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
   const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
-  EXPECT_EQ(form_->mask(), shape);
-  EXPECT_FALSE(form_->mask().contains(QPoint(0, 160)));
-  EXPECT_FALSE(form_->mask().contains(QPoint(200, 0)));
-  EXPECT_TRUE(form_->mask().contains(QPoint(1, 160)));
-  EXPECT_TRUE(form_->mask().contains(QPoint(465, 68)));
+  const QRegion window_shape = form_->windowHandle()->mask();
+  EXPECT_EQ(window_shape, shape);
+  EXPECT_FALSE(window_shape.contains(QPoint(0, 160)));
+  EXPECT_FALSE(window_shape.contains(QPoint(200, 0)));
+  EXPECT_TRUE(window_shape.contains(QPoint(1, 160)));
+  EXPECT_TRUE(window_shape.contains(QPoint(465, 68)));
   EXPECT_EQ(S().Turn, 0);
   EXPECT_EQ(S().SowStep, 0);
   EXPECT_EQ(S().CompMove, 0);
@@ -155,7 +169,7 @@ TEST_F(FormTest, AtScale2EveryPixelIsABlockAndTheMouseMapsBack) {
   EXPECT_EQ(big.size(), QSize(932, 636));
   const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
   EXPECT_EQ(big.Shape(), shape);
-  EXPECT_EQ(big.mask(), quorin::ui::ScaledUp(shape, 2));
+  EXPECT_EQ(big.windowHandle()->mask(), quorin::ui::ScaledUp(shape, 2));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(big.pos(), quorin::ui::CentredOrigin(screen, QSize(932, 636)));
 
@@ -543,6 +557,7 @@ TEST_F(FormTest, ADamagedMemoryFileIsReportedOnceTheWindowIsUp) {
   TForm1 form(OptionsFor(dir));
   EXPECT_TRUE(report_.messages.empty());
   form.show();
+  ASSERT_TRUE(WaitForMemory(form));
   QApplication::processEvents();
   ASSERT_EQ(report_.messages.size(), 1u);
   EXPECT_NE(report_.messages[0].find("dataqrn.dat"), std::string::npos);
@@ -564,7 +579,94 @@ TEST_F(FormTest, TheMemoryOutlivesTheWindow) {
   }
   EXPECT_TRUE(report_.messages.empty());
   TForm1 again(OptionsFor(dir));
+  ASSERT_TRUE(WaitForMemory(again));
   EXPECT_EQ(again.State().Brain.size(), 1u);
+}
+
+TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
+  QTemporaryDir dir;
+  quorin::PositionMemory brain;
+  quorin::BrainRec rec;
+  // 3000 positions a game can reach: never more than its 72 seeds.
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 1;
+  for (int k = 0; k < 3000; ++k) {
+    rec.Cells[1] = static_cast<std::uint8_t>(7 + k % 20);
+    rec.Cells[8] = static_cast<std::uint8_t>(k / 20 % 15);
+    rec.Cells[9] = static_cast<std::uint8_t>(k / 300);
+    rec.Played[1 + k % 6] = 1 + k % 5;
+    brain.Append(rec);
+  }
+  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(brain);
+  QFile file(dir.path() + "/dataqrn.dat");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  file.close();
+
+  TForm1 form(OptionsFor(dir));
+  form.show();
+  // The memory reaches the game only through the window's own events, none
+  // of which have run yet: it is still being read, whatever the thread did.
+  ASSERT_TRUE(form.MemoryLoading());
+  EXPECT_TRUE(form.State().Brain.empty());
+  EXPECT_GT(form.FramesShown(), 0);  // the idle board, before any tick
+  HoverAway();
+  form.Timer1Timer();
+  const QImage away = form.Frame().copy();
+  for (const int b : {14, 15, 16}) {
+    const Point c = Centre(b);
+    Hover(c);
+    form.Timer1Timer();
+    EXPECT_EQ(form.Frame(), away) << b;  // resting, as during a game
+    form.Image1MouseDown(c.x, c.y);
+    form.Image1MouseUp(c.x, c.y);
+    EXPECT_EQ(form.State().Turn, quorin::kTurnNone) << b;
+  }
+  Hover(Centre(17));
+  form.Timer1Timer();
+  EXPECT_NE(form.Frame(), away);
+
+  ASSERT_TRUE(WaitForMemory(form));
+  EXPECT_EQ(form.State().Brain.size(), brain.size());
+  EXPECT_EQ(form.State().Brain[2999].Played, brain[2999].Played);
+  Hover(Centre(14));
+  form.Timer1Timer();
+  EXPECT_NE(form.Frame(), away);
+  const Point c = Centre(14);
+  form.Image1MouseDown(c.x, c.y);
+  form.Image1MouseUp(c.x, c.y);
+  EXPECT_EQ(form.Game().Mode(), quorin::GameMode::kComputer);
+}
+
+TEST_F(FormTest, ThePointerComesFromTheWindowsOwnEvents) {
+  QTemporaryDir dir;
+  TForm1::Options o = OptionsFor(dir);
+  o.cursor = nullptr;
+  TForm1 form(o);
+  form.show();
+  // Nothing has said where the pointer is: a failed read draws nothing.
+  const int idle = form.FramesShown();
+  form.Timer1Timer();
+  EXPECT_EQ(form.State().Hovered, -1);
+  EXPECT_EQ(form.FramesShown(), idle);
+
+  const Point c = Centre(15);
+  QEnterEvent enter(QPointF(c.x, c.y), QPointF(c.x, c.y), QPointF(form.geometry().topLeft() + QPoint(c.x, c.y)));
+  QApplication::sendEvent(&form, &enter);
+  form.Timer1Timer();
+  EXPECT_EQ(form.State().Hovered, 15);
+
+  const Point pit = Centre(3);
+  QMouseEvent move(QEvent::MouseMove, QPointF(pit.x, pit.y), QPointF(form.geometry().topLeft() + QPoint(pit.x, pit.y)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &move);
+  form.Timer1Timer();
+  EXPECT_EQ(form.State().Hovered, 3);
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&form, &leave);
+  form.Timer1Timer();
+  EXPECT_EQ(form.State().Hovered, -1);
+  EXPECT_GT(form.FramesShown(), idle);
 }
 
 TEST_F(FormTest, AFailedSaveAtExitIsReported) {
@@ -627,6 +729,7 @@ TEST_F(FormTest, AMemoryFileThatCannotBeUsedIsSaidAndNothingIsLost) {
     {
       TForm1 form(OptionsFor(dir));
       form.show();
+      ASSERT_TRUE(WaitForMemory(form));
       QApplication::processEvents();
       ASSERT_EQ(report_.messages.size(), 1u);
       const std::string& said = report_.messages[0];

@@ -31,4 +31,10 @@ constexpr bool ButtonAvailable(int region, int turn) {
   return IsButton(region) && (region >= kButtonBook || turn == kTurnNone);
 }
 
+// The same, and the game buttons not while the computer's memory is still
+// being read.
+constexpr bool ButtonAvailable(const GameState& s, int region) {
+  return ButtonAvailable(region, s.Turn) && !(s.MemoryLoading && region < kButtonBook);
+}
+
 }  // namespace quorin

@@ -50,6 +50,9 @@ struct GameState {
 
   Cells SimBoard{};  // the computer's scratch board
   PositionMemory Brain;
+  // The window reads the memory in the background; until it is here the
+  // game buttons wait, as they do during a game.
+  bool MemoryLoading = false;
 
   std::mt19937 Random{0};
 };

@@ -4,15 +4,24 @@
 // The computer's memory of positions: one record per position met at the
 // start of a move, in the order the records were made (file order first,
 // then play). The order matters to the file and to the first-match rule, so
-// it is kept; finding a position goes through a hash index on the twelve
-// view cells instead of walking the list, and crediting touches only the
-// records marked in the running game.
+// it is kept.
+//
+// Memories run to millions of records, so the layout is built for size and
+// for one trip to main memory per lookup: the records themselves are the
+// slots of an open-addressing hash table keyed on the twelve view cells, 32
+// bytes each and never straddling a cache line, and a separate array of slot
+// numbers keeps the list order. A record holds its counters in 12 bits each;
+// a record whose counters outgrow that keeps them in a side table. Records
+// appended in a row (a file being read) are indexed together before the next
+// lookup, in a table sized once for all of them; so even a lookup may change
+// the object, and one memory is for one thread at a time.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "quorin/engine/board.h"
@@ -29,28 +38,96 @@ struct BrainRec {
   std::int32_t Mark = 0;                 // -j: side 1 made move j in this game; +j: side 2
 };
 
+namespace detail {
+
+// Memory for many records at once: large blocks straight from the system in
+// huge pages where it has them, so that filling them costs few page faults.
+void* AllocateRecords(std::size_t bytes);
+void FreeRecords(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct RecordAllocator {
+  using value_type = T;
+  RecordAllocator() = default;
+  template <class U>
+  RecordAllocator(const RecordAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateRecords(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeRecords(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const RecordAllocator<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace detail
+
 // View cell i of Board from the side to move.
 constexpr int ViewCell(int i, int turn) { return turn == 1 ? i : (i + 7) % kCellCount; }
 
 class PositionMemory {
  public:
   PositionMemory() = default;
+  PositionMemory(const PositionMemory& other);
+  PositionMemory& operator=(const PositionMemory& other);
+  PositionMemory(PositionMemory&& other) noexcept;
+  PositionMemory& operator=(PositionMemory&& other) noexcept;
+  ~PositionMemory();
 
-  std::size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
-  const BrainRec& operator[](std::size_t i) const { return records_[i]; }
-  auto begin() const { return records_.begin(); }
-  auto end() const { return records_.end(); }
+  std::size_t size() const { return order_.size() + pending_.size(); }
+  bool empty() const { return size() == 0; }
+  // Record `i` of the list, as a copy: the memory does not hold BrainRecs.
+  BrainRec operator[](std::size_t i) const;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = BrainRec;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = BrainRec;
+    const_iterator() = default;
+    const_iterator(const PositionMemory* m, std::size_t i) : m_(m), i_(i) {}
+    BrainRec operator*() const { return (*m_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++i_;
+      return old;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const PositionMemory* m_ = nullptr;
+    std::size_t i_ = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // Every record in list order, faster than indexing one by one over a
+  // large memory (the next records' slots are fetched ahead).
+  template <class F>
+  void ForEach(F&& f) const;
 
   void Clear();
+
+  // Room for `records` in all without moving anything (a hint; the file
+  // reader gives the most its file can hold).
+  void Reserve(std::size_t records);
 
   // Appends a record at the tail, as the file reader does. A record whose
   // position is already held stays in the list but is never found: only the
   // first of equal positions counts.
   void Append(const BrainRec& rec);
 
-  // First record matching Board seen from `turn`'s side, or nullptr.
-  const BrainRec* Find(const Cells& board, int turn) const;
+  // First record matching Board seen from `turn`'s side, as a copy.
+  std::optional<BrainRec> Find(const Cells& board, int turn) const;
+
+  // Starts fetching the record for this position, so that a lookup soon
+  // after finds it in the cache.
+  void Prefetch(const Cells& board, int turn) const;
 
   // The recording phase of a move: marks the matching record with the move,
   // or appends a new one. `pos` is a pit of the side to move.
@@ -71,34 +148,126 @@ class PositionMemory {
   // Records marked in the running game, for tests and tools.
   std::size_t MarkedCount() const { return marked_.size(); }
 
+  // Bytes held, for the benchmarks.
+  std::size_t BytesHeld() const;
+
+  // A record as the memory holds it. Public for the file reader, which
+  // decodes straight into it.
+  struct alignas(32) Slot {
+    std::array<std::uint8_t, 12> key;  // view cells 1-6, 8-13
+    std::int8_t mark;
+    // Bits 0-1: kEmpty, kInline (counters below) or kSpilled (counters in
+    // the side table, whose entry number is in the first four bytes below).
+    // Bits 2-7 in a table slot: the farthest any record whose home is this
+    // slot lies from it, kFarReach meaning "that far or farther".
+    std::uint8_t info;
+    std::array<std::uint8_t, 18> counters;  // Played[1..6], Won[1..6], 12 bits each
+  };
+  static_assert(sizeof(Slot) == 32);
+  static constexpr std::uint8_t kEmpty = 0, kInline = 1, kSpilled = 2;
+  static constexpr int kFarReach = 63;
+  static constexpr std::int32_t kInlineMax = 4095;
+
+  // Appends a record already in slot form, its counters inline (the file
+  // reader's counters always fit).
+  void AppendSlot(const Slot& slot) {
+    pending_.push_back(slot);
+    pending_.back().mark = 0;
+    pending_.back().info = kInline;
+  }
+  // True, with `slot` filled, when every counter fits inline.
+  static bool PackInline(const BrainRec& rec, Slot& slot);
+  // Played[1..6] then Won[1..6], each at most kInlineMax, into `slot`.
+  static void PackCounters(Slot& slot, const std::uint16_t (&counters)[12]);
+
+  // Indexes the records appended since the last lookup. Lookups do it
+  // themselves; the file reader calls it so that a memory read in the
+  // background arrives ready.
+  void Index() const { Settle(); }
+
  private:
-  using Key = std::array<std::uint8_t, 12>;
-  static Key KeyOf(const BrainRec& rec);
+  // The twelve view cells as two words, the mover's pits in the low bytes
+  // of `lo`; the same bytes as a slot's key.
+  struct Key {
+    std::uint64_t lo = 0;
+    std::uint32_t hi = 0;
+    bool operator==(const Key&) const = default;
+  };
+  static Key KeyOfSlot(const Slot& s);
+  static void PutKey(Slot& s, const Key& key);
+  using Counters = std::array<std::int32_t, 12>;
   static Key KeyOf(const Cells& board, int turn);
   static std::uint64_t Hash(const Key& key);
-  // Slot of `key` in the index: holding its record, or the empty slot
-  // where it would go.
-  std::size_t Probe(const Key& key, std::uint64_t hash) const;
-  void Insert(std::uint32_t index, std::uint64_t hash);
-  void Grow();
-  // Position in the list of the first record holding `key`, or kNone.
-  std::size_t Lookup(const Key& key) const;
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t Home(std::uint64_t hash) const;
 
-  // A deque never moves its elements, so growth costs no copying of
-  // records and the index can hold plain positions.
-  std::deque<BrainRec> records_;
-  // Open addressing, at most half full. A slot holds the record's position
-  // + 1 (0 for an empty slot) and the low 32 bits of its key's hash, so that
-  // a probe reads a record only when those agree: with millions of records
-  // each record read is a trip to main memory.
-  struct Slot {
-    std::uint32_t entry = 0;
-    std::uint32_t tag = 0;
+  static std::int32_t InlineCounter(const Slot& s, int k);
+  static void SetInlineCounter(Slot& s, int k, std::int32_t v);
+  Counters CountersOf(const Slot& s) const;
+  void SetCounters(Slot& s, const Counters& c);
+  BrainRec ToRec(const Slot& s) const;
+  const Slot& ListSlot(std::size_t i) const;
+
+  // Table slot holding `key`, or kNone.
+  std::size_t Lookup(const Key& key, std::uint64_t hash) const;
+  // Lookup, remembering its answer: the recording of a move looks up the
+  // position the choosing has just looked up.
+  std::size_t LookupOnce(const Key& key) const;
+  // Puts `slot` into the table; false (nothing changed) when its key is
+  // held already. `at` receives the slot it went to.
+  bool Insert(const Slot& slot, std::uint64_t hash, std::size_t& at);
+  // Indexes the pending records, in a table big enough for all.
+  void Settle() const;
+  void Rebuild(std::size_t capacity);
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // Entries of order_ with this bit name a record of shadows_.
+  static constexpr std::uint32_t kShadow = 0x80000000u;
+
+  // The table: capacity_ slots, zero (empty) where unused.
+  class Table {
+   public:
+    Table() = default;
+    explicit Table(std::size_t capacity);
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    Table(Table&& o) noexcept : slots_(o.slots_), capacity_(o.capacity_) {
+      o.slots_ = nullptr;
+      o.capacity_ = 0;
+    }
+    Table& operator=(Table&& o) noexcept;
+    ~Table();
+    Slot* data() const { return slots_; }
+    std::size_t capacity() const { return capacity_; }
+
+   private:
+    Slot* slots_ = nullptr;
+    std::size_t capacity_ = 0;
   };
-  std::vector<Slot> index_;
-  std::size_t indexed_ = 0;
-  std::vector<std::uint32_t> marked_;
+
+  // Mutable: lookups in const methods index the pending records first.
+  mutable Table table_;
+  mutable std::size_t indexed_ = 0;         // records in the table
+  // List order: table slot, or kShadow | shadow.
+  mutable std::vector<std::uint32_t, detail::RecordAllocator<std::uint32_t>> order_;
+  mutable std::vector<Slot> shadows_;        // later records of a position already held
+  // Appended, not yet indexed; after order_ in the list.
+  mutable std::vector<Slot, detail::RecordAllocator<Slot>> pending_;
+  std::vector<Counters> spilled_;            // counters too big for 12 bits
+  mutable std::vector<std::uint32_t> marked_;  // table slots marked in the running game
+  mutable Key last_key_{};
+  mutable std::size_t last_at_ = kNone;
+  mutable bool last_valid_ = false;
 };
+
+template <class F>
+void PositionMemory::ForEach(F&& f) const {
+  constexpr std::size_t kAhead = 16;
+  const std::size_t settled = order_.size();
+  for (std::size_t i = 0; i < settled; ++i) {
+    if (i + kAhead < settled && (order_[i + kAhead] & kShadow) == 0)
+      __builtin_prefetch(table_.data() + order_[i + kAhead]);
+    f(ToRec(ListSlot(i)));
+  }
+  for (const Slot& s : pending_) f(ToRec(s));
+}
 
 }  // namespace quorin

@@ -106,7 +106,7 @@ class Session {
   bool CanPlay(int cell) const;
   bool PlayPit(int cell);
 
-  bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn); }
+  bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(s_, region); }
   ButtonBlock WhyNot(int region) const { return WhyButtonUnavailable(s_, region); }
 
   // The mouse on region `region` (-1 for none): a press holds an available

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
+#include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
 
@@ -23,6 +25,22 @@ inline constexpr char kMemoryFileName[] = "dataqrn.dat";
 // No memory comes near it (a record takes about 13 bytes); a file this
 // large or larger is not read.
 inline constexpr std::uint64_t kMaxMemoryFileBytes = std::uint64_t{1} << 30;
+
+// An open file read from where it stands; the descriptor stays the caller's.
+// A file that grows past kMaxMemoryFileBytes while it is read fails there.
+class FdSource final : public ByteSource {
+ public:
+  explicit FdSource(int fd) : fd_(fd) {}
+  std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override;
+  // Whether reading failed because the file had grown too large.
+  bool TooLarge() const { return too_large_; }
+  std::uint64_t BytesRead() const { return read_; }
+
+ private:
+  int fd_;
+  std::uint64_t read_ = 0;
+  bool too_large_ = false;
+};
 
 // What reading found, and so what a save may do to the file.
 enum class MemoryFileState {
@@ -40,6 +58,12 @@ MemoryFileState LoadMemoryFile(PositionMemory& brain, const std::filesystem::pat
 // LoadMemoryFile, true when the file was read whole or is not there.
 bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
 
+// Reads `file` as LoadMemoryFile does, with the same failures and reports,
+// but hands each record's string to `sink` in file order instead of
+// building a memory: a file of any size in little memory.
+MemoryFileState ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink& sink,
+                                  ErrorReport& report);
+
 // Writes `brain` in the packed form (save filter applied) in place of
 // `file`, whole or not at all; a symbolic link stays and its target is
 // replaced. On failure the old file is untouched, the failure is reported
@@ -47,6 +71,10 @@ bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorRe
 // may not be written, is left alone the same way.
 bool SaveBrain(const PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
                FileCalls& calls = FileCalls::System());
+
+// The same save for a packed file already built (PackedFileEncoder).
+bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file, ErrorReport& report,
+                    FileCalls& calls = FileCalls::System());
 
 // A name beside `file` that nothing has yet, for keeping the damaged file:
 // "dataqrn.dat.damaged-YYYYMMDD-HHMMSS" from the local time `now`, with

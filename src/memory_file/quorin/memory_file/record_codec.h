@@ -99,6 +99,21 @@ class PackedWriter {
   std::uint64_t bits_written_ = 0;
 };
 
+// A packed file built record by record: the records that pass the save
+// filter, in the order added.
+class PackedFileEncoder {
+ public:
+  explicit PackedFileEncoder(std::size_t records_hint = 0);
+  void Add(const BrainRec& rec);
+  // The file's bytes; call once, at the end.
+  std::vector<std::uint8_t> Finish();
+
+ private:
+  std::vector<std::uint8_t> out_;
+  PackedWriter writer_;
+  bool first_ = true;
+};
+
 // The whole packed file for `brain`: the records that pass the save filter,
 // in list order.
 std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain);
@@ -108,6 +123,19 @@ struct DecodeOutcome {
   bool text_brain = false;  // the legacy text form
   // Set when the file is damaged: what was wrong, for the error report.
   std::optional<std::string> damage;
+  // The errno of a failed read, 0 when none failed; the records before it
+  // were taken.
+  int read_error = 0;
+};
+
+// Where the bytes of a memory file come from. The reader takes them piece
+// by piece, so that a file of any size is read in little memory.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to `max` bytes into `into`: how many were read, 0 at the end, -1 on a
+  // failure (with errno set).
+  virtual std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) = 0;
 };
 
 // Hands every record of a memory file of either form to `sink`, in file
@@ -115,9 +143,17 @@ struct DecodeOutcome {
 // incomplete last record; one whose record no game can make is damaged
 // from that record on.
 using RecordSink = std::function<void(const BrainRec&)>;
+DecodeOutcome DecodeRecords(ByteSource& source, const RecordSink& sink);
 DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSink& sink);
 
-// Empties `brain` and fills it from the bytes of a memory file.
+// The same, as record strings (what CreaStFrom gives for each record).
+using RecordStringSink = std::function<void(std::string_view)>;
+DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& sink);
+
+// Empties `brain` and fills it from the bytes of a memory file, indexed and
+// ready for play. `size_hint`, the file's size when known, lets the memory
+// take its room at once.
+DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint = 0);
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain);
 
 }  // namespace quorin
