@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
   upper.join();
   stop = true;
   ahead.join();
-  Say("final: %d <= value <= %d%s", best_lo.load(), best_hi.load(), best_lo.load() == best_hi.load() ? " (solved)" : "");
+  Say("final: %d <= value <= %d%s", best_lo.load(), best_hi.load(),
+      best_lo.load() == best_hi.load() ? " (solved)" : "");
   return 0;
 }

@@ -38,7 +38,9 @@ int PlainMinimax(const Pits& p) {
   for (int j = 0; j < kPitsPerSide; ++j) {
     if (p[j] == 0) continue;
     const Step s = Sow(p, j);
-    const int v = s.gain + (s.kind == StepKind::kEnd ? 0 : s.kind == StepKind::kAgain ? PlainMinimax(s.next) : -PlainMinimax(s.next));
+    const int v = s.gain + (s.kind == StepKind::kEnd     ? 0
+                            : s.kind == StepKind::kAgain ? PlainMinimax(s.next)
+                                                         : -PlainMinimax(s.next));
     best = std::max(best, v);
   }
   return best;
@@ -152,7 +154,8 @@ BENCHMARK(BM_TableLookup);
 
 void BM_BuildTables(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(EndgameTables::Build(static_cast<int>(state.range(0)), 4).Size());
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * EndgameTables::CountUpTo(static_cast<int>(state.range(0)))));
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * EndgameTables::CountUpTo(static_cast<int>(state.range(0)))));
 }
 BENCHMARK(BM_BuildTables)->Arg(12)->Unit(benchmark::kMillisecond);
 

@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
   GameState s;
   for (const Opponent& o : opponents) {
     Score score;
-    for (int g = 0; g < games; ++g) Play(memory, o.play, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
+    for (int g = 0; g < games; ++g)
+      Play(memory, o.play, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
     std::printf("%s,%d,%d,%d,%d,%.2f\n", o.name.c_str(), games, score.wins, score.draws, score.losses,
                 static_cast<double>(score.diff) / games);
     std::fflush(stdout);

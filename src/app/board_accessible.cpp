@@ -77,7 +77,8 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
     return st;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::ActionInterface && role() == QAccessible::Button) return static_cast<QAccessibleActionInterface*>(this);
+    if (t == QAccessible::ActionInterface && role() == QAccessible::Button)
+      return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
 
@@ -115,7 +116,9 @@ class BoardAccessible final : public QAccessibleInterface {
     const int r = ui::GetInd(p.x(), p.y());
     return r >= 0 ? regions_[r] : nullptr;
   }
-  QAccessibleInterface* parent() const override { return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr;
+  }
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < ui::kRegionCount ? regions_[index] : nullptr;
   }
@@ -162,7 +165,8 @@ QAccessibleInterface* RegionAccessible::parent() const { return board_; }
 // The window: its title as its name, the board its one child.
 class FormAccessible final : public QAccessibleWidget {
  public:
-  explicit FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window), board_(new BoardAccessible(form)) {
+  explicit FormAccessible(TForm1* form)
+      : QAccessibleWidget(form, QAccessible::Window), board_(new BoardAccessible(form)) {
     QAccessible::registerAccessibleInterface(board_);
   }
   ~FormAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_)); }
@@ -197,7 +201,8 @@ void InstallBoardAccessibility() {
 
 void AnnounceBoard(TForm1& form) {
   if (!QAccessible::isActive()) return;
-  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form))) window->Board()->Announce();
+  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form)))
+    window->Board()->Announce();
 }
 
 }  // namespace quorin::app

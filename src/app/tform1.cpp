@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "board_accessible.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
@@ -27,7 +28,6 @@
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
-#include "board_accessible.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void TForm1::FormCreate() {
   // scale: the window, its outline and the mouse's coordinates with it.
   const QScreen* screen = QGuiApplication::primaryScreen();
   scale_ = options_.scale > 0 ? options_.scale
-                              : screen ? quorin::ui::DesktopScale(screen->logicalDotsPerInch(), options_.asked_scale) : 1;
+           : screen           ? quorin::ui::DesktopScale(screen->logicalDotsPerInch(), options_.asked_scale)
+                              : 1;
   const QSize board(renderer_.BoardW() * scale_, renderer_.BoardH() * scale_);
   setFixedSize(board);
   if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
@@ -125,7 +126,8 @@ void TForm1::StartReadingMemory() {
                           ". It is left as it is.");
     }
     // The memory goes to the window's thread, where the game lives.
-    QMetaObject::invokeMethod(this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
   });
 }
 
@@ -143,8 +145,8 @@ void TForm1::MemoryRead(ReadMemory& read) {
     std::string& said = messages.back();
     if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
-      said += " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() +
-              "\".";
+      said +=
+          " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
     } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
       said += " The game starts with an empty memory and will not save over the file.";
     }

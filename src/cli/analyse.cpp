@@ -51,8 +51,7 @@ std::optional<std::string> DefaultTablesPath() {
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > 1e7)
-    return std::nullopt;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > 1e7) return std::nullopt;
   return v;
 }
 
@@ -171,8 +170,8 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
   std::optional<std::string> path;
   if (const std::string* v = words.Value("--seeds")) {
     if (!WholeNumber(*v, 2, EndgameTables::kLimit))
-      return words.Misuse(err, "--seeds is a number from 2 to " + std::to_string(EndgameTables::kLimit) + ", not " +
-                                   Quoted(*v));
+      return words.Misuse(
+          err, "--seeds is a number from 2 to " + std::to_string(EndgameTables::kLimit) + ", not " + Quoted(*v));
     seeds = *WholeNumber(*v, 2, EndgameTables::kLimit);
   }
   if (const std::string* v = words.Value("--threads")) {

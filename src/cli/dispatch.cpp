@@ -15,12 +15,12 @@ namespace {
 constexpr const Command* kCommands[] = {&kPickCommand,  &kPlayCommand,    &kDumpCommand,  &kPackCommand,
                                         &kTrainCommand, &kAnalyseCommand, &kTablesCommand};
 
-constexpr std::string_view kVersion =
-    "quorin-cli (Quorin) " QUORIN_VERSION "\n"
-    "Copyright 2026 The Quorin developers\n"
-    "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+constexpr std::string_view kVersion = "quorin-cli (Quorin) " QUORIN_VERSION
+                                      "\n"
+                                      "Copyright 2026 The Quorin developers\n"
+                                      "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+                                      "This is free software: you are free to change and redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // One line, so that a script's log shows it whole.
 std::string Usage() {
@@ -83,7 +83,8 @@ int Main(const Args& args, std::istream& in, std::ostream& out, std::ostream& er
       return 0;
     }
     err << "quorin-cli: help: "
-        << (rest.size() == 1 ? "no command " + Quoted(rest[0]) : std::string("one command at most")) << '\n' << Usage();
+        << (rest.size() == 1 ? "no command " + Quoted(rest[0]) : std::string("one command at most")) << '\n'
+        << Usage();
     return 2;
   }
   if (name == "--version") {

@@ -95,9 +95,7 @@ PositionMemory::Table& PositionMemory::Table::operator=(Table&& o) noexcept {
   return *this;
 }
 
-PositionMemory::Table::~Table() {
-  detail::FreeRecords(slots_, capacity_ * sizeof(Slot));
-}
+PositionMemory::Table::~Table() { detail::FreeRecords(slots_, capacity_ * sizeof(Slot)); }
 
 PositionMemory::PositionMemory(const PositionMemory& other)
     : indexed_(other.indexed_),

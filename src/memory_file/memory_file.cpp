@@ -151,9 +151,9 @@ MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode
     return MemoryFileState::kUnread;
   }
   if (outcome.read_error != 0) {
-    report.Report(NotRead(file, source.TooLarge() ? TooLarge(source.BytesRead())
-                                                  : std::string("it could not be read: ") +
-                                                        std::strerror(outcome.read_error)));
+    report.Report(NotRead(file, source.TooLarge()
+                                    ? TooLarge(source.BytesRead())
+                                    : std::string("it could not be read: ") + std::strerror(outcome.read_error)));
     return MemoryFileState::kUnread;
   }
   if (!outcome.damage) return MemoryFileState::kWhole;

@@ -4,9 +4,9 @@
 #include "quorin/memory_file/record_codec.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 

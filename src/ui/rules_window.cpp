@@ -20,7 +20,7 @@ namespace {
 
 // The six buttons on the board's front, left to right: how each looks.
 constexpr const char* kGlyphs[] = {
-    "A desktop computer", "Two heads", "Two computers joined by a cable", "A book with a question mark",
+    "A desktop computer",     "Two heads", "Two computers joined by a cable", "A book with a question mark",
     "An arrow pointing down", "A red X",
 };
 

@@ -36,6 +36,8 @@ QPoint CentredOrigin(QSize screen, QSize board) {
   return {(screen.width() - board.width()) / 2, (screen.height() - board.height()) / 2};
 }
 
-QPoint CentredOrigin(const QRect& screen, QSize board) { return screen.topLeft() + CentredOrigin(screen.size(), board); }
+QPoint CentredOrigin(const QRect& screen, QSize board) {
+  return screen.topLeft() + CentredOrigin(screen.size(), board);
+}
 
 }  // namespace quorin::ui

@@ -141,9 +141,11 @@ TEST_F(CliAnalyse, BadBoardsAsForPick) {
   };
   const std::vector<Case> cases = {
       {{"analyse", "0,6,6,6,6,6,6,0,6,6,6,6,6,5"}, "", "quorin-cli: analyse: CELLS: the cells hold 71 seeds, not 72\n"},
-      {{"analyse"}, std::string(kSmall) + "\n30,6,6,6,6,6,6,6,0,0,0,0,0,0\n" + kSmall + "\n",
+      {{"analyse"},
+       std::string(kSmall) + "\n30,6,6,6,6,6,6,6,0,0,0,0,0,0\n" + kSmall + "\n",
        "quorin-cli: analyse: line 2: side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick\n"},
-      {{"analyse", "--side", "1", "36,0,0,0,0,0,0,0,6,6,6,0,0,18"}, "",
+      {{"analyse", "--side", "1", "36,0,0,0,0,0,0,0,6,6,6,0,0,18"},
+       "",
        "quorin-cli: analyse: CELLS: side 1's pits (cells 1 to 6) hold no seeds: there is no move to pick\n"},
   };
   for (const Case& c : cases) {

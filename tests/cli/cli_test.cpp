@@ -129,25 +129,24 @@ TEST_P(CliMisuse, NamesTheFaultThenGivesTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliMisuse,
-    testing::Values(
-        Misuse{{}, ""},
-        Misuse{{"frobnicate"}, "quorin-cli: unknown command \"frobnicate\""},
-        Misuse{{"frob\x1b[2Jnicate"}, "quorin-cli: unknown command \"frob\\x1b[2Jnicate\""},
-        Misuse{{"help", "frobnicate"}, "quorin-cli: help: no command \"frobnicate\""},
-        Misuse{{"pick", "1,2", "3"}, "quorin-cli: pick: one operand too many: \"3\""},
-        Misuse{{"play", "x"}, "quorin-cli: play: takes no operands, not \"x\""},
-        Misuse{{"play", "--memory"}, "quorin-cli: play: --memory needs a value (FILE)"},
-        Misuse{{"play", "--memory", "--", "f"}, "quorin-cli: play: --memory needs a value (FILE)"},
-        Misuse{{"play", "--memory="}, "quorin-cli: play: --memory needs a file name"},
-        Misuse{{"play", "--memroy", "f"}, "quorin-cli: play: unknown option \"--memroy\""},
-        Misuse{{"play", "--", "--memory", "f"}, "quorin-cli: play: takes no operands, not \"--memory\""},
-        Misuse{{"play", "--memory", "a", "--memory=b"}, "quorin-cli: play: --memory is given twice"},
-        Misuse{{"train", "--games", "5", "--seed", "1", "--seed", "1"}, "quorin-cli: train: --seed is given twice"},
-        Misuse{{"train", "--games", "5", "--games", "5"}, "quorin-cli: train: --games is given twice"},
-        Misuse{{"pick", "--help=yes"}, "quorin-cli: pick: --help takes no value"},
-        Misuse{{"dump"}, "quorin-cli: dump: FILE is missing"},
-        Misuse{{"pack", "a", "b"}, "quorin-cli: pack: one operand too many: \"b\""},
-        Misuse{{"--version", "x"}, "quorin-cli: --version takes nothing after it"}));
+    testing::Values(Misuse{{}, ""}, Misuse{{"frobnicate"}, "quorin-cli: unknown command \"frobnicate\""},
+                    Misuse{{"frob\x1b[2Jnicate"}, "quorin-cli: unknown command \"frob\\x1b[2Jnicate\""},
+                    Misuse{{"help", "frobnicate"}, "quorin-cli: help: no command \"frobnicate\""},
+                    Misuse{{"pick", "1,2", "3"}, "quorin-cli: pick: one operand too many: \"3\""},
+                    Misuse{{"play", "x"}, "quorin-cli: play: takes no operands, not \"x\""},
+                    Misuse{{"play", "--memory"}, "quorin-cli: play: --memory needs a value (FILE)"},
+                    Misuse{{"play", "--memory", "--", "f"}, "quorin-cli: play: --memory needs a value (FILE)"},
+                    Misuse{{"play", "--memory="}, "quorin-cli: play: --memory needs a file name"},
+                    Misuse{{"play", "--memroy", "f"}, "quorin-cli: play: unknown option \"--memroy\""},
+                    Misuse{{"play", "--", "--memory", "f"}, "quorin-cli: play: takes no operands, not \"--memory\""},
+                    Misuse{{"play", "--memory", "a", "--memory=b"}, "quorin-cli: play: --memory is given twice"},
+                    Misuse{{"train", "--games", "5", "--seed", "1", "--seed", "1"},
+                           "quorin-cli: train: --seed is given twice"},
+                    Misuse{{"train", "--games", "5", "--games", "5"}, "quorin-cli: train: --games is given twice"},
+                    Misuse{{"pick", "--help=yes"}, "quorin-cli: pick: --help takes no value"},
+                    Misuse{{"dump"}, "quorin-cli: dump: FILE is missing"},
+                    Misuse{{"pack", "a", "b"}, "quorin-cli: pack: one operand too many: \"b\""},
+                    Misuse{{"--version", "x"}, "quorin-cli: --version takes nothing after it"}));
 
 struct Escape {
   const char* input;
@@ -168,18 +167,17 @@ constexpr std::size_t kAll = std::string_view::npos;
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliEscaped,
-    testing::Values(Escape{"dataqrn.dat", kAll, "dataqrn.dat"},
-                    Escape{"a\x1b[31mb", kAll, "a\\x1b[31mb"},
-                    Escape{"tab\tline\ncr\r", kAll, "tab\\tline\\ncr\\r"},
-                    Escape{"\x7f\x01", kAll, "\\x7f\\x01"},
+    testing::Values(Escape{"dataqrn.dat", kAll, "dataqrn.dat"}, Escape{"a\x1b[31mb", kAll, "a\\x1b[31mb"},
+                    Escape{"tab\tline\ncr\r", kAll, "tab\\tline\\ncr\\r"}, Escape{"\x7f\x01", kAll, "\\x7f\\x01"},
                     Escape{"back\\slash", kAll, "back\\\\slash"},
                     Escape{"caf\xc3\xa9 \xf0\x9f\x8e\xb2", kAll, "caf\xc3\xa9 \xf0\x9f\x8e\xb2"},  // UTF-8 stays
-                    Escape{"\xc2\x9b" "2J", kAll, "\\xc2\\x9b2J"},                           // C1 CSI
-                    Escape{"\xff\xc0\xaf", kAll, "\\xff\\xc0\\xaf"},                          // not UTF-8, overlong
-                    Escape{"\xed\xa0\x80", kAll, "\\xed\\xa0\\x80"},                          // a surrogate
-                    Escape{"cut \xe2\x82", kAll, "cut \\xe2\\x82"},                           // cut short
-                    Escape{"abcdef", 3, "abc..."},
-                    Escape{"\xc3\xa9\x01xyz", 2, "\xc3\xa9\\x01..."},
+                    Escape{"\xc2\x9b"
+                           "2J",
+                           kAll, "\\xc2\\x9b2J"},                     // C1 CSI
+                    Escape{"\xff\xc0\xaf", kAll, "\\xff\\xc0\\xaf"},  // not UTF-8, overlong
+                    Escape{"\xed\xa0\x80", kAll, "\\xed\\xa0\\x80"},  // a surrogate
+                    Escape{"cut \xe2\x82", kAll, "cut \\xe2\\x82"},   // cut short
+                    Escape{"abcdef", 3, "abc..."}, Escape{"\xc3\xa9\x01xyz", 2, "\xc3\xa9\\x01..."},
                     Escape{"abc", 3, "abc"}));
 
 TEST(Cli, MessagesShowTheInputEscaped) {
@@ -202,10 +200,10 @@ TEST(CliPick, BoardOnTheCommandLine) {
 
 TEST(CliPick, OneBoardALineFromStandardInput) {
   const Outcome r = Cli({"pick"},
-                    "0,6,6,6,6,6,6,0,6,6,6,6,6,6\n"
-                    "21,0,4,1,3,0,0,30,10,0,1,2,0,0\n"
-                    "11,5,1,1,0,0,1,39,1,2,1,10,0,0\r\n"
-                    "58,0,0,0,0,2,0,1,1,2,0,0,8,0");
+                        "0,6,6,6,6,6,6,0,6,6,6,6,6,6\n"
+                        "21,0,4,1,3,0,0,30,10,0,1,2,0,0\n"
+                        "11,5,1,1,0,0,1,39,1,2,1,10,0,0\r\n"
+                        "58,0,0,0,0,2,0,1,1,2,0,0,8,0");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "13\n8\n10\n12\n");
   EXPECT_EQ(Cli({"pick"}).out, "");
@@ -221,7 +219,8 @@ void PrintTo(const BadBoard& c, std::ostream* os) { *os << '"' << c.board << '"'
 class CliPickErrors : public testing::TestWithParam<BadBoard> {};
 
 TEST_P(CliPickErrors, NameTheLineAndTheFault) {
-  const Outcome r = Cli({"pick"}, std::string("0,6,6,6,6,6,6,0,6,6,6,6,6,6\n") + GetParam().board + "\n0,6,6,6,6,6,6,0,6,6,6,6,6,6\n");
+  const Outcome r = Cli(
+      {"pick"}, std::string("0,6,6,6,6,6,6,0,6,6,6,6,6,6\n") + GetParam().board + "\n0,6,6,6,6,6,6,0,6,6,6,6,6,6\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "13\n");  // answers already given stand; none after the fault
   EXPECT_EQ(r.err, std::string("quorin-cli: pick: line 2: ") + GetParam().fault + "\n");
@@ -233,22 +232,23 @@ TEST_P(CliPickErrors, NameTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliPickErrors,
-    testing::Values(
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 13 fields"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,6,0", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 15 fields"},
-        BadBoard{"", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 1 field"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,six,6", "cell 12: \"six\" is not a whole number from 0 to 72"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,,12", "cell 12: \"\" is not a whole number from 0 to 72"},
-        BadBoard{"-1,7,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"-1\" is not a whole number from 0 to 72"},
-        BadBoard{"+0,6,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"+0\" is not a whole number from 0 to 72"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6.0,6", "cell 12: \"6.0\" is not a whole number from 0 to 72"},
-        BadBoard{"73,0,0,0,0,0,0,0,0,0,0,0,0,0", "cell 0: \"73\" is not a whole number from 0 to 72"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,9999999999999999999999",
-                 "cell 13: \"99999999999999999999...\" is not a whole number from 0 to 72"},
-        BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,5", "the cells hold 71 seeds, not 72"},
-        BadBoard{"1,6,6,6,6,6,6,0,6,6,6,6,6,6", "the cells hold 73 seeds, not 72"},
-        BadBoard{"30,6,6,6,6,6,6,6,0,0,0,0,0,0",
-                 "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick"}));
+    testing::Values(BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6",
+                             "expected the 14 seed counts of cells 0 to 13, comma-separated, found 13 fields"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,6,0",
+                             "expected the 14 seed counts of cells 0 to 13, comma-separated, found 15 fields"},
+                    BadBoard{"", "expected the 14 seed counts of cells 0 to 13, comma-separated, found 1 field"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,six,6", "cell 12: \"six\" is not a whole number from 0 to 72"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,,12", "cell 12: \"\" is not a whole number from 0 to 72"},
+                    BadBoard{"-1,7,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"-1\" is not a whole number from 0 to 72"},
+                    BadBoard{"+0,6,6,6,6,6,6,0,6,6,6,6,6,6", "cell 0: \"+0\" is not a whole number from 0 to 72"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6.0,6", "cell 12: \"6.0\" is not a whole number from 0 to 72"},
+                    BadBoard{"73,0,0,0,0,0,0,0,0,0,0,0,0,0", "cell 0: \"73\" is not a whole number from 0 to 72"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,9999999999999999999999",
+                             "cell 13: \"99999999999999999999...\" is not a whole number from 0 to 72"},
+                    BadBoard{"0,6,6,6,6,6,6,0,6,6,6,6,6,5", "the cells hold 71 seeds, not 72"},
+                    BadBoard{"1,6,6,6,6,6,6,0,6,6,6,6,6,6", "the cells hold 73 seeds, not 72"},
+                    BadBoard{"30,6,6,6,6,6,6,6,0,0,0,0,0,0",
+                             "side 2's pits (cells 8 to 13) hold no seeds: there is no move to pick"}));
 
 TEST(CliPlay, GamesCarryOneMemory) {
   const Outcome r = Cli({"play"}, kThreeGames);
@@ -283,17 +283,16 @@ TEST_P(CliPlayErrors, NameTheLineAndTheMoveAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliPlayErrors,
-    testing::Values(
-        BadGame{"3 1,2", "the first mover must be 1 or 2, not \"3\""},
-        BadGame{"", "the first mover must be 1 or 2, not \"\""},
-        BadGame{"one 1,2", "the first mover must be 1 or 2, not \"one\""},
-        BadGame{"1 7", "move 1 \"7\": not a pit from 1 to 6"},
-        BadGame{"1 0", "move 1 \"0\": not a pit from 1 to 6"},
-        BadGame{"1 5,x", "move 2 \"x\": not a pit from 1 to 6"},
-        BadGame{"1 5,,1", "move 2 \"\": not a pit from 1 to 6"},
-        BadGame{"1 1,1", "move 2 \"1\": pit 1 is empty"},  // pit 1 ended in the store: side 1 again
-        BadGame{"1", "the moves run out before the game ends (side 1 to move after 0 moves)"},
-        BadGame{"1 5,1", "the moves run out before the game ends (side 1 to move after 2 moves)"}));
+    testing::Values(BadGame{"3 1,2", "the first mover must be 1 or 2, not \"3\""},
+                    BadGame{"", "the first mover must be 1 or 2, not \"\""},
+                    BadGame{"one 1,2", "the first mover must be 1 or 2, not \"one\""},
+                    BadGame{"1 7", "move 1 \"7\": not a pit from 1 to 6"},
+                    BadGame{"1 0", "move 1 \"0\": not a pit from 1 to 6"},
+                    BadGame{"1 5,x", "move 2 \"x\": not a pit from 1 to 6"},
+                    BadGame{"1 5,,1", "move 2 \"\": not a pit from 1 to 6"},
+                    BadGame{"1 1,1", "move 2 \"1\": pit 1 is empty"},  // pit 1 ended in the store: side 1 again
+                    BadGame{"1", "the moves run out before the game ends (side 1 to move after 0 moves)"},
+                    BadGame{"1 5,1", "the moves run out before the game ends (side 1 to move after 2 moves)"}));
 
 TEST(CliPlay, MovesLeftAfterTheEndAreAnError) {
   const std::string first_line(kThreeGames, std::string(kThreeGames).find('\n'));

@@ -5,18 +5,18 @@
 // once as the real program under Ctrl-C.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -119,8 +119,16 @@ TEST_F(MemoryCommands, DumpOfADamagedFileGivesWhatCameBeforeAndOneErrorLine) {
 }
 
 TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
-  const std::string dropped = "060504030201" "060606060606" "001000000000000000" "001000000000000000";
-  const std::string kept = "000000000220" "010203040506" "000000000005000999" "000000000005000998";
+  const std::string dropped =
+      "060504030201"
+      "060606060606"
+      "001000000000000000"
+      "001000000000000000";
+  const std::string kept =
+      "000000000220"
+      "010203040506"
+      "000000000005000999"
+      "000000000005000998";
   CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + dropped + "\n" + kept + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -147,13 +155,13 @@ TEST_F(MemoryCommands, PackRejectsALineThatIsNotARecordAndWritesNothing) {
   ASSERT_EQ(Cli({"pack", file_}, kWorkedExampleLine + "\n").status, 0);
   const std::string before = Read(file_);
   const std::string bad_lines[] = {
-      kWorkedExampleLine.substr(1),               // 59 digits
-      kWorkedExampleLine + "0",                   // 61
-      kWorkedExampleLine.substr(0, 59) + "x",     // not a digit
-      "",                                         // empty
-      "\r",                                       // empty, from elsewhere
+      kWorkedExampleLine.substr(1),                                             // 59 digits
+      kWorkedExampleLine + "0",                                                 // 61
+      kWorkedExampleLine.substr(0, 59) + "x",                                   // not a digit
+      "",                                                                       // empty
+      "\r",                                                                     // empty, from elsewhere
       kWorkedExampleLine.substr(0, 30) + "\r" + kWorkedExampleLine.substr(31),  // CR inside
-      kWorkedExampleLine.substr(0, 59) + "\x1b",                                 // escaped in the message
+      kWorkedExampleLine.substr(0, 59) + "\x1b",                                // escaped in the message
   };
   for (const std::string& bad : bad_lines) {
     const CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + bad + "\n" + kWorkedExampleLine + "\n");
@@ -275,7 +283,8 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const bool caught = CatchesInterrupt(pid);
   const long long playing_from = CpuTicks(pid);
-  while (caught && CpuTicks(pid) < playing_from + sysconf(_SC_CLK_TCK) / 3 && std::chrono::steady_clock::now() < give_up)
+  while (caught && CpuTicks(pid) < playing_from + sysconf(_SC_CLK_TCK) / 3 &&
+         std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const bool trained = CpuTicks(pid) >= playing_from + sysconf(_SC_CLK_TCK) / 3;
   ::kill(pid, caught ? SIGINT : SIGKILL);
@@ -423,7 +432,12 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
       {"/dev/zero, train", zero, train, "", false, 1, "a device, not a regular file"},
       {"named pipe, dump", fifo, dump, "", false, 1, "a named pipe, not a regular file"},
       {"named pipe, train", fifo, train, "", false, 1, "a named pipe, not a regular file"},
-      {"named pipe, pack", fifo, {"pack", "dataqrn.dat"}, kWorkedExampleLine + "\n", false, 1,
+      {"named pipe, pack",
+       fifo,
+       {"pack", "dataqrn.dat"},
+       kWorkedExampleLine + "\n",
+       false,
+       1,
        "a named pipe, not a regular file"},
       {"folder, dump", folder, dump, "", false, 1, "a folder, not a regular file"},
       {"cannot be opened, train", shut, train, "", true, 1, "cannot be opened: Permission denied"},
@@ -459,8 +473,8 @@ TEST_F(RealCompanion, RunningOutOfMemoryIsOneLineAndLosesNothing) {
 #endif
   TrainedMemory("dataqrn.dat");
   const std::string before = Fingerprint(work_ / "dataqrn.dat");
-  const RealRun r = RunReal(io_, work_, {"train", "--games", "1000000000", "--memory", "dataqrn.dat"}, "", false,
-                            rlim_t{60} << 20);
+  const RealRun r =
+      RunReal(io_, work_, {"train", "--games", "1000000000", "--memory", "dataqrn.dat"}, "", false, rlim_t{60} << 20);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "quorin-cli: train: ran out of memory\n");
   EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before);

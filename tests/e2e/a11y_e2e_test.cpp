@@ -198,10 +198,12 @@ class ScreenReaderE2eTest : public testing::Test {
   }
 
   bool WaitFor(const std::function<bool()>& ready, int timeout_ms = kTimeoutMs) {
-    return XSession::WaitFor([&] {
-      Pump();
-      return ready();
-    }, timeout_ms);
+    return XSession::WaitFor(
+        [&] {
+          Pump();
+          return ready();
+        },
+        timeout_ms);
   }
   // How often the board's name was announced since the last Forget.
   int BoardSaid() const {
@@ -283,7 +285,8 @@ TEST_F(ScreenReaderE2eTest, AReaderFollowsAWholeGameOfTwoPeople) {
     ASSERT_TRUE(Press(regions_[pit])) << "pit " << pit << " has no press";
     twin_->PressRegion(pit);
     RunTwinUntilQuiet();
-    ASSERT_TRUE(WaitFor([&] { return BoardSaid() > 0; })) << "move " << moves << " from pit " << pit << " was never announced";
+    ASSERT_TRUE(WaitFor([&] { return BoardSaid() > 0; }))
+        << "move " << moves << " from pit " << pit << " was never announced";
     EXPECT_EQ(BoardSaid(), 1) << "move " << moves << ": announced while the seeds moved";
     ExpectTheReaderReadsTheTwinsBoard(moves == 0 ? "after the first move" : "after a move");
     if (HasFailure()) return;

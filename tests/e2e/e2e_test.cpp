@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -102,11 +102,13 @@ class E2eTest : public testing::Test {
   bool ScreenShows(const QImage& frame, bool check_outside = false, int timeout_ms = kScreenTimeoutMs) {
     last_mismatches_ = -1;
     QImage shot;
-    const bool shown = XSession::WaitFor([&] {
-      shot = x_.Shot();
-      last_mismatches_ = Mismatches(shot, frame, check_outside);
-      return last_mismatches_ == 0;
-    }, timeout_ms);
+    const bool shown = XSession::WaitFor(
+        [&] {
+          shot = x_.Shot();
+          last_mismatches_ = Mismatches(shot, frame, check_outside);
+          return last_mismatches_ == 0;
+        },
+        timeout_ms);
     if (!shown) KeepForInspection(shot, frame);
     return shown;
   }
@@ -140,12 +142,14 @@ class E2eTest : public testing::Test {
         lit[side] = TwinFrame();
         found[side] = Twin();
       }
-      XSession::WaitFor([&] {
-        const QImage shot = x_.Shot();
-        for (const int side : {1, 2})
-          if (!lit[side].isNull() && Mismatches(shot, lit[side], false) == 0) which = side;
-        return which != 0;
-      }, std::min(1500 * (attempt + 1), 10000));
+      XSession::WaitFor(
+          [&] {
+            const QImage shot = x_.Shot();
+            for (const int side : {1, 2})
+              if (!lit[side].isNull() && Mismatches(shot, lit[side], false) == 0) which = side;
+            return which != 0;
+          },
+          std::min(1500 * (attempt + 1), 10000));
     }
     ASSERT_NE(which, 0) << "neither side's first move showed";
     Twin() = found[which];
@@ -165,8 +169,8 @@ class E2eTest : public testing::Test {
       ASSERT_GE(pit, 0) << "no pit to play, turn " << int(Twin().Turn);
       Click(Centre(pit));
       RunTwinUntilQuiet();
-      ASSERT_TRUE(ScreenShows(TwinFrame())) << "after move " << moves << " from pit " << pit << ", "
-                                             << last_mismatches_ << " pixels differ";
+      ASSERT_TRUE(ScreenShows(TwinFrame()))
+          << "after move " << moves << " from pit " << pit << ", " << last_mismatches_ << " pixels differ";
     }
   }
 
@@ -182,7 +186,8 @@ class E2eTest : public testing::Test {
     auto it = line.globalMatch(x_.Run("xwininfo", {"-root", "-children"}));
     while (it.hasNext()) {
       const auto m = it.next();
-      if (!x_.Run("xprop", {"-id", m.captured(1), "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP")) continue;
+      if (!x_.Run("xprop", {"-id", m.captured(1), "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
+        continue;
       if (!x_.Run("xwininfo", {"-id", m.captured(1)}).contains("IsViewable")) continue;
       tips.emplace_back(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
@@ -211,16 +216,23 @@ class E2eTest : public testing::Test {
     *text = twin_text;
     const QPoint pointer = origin_ + QPoint(p.x, p.y);
     std::vector<QRect> seen;
-    const bool shown = XSession::WaitFor([&] {
-      seen = Tooltips();
-      // Qt puts a tip below the pointer, or beside it where the screen ends.
-      for (const QRect& tip : seen)
-        if (tip.size() == size && Gap(tip, pointer) < 40) return true;
-      return false;
-    }, kScreenTimeoutMs);
+    const bool shown = XSession::WaitFor(
+        [&] {
+          seen = Tooltips();
+          // Qt puts a tip below the pointer, or beside it where the screen ends.
+          for (const QRect& tip : seen)
+            if (tip.size() == size && Gap(tip, pointer) < 40) return true;
+          return false;
+        },
+        kScreenTimeoutMs);
     if (!shown) {
-      *text += QString("\n(expected %1x%2 near %3,%4; seen:").arg(size.width()).arg(size.height()).arg(pointer.x()).arg(pointer.y());
-      for (const QRect& tip : seen) *text += QString(" %1x%2+%3+%4").arg(tip.width()).arg(tip.height()).arg(tip.x()).arg(tip.y());
+      *text += QString("\n(expected %1x%2 near %3,%4; seen:")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(pointer.x())
+                   .arg(pointer.y());
+      for (const QRect& tip : seen)
+        *text += QString(" %1x%2+%3+%4").arg(tip.width()).arg(tip.height()).arg(tip.x()).arg(tip.y());
       *text += ")\n" + x_.Run("xwininfo", {"-root", "-children"});
     }
     return shown;
@@ -232,8 +244,7 @@ class E2eTest : public testing::Test {
   // until `done` holds; false when either never came.
   bool PressIn(const QString& window, const QString& key, const std::function<bool()>& done) {
     x_.Run("xdotool", {"windowactivate", "--sync", window});
-    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getwindowfocus"}).trimmed() == window; },
-                           kScreenTimeoutMs))
+    if (!XSession::WaitFor([&] { return x_.Run("xdotool", {"getwindowfocus"}).trimmed() == window; }, kScreenTimeoutMs))
       return false;
     x_.Run("xdotool", {"key", key});
     return XSession::WaitFor(done, kScreenTimeoutMs);
@@ -271,7 +282,8 @@ TEST_F(E2eTest, TheWindowIsTheBoardsOutlineCentredOnTheScreen) {
   for (const auto& p : points) {
     MouseTo(p.at);
     const QString under = x_.Run("xdotool", {"getmouselocation", "--shell"});
-    EXPECT_EQ(under.contains("WINDOW=" + root + "\n"), !p.inside) << p.at.x << "," << p.at.y << ": " << under.toStdString();
+    EXPECT_EQ(under.contains("WINDOW=" + root + "\n"), !p.inside)
+        << p.at.x << "," << p.at.y << ": " << under.toStdString();
   }
   // Hovering a button lights it up on screen as well.
   MouseTo(Centre(15));
@@ -288,8 +300,8 @@ TEST_F(E2eTest, DraggingTheBoardOutsideEveryRegionMovesTheWindow) {
     const QPoint to = start + QPoint(15 * step, 10 * step);
     x_.Run("xdotool", {"mousemove", "--sync", QString::number(to.x() + 233), QString::number(to.y() + 100)});
     ASSERT_TRUE(XSession::WaitFor([&] { return x_.WindowPos() == to; }, kScreenTimeoutMs))
-        << "step " << step << ": the window stayed at " << x_.WindowPos().x() << "," << x_.WindowPos().y()
-        << ", not " << to.x() << "," << to.y();
+        << "step " << step << ": the window stayed at " << x_.WindowPos().x() << "," << x_.WindowPos().y() << ", not "
+        << to.x() << "," << to.y();
   }
   x_.Run("xdotool", {"mouseup", "1"});
   origin_ = x_.WindowPos();
@@ -333,10 +345,13 @@ TEST_F(E2eTest, MinimiseAndRestoreKeepTheGame) {
   Click(Centre(18));
   ASSERT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, 30000))
       << "the window stayed on screen: " << x_.Run("xprop", {"-id", x_.GameWindow(), "WM_STATE"}).toStdString();
-  EXPECT_TRUE(XSession::WaitFor([&] {
-    const QImage shot = x_.Shot();
-    return !shot.isNull() && shot.pixel(origin_ + QPoint(233, 100)) == kWhite;
-  }, kScreenTimeoutMs)) << "the board stayed on the screen";
+  EXPECT_TRUE(XSession::WaitFor(
+      [&] {
+        const QImage shot = x_.Shot();
+        return !shot.isNull() && shot.pixel(origin_ + QPoint(233, 100)) == kWhite;
+      },
+      kScreenTimeoutMs))
+      << "the board stayed on the screen";
   x_.Run("xdotool", {"windowactivate", x_.GameWindow()});
   twin_->setWindowState(Qt::WindowNoState);  // the twin was minimised by the same click
   twin_->hide();
@@ -380,7 +395,8 @@ TEST_F(E2eTest, TheBookAndF1OpenHowToPlayQuorinAndTheBoardPlaysOn) {
   QString rules;
   ASSERT_TRUE(XSession::WaitFor([&] { return !(rules = RulesWindow()).isEmpty(); }, kScreenTimeoutMs))
       << "the book opened nothing";
-  EXPECT_EQ(x_.Run("xprop", {"-id", rules, "_NET_WM_NAME"}).trimmed(), "_NET_WM_NAME(UTF8_STRING) = \"How to play Quorin\"");
+  EXPECT_EQ(x_.Run("xprop", {"-id", rules, "_NET_WM_NAME"}).trimmed(),
+            "_NET_WM_NAME(UTF8_STRING) = \"How to play Quorin\"");
   // An ordinary window: the window manager frames it.
   const QString extents = x_.Run("xprop", {"-id", rules, "_NET_FRAME_EXTENTS"});
   EXPECT_TRUE(extents.contains(QRegularExpression(R"(= \d+, \d+, [1-9]\d*,)"))) << extents.toStdString();
@@ -412,8 +428,8 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
     twin_->FormKeyPress(static_cast<char>('0' + key));
     ASSERT_EQ(Twin().SowFrom, turn == 1 ? key : key + 7);
     RunTwinUntilQuiet();
-    ASSERT_TRUE(ScreenShows(TwinFrame())) << "after key " << key << " on side " << turn << "'s turn, "
-                                           << last_mismatches_ << " pixels differ";
+    ASSERT_TRUE(ScreenShows(TwinFrame()))
+        << "after key " << key << " on side " << turn << "'s turn, " << last_mismatches_ << " pixels differ";
   }
 }
 
@@ -476,13 +492,13 @@ XSession::Setup Doubled(std::vector<QStringList> prepare, QStringList env) {
   return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, HighDensityE2eTest,
-    testing::Values(
-        DensityCase{"XftDpi192",
-                    Doubled({{"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t192\n"}}, {})},
-        DensityCase{"QtScaleFactor2", Doubled({}, {"QT_SCALE_FACTOR=2"})}),
-    [](const testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, HighDensityE2eTest,
+                         testing::Values(DensityCase{"XftDpi192",
+                                                     Doubled({{"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                                               "RESOURCE_MANAGER", "Xft.dpi:\t192\n"}},
+                                                             {})},
+                                         DensityCase{"QtScaleFactor2", Doubled({}, {"QT_SCALE_FACTOR=2"})}),
+                         [](const testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
 
 // Two monitors side by side, the primary on the right: the board opens in
 // the middle of the primary one.

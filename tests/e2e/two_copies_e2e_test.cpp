@@ -104,14 +104,16 @@ class TwoCopiesE2eTest : public testing::Test {
       frames[c.index] = c.twin->Frame().copy();
     }
     QImage shot;
-    const bool shown = XSession::WaitFor([&] {
-      shot = x_.Shot();
-      for (Copy& c : copies_) {
-        last_mismatches_[c.index] = FrameMismatches(shot, c.origin, frames[c.index], c.twin->Shape(), false);
-        if (last_mismatches_[c.index] != 0) return false;
-      }
-      return true;
-    }, kScreenTimeoutMs);
+    const bool shown = XSession::WaitFor(
+        [&] {
+          shot = x_.Shot();
+          for (Copy& c : copies_) {
+            last_mismatches_[c.index] = FrameMismatches(shot, c.origin, frames[c.index], c.twin->Shape(), false);
+            if (last_mismatches_[c.index] != 0) return false;
+          }
+          return true;
+        },
+        kScreenTimeoutMs);
     if (!shown && !shot.isNull()) {
       QDir().mkpath("e2e-failures");
       for (Copy& c : copies_) {
@@ -163,8 +165,8 @@ TEST_F(TwoCopiesE2eTest, TwoPeoplePlayAWholeGameThroughTheMoveFile) {
     ASSERT_GE(pit, 0);
     Click(mover, pit);
     RunTwinsUntilQuiet();
-    ASSERT_TRUE(BothShowTheirTwins()) << "after move " << moves << " from pit " << pit << " of copy "
-                                      << mover.index << ": " << Mismatched();
+    ASSERT_TRUE(BothShowTheirTwins()) << "after move " << moves << " from pit " << pit << " of copy " << mover.index
+                                      << ": " << Mismatched();
   }
   EXPECT_EQ(p.S().Board[0] + p.S().Board[7], 72);
   EXPECT_TRUE(p.report.messages.empty());

@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -21,7 +21,9 @@ namespace {
 
 using XConnection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
 
-XConnection Connect(const QString& display) { return {xcb_connect(display.toLatin1().constData(), nullptr), xcb_disconnect}; }
+XConnection Connect(const QString& display) {
+  return {xcb_connect(display.toLatin1().constData(), nullptr), xcb_disconnect};
+}
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
@@ -67,20 +69,21 @@ XSession::XSession(const Setup& setup) : setup_(setup) {
   // white root tells the window's outline from the black around the board.
   xvfb_ = Child();
   xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
-  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                 QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten", "tcp", "-wr", "-noreset"});
+  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                        "-nolisten", "tcp", "-wr", "-noreset"});
   if (!xvfb_->waitForStarted(10000)) {
     Fail("Xvfb did not start");
     return;
   }
   QByteArray out;
-  if (!WaitFor([&] {
-        out += xvfb_->readAllStandardOutput();
-        if (out.contains('\n')) return true;
-        xvfb_->waitForReadyRead(100);
-        return false;
-      }, 30000))
-    {
+  if (!WaitFor(
+          [&] {
+            out += xvfb_->readAllStandardOutput();
+            if (out.contains('\n')) return true;
+            xvfb_->waitForReadyRead(100);
+            return false;
+          },
+          30000)) {
     Fail("Xvfb named no display: " + QString::fromLocal8Bit(xvfb_->readAllStandardError()));
     return;
   }
@@ -101,8 +104,7 @@ XSession::XSession(const Setup& setup) : setup_(setup) {
     Fail("openbox did not start");
     return;
   }
-  if (!WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 30000))
-    {
+  if (!WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 30000)) {
     Fail("openbox never took over the display");
     return;
   }
@@ -141,12 +143,16 @@ bool XSession::StartAccessibility() {
   session_bus_->setProcessEnvironment(Env());
   session_bus_->start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
   QByteArray out;
-  if (!session_bus_->waitForStarted(10000) || !WaitFor([&] {
-        out += session_bus_->readAllStandardOutput();
-        if (out.contains('\n') || session_bus_->state() == QProcess::NotRunning) return true;
-        session_bus_->waitForReadyRead(100);
-        return false;
-      }, 30000) || !out.contains('\n')) {
+  if (!session_bus_->waitForStarted(10000) ||
+      !WaitFor(
+          [&] {
+            out += session_bus_->readAllStandardOutput();
+            if (out.contains('\n') || session_bus_->state() == QProcess::NotRunning) return true;
+            session_bus_->waitForReadyRead(100);
+            return false;
+          },
+          30000) ||
+      !out.contains('\n')) {
     Fail("no session bus: " + QString::fromLocal8Bit(session_bus_->readAllStandardError()));
     return false;
   }
@@ -161,17 +167,20 @@ bool XSession::StartAccessibility() {
   }
   const QStringList get_address = {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
                                    "org.a11y.Bus.GetAddress"};
-  if (!WaitFor([&] {
-        a11y_bus_ = Run("dbus-send", get_address).trimmed();
-        return a11y_bus_.startsWith("unix:") || a11y_launcher_->state() == QProcess::NotRunning;
-      }, 30000) || !a11y_bus_.startsWith("unix:")) {
+  if (!WaitFor(
+          [&] {
+            a11y_bus_ = Run("dbus-send", get_address).trimmed();
+            return a11y_bus_.startsWith("unix:") || a11y_launcher_->state() == QProcess::NotRunning;
+          },
+          30000) ||
+      !a11y_bus_.startsWith("unix:")) {
     Fail("the accessibility bus never came up");
     return false;
   }
   // What a screen reader says when it starts; the toolkit listens for it.
   if (!RunOk("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                           "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
-                           "variant:boolean:true"})) {
+                           "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                           "string:ScreenReaderEnabled", "variant:boolean:true"})) {
     Fail("the screen reader could not be turned on");
     return false;
   }
@@ -255,26 +264,28 @@ bool XSession::StartGame() {
     return false;
   }
   QString seen;
-  const bool found = WaitFor([&] {
-    if (game.state() == QProcess::NotRunning) return true;
-    // Qt keeps a few helper windows of its own; the game's is the one of
-    // the board's size on screen.
-    seen = Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"});
-    for (const QString& id : seen.split('\n', Qt::SkipEmptyParts)) {
-      if (windows_.contains(id.trimmed())) continue;  // an earlier copy's
-      const QString info = Run("xwininfo", {"-id", id.trimmed()});
-      // Only once openbox manages the window (and says so in WM_STATE) do
-      // its moves, minimising and Alt-F4 reach it.
-      const QString width = QString("Width: %1\n").arg(466 * setup_.scale);
-      const QString height = QString("Height: %1\n").arg(318 * setup_.scale);
-      if (info.contains("IsViewable") && info.contains(width) && info.contains(height) &&
-          Run("xprop", {"-id", id.trimmed(), "WM_STATE"}).contains("Normal")) {
-        windows_.push_back(id.trimmed());
-        return true;
-      }
-    }
-    return false;
-  }, 60000);
+  const bool found = WaitFor(
+      [&] {
+        if (game.state() == QProcess::NotRunning) return true;
+        // Qt keeps a few helper windows of its own; the game's is the one of
+        // the board's size on screen.
+        seen = Run("xdotool", {"search", "--onlyvisible", "--name", "^Quorin v1\\.0$"});
+        for (const QString& id : seen.split('\n', Qt::SkipEmptyParts)) {
+          if (windows_.contains(id.trimmed())) continue;  // an earlier copy's
+          const QString info = Run("xwininfo", {"-id", id.trimmed()});
+          // Only once openbox manages the window (and says so in WM_STATE) do
+          // its moves, minimising and Alt-F4 reach it.
+          const QString width = QString("Width: %1\n").arg(466 * setup_.scale);
+          const QString height = QString("Height: %1\n").arg(318 * setup_.scale);
+          if (info.contains("IsViewable") && info.contains(width) && info.contains(height) &&
+              Run("xprop", {"-id", id.trimmed(), "WM_STATE"}).contains("Normal")) {
+            windows_.push_back(id.trimmed());
+            return true;
+          }
+        }
+        return false;
+      },
+      60000);
   if (game.state() == QProcess::NotRunning) {
     Fail(QString("the game ended at start, exit code %1").arg(game.exitCode()));
     return false;
@@ -293,8 +304,8 @@ bool XSession::StartGame() {
       windows += " " + Run("xprop", {"-id", id.trimmed(), "WM_STATE", "WM_NAME"}).simplified();
     }
     Fail("no window of the game showed; visible: " + seen.simplified() + "; openbox " +
-         (wm_->state() == QProcess::Running ? "running" : "gone") + "; named Quorin:" +
-         (windows.isEmpty() ? QString(" none") : windows));
+         (wm_->state() == QProcess::Running ? "running" : "gone") +
+         "; named Quorin:" + (windows.isEmpty() ? QString(" none") : windows));
   }
   return found;
 }
@@ -356,7 +367,8 @@ bool XSession::PressToDrag(int copy, int timeout_ms) {
   const std::uint32_t on_root = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   const std::uint32_t on_window = XCB_EVENT_MASK_LEAVE_WINDOW;
   for (auto [w, mask] : {std::pair{root, &on_root}, std::pair{window, &on_window}}) {
-    if (xcb_generic_error_t* e = xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, mask))) {
+    if (xcb_generic_error_t* e =
+            xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, mask))) {
       std::free(e);
       return false;
     }
@@ -370,7 +382,8 @@ bool XSession::PressToDrag(int copy, int timeout_ms) {
       const int type = e->response_type & 0x7f;
       if (type == XCB_CLIENT_MESSAGE && reinterpret_cast<xcb_client_message_event_t*>(e)->type == move_resize)
         asked = true;
-      if (type == XCB_LEAVE_NOTIFY && asked && reinterpret_cast<xcb_leave_notify_event_t*>(e)->mode == XCB_NOTIFY_MODE_GRAB)
+      if (type == XCB_LEAVE_NOTIFY && asked &&
+          reinterpret_cast<xcb_leave_notify_event_t*>(e)->mode == XCB_NOTIFY_MODE_GRAB)
         grabbed = true;
       std::free(e);
     }

@@ -13,9 +13,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QProcess>
 #include <QRegion>
 #include <QSize>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>

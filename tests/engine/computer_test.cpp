@@ -53,20 +53,19 @@ TEST_P(EarlyPick, PicksByTheFirstRuleThatApplies) {
   EXPECT_EQ(w.Step, GetParam().step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Computer, EarlyPick,
-    testing::Values(
-        // Stores hold 40 or fewer together: no endgame, and pit 13 goes first
-        // even though pit 12 is exact.
-        EarlyCase{"pit13_before_exact", {20, 3, 3, 3, 3, 4, 4, 20, 1, 1, 1, 4, 2, 3}, 13, 2},
-        // Both exact; the one nearer the store wins.
-        EarlyCase{"nearest_exact", {20, 3, 3, 3, 3, 4, 4, 20, 3, 2, 2, 3, 2, 0}, 12, 4},
-        // Endgame (short plays on side 2 only, stores 59): pit 13 is not played just
-        // for holding seeds, but is when it is exact.
-        EarlyCase{"endgame_exact_13", {30, 0, 0, 0, 0, 0, 7, 29, 1, 1, 1, 1, 1, 1}, 13, 4},
-        // Endgame with pit 13 holding two: the exact pit 12 instead.
-        EarlyCase{"endgame_skips_full_13", {30, 0, 0, 0, 0, 0, 7, 29, 0, 1, 0, 1, 2, 2}, 12, 4}),
-    support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Computer, EarlyPick,
+                         testing::Values(
+                             // Stores hold 40 or fewer together: no endgame, and pit 13 goes first
+                             // even though pit 12 is exact.
+                             EarlyCase{"pit13_before_exact", {20, 3, 3, 3, 3, 4, 4, 20, 1, 1, 1, 4, 2, 3}, 13, 2},
+                             // Both exact; the one nearer the store wins.
+                             EarlyCase{"nearest_exact", {20, 3, 3, 3, 3, 4, 4, 20, 3, 2, 2, 3, 2, 0}, 12, 4},
+                             // Endgame (short plays on side 2 only, stores 59): pit 13 is not played just
+                             // for holding seeds, but is when it is exact.
+                             EarlyCase{"endgame_exact_13", {30, 0, 0, 0, 0, 0, 7, 29, 1, 1, 1, 1, 1, 1}, 13, 4},
+                             // Endgame with pit 13 holding two: the exact pit 12 instead.
+                             EarlyCase{"endgame_skips_full_13", {30, 0, 0, 0, 0, 0, 7, 29, 0, 1, 0, 1, 2, 2}, 12, 4}),
+                         support::CaseName());
 
 TEST(Computer, MaxOstXodPlaysShortPitsPassAfterPass) {
   GameState s = WithBoard({30, 1, 0, 0, 0, 0, 0, 30, 2, 2, 2, 2, 2, 1});
@@ -80,7 +79,7 @@ TEST(Computer, MaxOstXodPlaysShortPitsPassAfterPass) {
 TEST(Computer, GetCntFirstXodChainsExactPitsOnTheScratchBoard) {
   GameState s = WithBoard(kOpening);
   s.SimBoard = {9, 0, 0, 0, 0, 2, 1, 9, 5, 5, 5, 5, 5, 5};  // not refilled from Board
-  EXPECT_EQ(GetCntFirstXod(s, 6), 3);  // pit 6, pit 5, pit 6 again
+  EXPECT_EQ(GetCntFirstXod(s, 6), 3);                       // pit 6, pit 5, pit 6 again
   EXPECT_EQ(s.SimBoard, (Cells{9, 0, 0, 0, 0, 0, 0, 9, 5, 5, 5, 5, 5, 5}));
   s.SimBoard = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 2};
   EXPECT_EQ(GetCntFirstXod(s, 13), 0);  // neither pit is exact

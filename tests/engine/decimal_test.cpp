@@ -30,9 +30,10 @@ TEST_P(Decimal, DigitsAloneUpToTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Decimal, Decimal,
     testing::Values(DecimalCase{"zero", "0", 72, 0}, DecimalCase{"leading_zeros", "007", 72, 7},
-                    DecimalCase{"the_limit_itself", "72", 72, 72}, DecimalCase{"above_the_limit", "73", 72, std::nullopt},
-                    DecimalCase{"empty", "", 72, std::nullopt}, DecimalCase{"minus", "-1", 72, std::nullopt},
-                    DecimalCase{"plus", "+1", 72, std::nullopt}, DecimalCase{"space_before", " 1", 72, std::nullopt},
+                    DecimalCase{"the_limit_itself", "72", 72, 72},
+                    DecimalCase{"above_the_limit", "73", 72, std::nullopt}, DecimalCase{"empty", "", 72, std::nullopt},
+                    DecimalCase{"minus", "-1", 72, std::nullopt}, DecimalCase{"plus", "+1", 72, std::nullopt},
+                    DecimalCase{"space_before", " 1", 72, std::nullopt},
                     DecimalCase{"space_after", "1 ", 72, std::nullopt}, DecimalCase{"letter", "1a", 72, std::nullopt},
                     DecimalCase{"too_big_for_the_type", "99999999999999999999", 2147483647, std::nullopt}),
     support::CaseName());

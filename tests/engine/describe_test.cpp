@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     Describe, Status,
     testing::Values(
         StatusCase{"your_move", Game(GameMode::kComputer, 1, kMidGame), "Your move. You 12, computer 9."},
-        StatusCase{"computers_move", Game(GameMode::kComputer, 2, kMidGame), "The computer's move. You 12, computer 9."},
+        StatusCase{"computers_move", Game(GameMode::kComputer, 2, kMidGame),
+                   "The computer's move. You 12, computer 9."},
         StatusCase{"front_players_move", Game(GameMode::kTwoPeople, 1, kOpening),
                    "The front player's move. Front 0, back 0."},
         StatusCase{"back_players_move", Game(GameMode::kTwoPeople, 2, kMidGame),
@@ -143,13 +144,19 @@ TEST(Describe, GameButtonsSayWhyTheyRest) {
       {"game on", Game(GameMode::kComputer, 1, kMidGame), {}, "A game is on: Esc ends it"},
       {"computer to move", Game(GameMode::kComputer, 2, kMidGame), {}, "A game is on: Esc ends it"},
       {"finished", Game(GameMode::kComputer, 3, kYouWon), {}, "Esc clears the finished game first"},
-      {"abandoned move sowing", With(Game(GameMode::kComputer, 0, kMidGame), [](GameState& s) { s.SowStep = 1; }),
-       {}, "Seeds are moving: wait until they have fallen"},
-      {"sowing in a game", With(Game(GameMode::kComputer, 1, kMidGame), [](GameState& s) { s.SowStep = 1; }), {},
+      {"abandoned move sowing",
+       With(Game(GameMode::kComputer, 0, kMidGame), [](GameState& s) { s.SowStep = 1; }),
+       {},
+       "Seeds are moving: wait until they have fallen"},
+      {"sowing in a game",
+       With(Game(GameMode::kComputer, 1, kMidGame), [](GameState& s) { s.SowStep = 1; }),
+       {},
        "A game is on: Esc ends it"},
       {"memory loading", GameState{}, {.memory_loading = true}, "The computer's memory is still loading"},
       // Esc comes first: it is what the player must do before anything else.
-      {"memory loading in a game", Game(GameMode::kComputer, 1, kMidGame), {.memory_loading = true},
+      {"memory loading in a game",
+       Game(GameMode::kComputer, 1, kMidGame),
+       {.memory_loading = true},
        "A game is on: Esc ends it"},
   };
   for (const auto& c : cases)
@@ -182,13 +189,15 @@ TEST(Describe, APitsTipSaysHowToPlayItOnlyWhenItCanBePlayed) {
   EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 3),
             "Your pit 3: 5 seeds\nClick it or press 3 to sow its seeds\nYour move. You 12, computer 9.");
   // Empty, or the other side's.
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 1), "Your pit 1: 0 seeds\nYour move. You 12, computer 9.");
+  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 1),
+            "Your pit 1: 0 seeds\nYour move. You 12, computer 9.");
   EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 9),
             "Computer's pit 2: 2 seeds\nYour move. You 12, computer 9.");
   EXPECT_EQ(RegionTip(Game(GameMode::kTwoPeople, 2, kMidGame), 12),
             "Back player's pit 5: 14 seeds\nClick it or press 5 to sow its seeds\n"
             "The back player's move. Front 12, back 9.");
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 3, kYouWon), 7), "Your store: 39 seeds\nYou won 39 to 33. Esc clears the board.");
+  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 3, kYouWon), 7),
+            "Your store: 39 seeds\nYou won 39 to 33. Esc clears the board.");
   EXPECT_EQ(RegionTip(GameState{}, 2), "Your pit 2\nNo game on: a game button starts one.");
   EXPECT_EQ(RegionTip(GameState{}, -1), "");
 }

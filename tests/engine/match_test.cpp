@@ -96,7 +96,8 @@ TEST(Match, PlayGameReportsTheMovesAndStopsAtARefusedPit) {
 
   moves.clear();
   StartComputerGame(s, 1);
-  EXPECT_FALSE(PlayGame(s, [](const GameState&) { return 7; }, &moves));
+  EXPECT_FALSE(PlayGame(
+      s, [](const GameState&) { return 7; }, &moves));
   EXPECT_TRUE(moves.empty());
   EXPECT_EQ(s.Turn, 1);
 }

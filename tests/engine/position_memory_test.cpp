@@ -183,7 +183,7 @@ TEST(PositionMemory, AbandonedGameCreditsNothing) {
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
   ASSERT_TRUE(XodFrom(s, 6));
-  SowToTheEnd(s);  // ends the second game
+  SowToTheEnd(s);                 // ends the second game
   ASSERT_EQ(s.Brain.size(), 2u);  // the opening, met twice, and the last position
   EXPECT_EQ(s.Brain[0].Played[3], 0);
   EXPECT_EQ(s.Brain[0].Played[1], 1);
@@ -215,14 +215,13 @@ TEST_P(Choosing, BestRatioAboveZeroSmallerMoveOnTies) {
 
 INSTANTIATE_TEST_SUITE_P(
     PositionMemory, Choosing,
-    testing::Values(
-        ChooseCase{"equal_ratios_keep_the_smaller", {{{}, {1, 2}, {2, 4}, {}, {}, {0, 3}, {}}}, 8},
-        ChooseCase{"all_lost", {{{}, {0, 1}, {0, 2}, {}, {}, {}, {}}}, 0},
-        ChooseCase{"nothing_played", {{{}, {}, {}, {}, {}, {}, {}}}, 0},
-        ChooseCase{"thirds", {{{}, {}, {1, 3}, {}, {2, 6}, {}, {}}}, 9},
-        ChooseCase{"sevenths", {{{}, {}, {}, {1, 7}, {}, {}, {2, 14}}}, 10},
-        ChooseCase{"strictly_better_later", {{{}, {1, 3}, {}, {}, {}, {}, {2, 5}}}, 13},
-        ChooseCase{"small_win_beats_nothing", {{{}, {0, 9}, {}, {}, {}, {1, 999}, {}}}, 12}),
+    testing::Values(ChooseCase{"equal_ratios_keep_the_smaller", {{{}, {1, 2}, {2, 4}, {}, {}, {0, 3}, {}}}, 8},
+                    ChooseCase{"all_lost", {{{}, {0, 1}, {0, 2}, {}, {}, {}, {}}}, 0},
+                    ChooseCase{"nothing_played", {{{}, {}, {}, {}, {}, {}, {}}}, 0},
+                    ChooseCase{"thirds", {{{}, {}, {1, 3}, {}, {2, 6}, {}, {}}}, 9},
+                    ChooseCase{"sevenths", {{{}, {}, {}, {1, 7}, {}, {}, {2, 14}}}, 10},
+                    ChooseCase{"strictly_better_later", {{{}, {1, 3}, {}, {}, {}, {}, {2, 5}}}, 13},
+                    ChooseCase{"small_win_beats_nothing", {{{}, {0, 9}, {}, {}, {}, {1, 999}, {}}}, 12}),
     support::CaseName());
 
 TEST(PositionMemory, ChoosingSkipsAMoveWhosePitIsEmpty) {
@@ -308,7 +307,6 @@ TEST(PositionMemory, AppendedRecordsCarryNoMark) {
   m.Credit(Board(kA, kB, 0, 0));
   EXPECT_EQ(m[0].Played[3], 0);
 }
-
 
 TEST(PositionMemory, MarksAndOrderSurviveTheTableGrowingDuringPlay) {
   // Records made one move at a time outgrow the table again and again; the

@@ -117,23 +117,22 @@ TEST_P(KnownValue, SolverAndMinimaxAgree) {
   EXPECT_EQ(solver.Solve(c.pits), (Bounds{c.value, c.value}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, KnownValue,
-    testing::Values(
-        // The mover's last seed ends its row: the opponent sweeps its own seed.
-        KnownCase{"LastSeedSweepsTheOpponent", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 0},
-        // Pit 6 then pit 5 then pit 6 again, all into the store by extra turns.
-        KnownCase{"ExtraTurnsChain", {0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 1}, 2},
-        // Emptying the opponent's row wins the mover its own remaining seeds.
-        KnownCase{"OpponentEmptiesItsRow", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2},
-        // Fourteen seeds go once round the board, the last back into their pit.
-        KnownCase{"FullLap", {14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
-        // The last seed in the opponent's store earns nobody a move; the
-        // mover's row is empty, so the opponent sweeps all it was sown.
-        KnownCase{"LastSeedInTheOtherStore", {0, 0, 0, 0, 0, 8, 1, 0, 0, 0, 0, 0}, -7},
-        // Past the opponent's store and back round into the mover's own row.
-        KnownCase{"PastBothStores", {0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 1}, -2}),
-    [](const testing::TestParamInfo<KnownCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, KnownValue,
+                         testing::Values(
+                             // The mover's last seed ends its row: the opponent sweeps its own seed.
+                             KnownCase{"LastSeedSweepsTheOpponent", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 0},
+                             // Pit 6 then pit 5 then pit 6 again, all into the store by extra turns.
+                             KnownCase{"ExtraTurnsChain", {0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 1}, 2},
+                             // Emptying the opponent's row wins the mover its own remaining seeds.
+                             KnownCase{"OpponentEmptiesItsRow", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2},
+                             // Fourteen seeds go once round the board, the last back into their pit.
+                             KnownCase{"FullLap", {14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
+                             // The last seed in the opponent's store earns nobody a move; the
+                             // mover's row is empty, so the opponent sweeps all it was sown.
+                             KnownCase{"LastSeedInTheOtherStore", {0, 0, 0, 0, 0, 8, 1, 0, 0, 0, 0, 0}, -7},
+                             // Past the opponent's store and back round into the mover's own row.
+                             KnownCase{"PastBothStores", {0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 1}, -2}),
+                         [](const testing::TestParamInfo<KnownCase>& info) { return std::string(info.param.name); });
 
 TEST(Solver, EveryMoveOfRandomSmallPositionsMatchesMinimax) {
   const EndgameTables tables = EndgameTables::Build(5, 2);
@@ -147,7 +146,8 @@ TEST(Solver, EveryMoveOfRandomSmallPositionsMatchesMinimax) {
     int best = -1000;
     for (std::size_t i = 0; i < moves.size(); ++i) {
       const int expected = minimax.MoveValue(BoardOf(p, 1), 1, 1 + moves[i].j);
-      EXPECT_EQ(moves[i].value, (Bounds{expected, expected})) << "pit " << moves[i].j + 1 << " of " << testing::PrintToString(p);
+      EXPECT_EQ(moves[i].value, (Bounds{expected, expected}))
+          << "pit " << moves[i].j + 1 << " of " << testing::PrintToString(p);
       EXPECT_EQ(tabled[i].value, moves[i].value);
       best = std::max(best, expected);
     }
@@ -295,7 +295,8 @@ TEST_F(TablesFile, BadFilesAreRefusedWithTheReason) {
        },
        "checksum"},
       {"cut short", [&] { std::filesystem::resize_file(path_, size - 1); }, "size"},
-      {"not a tables file", [&] { std::ofstream(path_, std::ios::binary) << "dataqrn"; }, "not a file of endgame tables"},
+      {"not a tables file", [&] { std::ofstream(path_, std::ios::binary) << "dataqrn"; },
+       "not a file of endgame tables"},
       {"missing", [&] { std::filesystem::remove(path_); }, "cannot be read"},
   };
   for (const Damage& d : damages) {

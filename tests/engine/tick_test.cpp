@@ -101,7 +101,7 @@ TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   for (int tick = 4; tick <= 7; ++tick) Timer1Timer(s, p);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(s.SowStep, 6);
-  Timer1Timer(s, p);  // T+2+6 settles: last seed in side 1's pit 5
+  Timer1Timer(s, p);                   // T+2+6 settles: last seed in side 1's pit 5
   EXPECT_EQ(p.frames.back().turn, 2);  // the frame shows the seed, not yet the result
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 1);
@@ -273,12 +273,10 @@ TEST_P(Outline, GameButtonsOnlyWithoutAGame) {
 
 INSTANTIATE_TEST_SUITE_P(Tick, Outline,
                          testing::Values(OutlineCase{0, 14, true}, OutlineCase{0, 16, true}, OutlineCase{0, 17, true},
-                                         OutlineCase{0, 19, true}, OutlineCase{1, 14, false},
-                                         OutlineCase{1, 15, false}, OutlineCase{2, 16, false},
-                                         OutlineCase{3, 14, false}, OutlineCase{1, 17, true},
-                                         OutlineCase{2, 18, true}, OutlineCase{3, 19, true},
-                                         OutlineCase{1, 3, false}, OutlineCase{0, -1, false},
-                                         OutlineCase{1, 13, false}));
+                                         OutlineCase{0, 19, true}, OutlineCase{1, 14, false}, OutlineCase{1, 15, false},
+                                         OutlineCase{2, 16, false}, OutlineCase{3, 14, false}, OutlineCase{1, 17, true},
+                                         OutlineCase{2, 18, true}, OutlineCase{3, 19, true}, OutlineCase{1, 3, false},
+                                         OutlineCase{0, -1, false}, OutlineCase{1, 13, false}));
 
 TEST(Tick, OtherCopysMoveStartsAfterTheFrameAndSowsFromTheNextTick) {
   GameState s;

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "../files/faulty_calls.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
-#include "../files/faulty_calls.h"
 #include "support/temp_folder.h"
 
 namespace quorin::testing {

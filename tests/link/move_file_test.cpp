@@ -337,9 +337,21 @@ TEST_F(MoveFileTest, AGameThatCannotClearTheFileDoesNotStartWaiting) {
     const char* message;
   };
   const Case cases[] = {
-      {"cannot open", [&] { calls.open_read = {EACCES, -1}; }, "Could not open the move file quorin.snd"},
-      {"cannot delete", [&] { calls.unlink_move_file = {EBUSY, -1}; }, "Could not delete the move file quorin.snd"},
-      {"cannot read", [&] { fs::remove(dir.MoveFilePath()); fs::create_directory(dir.MoveFilePath()); },
+      {"cannot open",
+       [&] {
+         calls.open_read = {EACCES, -1};
+       },
+       "Could not open the move file quorin.snd"},
+      {"cannot delete",
+       [&] {
+         calls.unlink_move_file = {EBUSY, -1};
+       },
+       "Could not delete the move file quorin.snd"},
+      {"cannot read",
+       [&] {
+         fs::remove(dir.MoveFilePath());
+         fs::create_directory(dir.MoveFilePath());
+       },
        "Could not read the move file quorin.snd"},
   };
   for (const Case& c : cases) {

@@ -81,7 +81,7 @@ TEST_F(TwoWindows, ButtonSixteenPairsTheCopiesAndPitClicksTravel) {
   EXPECT_EQ(q.S().Turn, 1);
   EXPECT_TRUE(Mirrored(p.S().Board, q.S().Board));
 
-  p.Click(4);  // not P's turn
+  p.Click(4);   // not P's turn
   q.Click(12);  // never a pit of the other person
   EXPECT_FALSE(fs::exists(shared.MoveFilePath()));
   q.Click(5);

@@ -54,7 +54,6 @@ TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {
   EXPECT_TRUE(LoadBrain(brain, file_, report));
   EXPECT_TRUE(brain.empty());
   EXPECT_TRUE(report.messages.empty());
-
 }
 
 TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
@@ -124,7 +123,8 @@ TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
   using testing::Fault;
   using testing::FaultyCalls;
   for (bool unnamed : {true, false}) {
-    for (Fault FaultyCalls::*step : {&FaultyCalls::create, &FaultyCalls::write, &FaultyCalls::fsync, &FaultyCalls::place}) {
+    for (Fault FaultyCalls::*step :
+         {&FaultyCalls::create, &FaultyCalls::write, &FaultyCalls::fsync, &FaultyCalls::place}) {
       FaultyCalls calls;
       if (!unnamed) calls.open_temporary = {EOPNOTSUPP, -1};
       (calls.*step) = {EIO, -1};

@@ -52,8 +52,7 @@ inline std::span<const std::uint8_t> AsBytes(const std::string& s) {
 // Mostly positions of a game; with `big`, some counters beyond three digits.
 inline BrainRec RandomRecord(std::mt19937& random, bool big) {
   BrainRec rec;
-  std::uniform_int_distribution<int> cell(0, 14), any_cell(0, 99), counter(0, 999),
-      huge(1000, 100'000);
+  std::uniform_int_distribution<int> cell(0, 14), any_cell(0, 99), counter(0, 999), huge(1000, 100'000);
   for (int c : kStored) rec.Cells[c] = static_cast<std::uint8_t>(random() % 10 == 0 ? any_cell(random) : cell(random));
   // Mostly no more than a game's 72 seeds; now and then a record no game makes.
   if (random() % 20 != 0) {

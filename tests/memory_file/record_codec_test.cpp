@@ -37,8 +37,7 @@ TEST(RecordString, PadlFillsOnTheLeftAndNeverCuts) {
 }
 
 TEST(RecordString, SetListFromReadsBothLayouts) {
-  const BrainRec want = RecordOf({1, 2, 3, 4, 5, 6, 70, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 999},
-                                 {0, 1, 2, 3, 4, 998});
+  const BrainRec want = RecordOf({1, 2, 3, 4, 5, 6, 70, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 999}, {0, 1, 2, 3, 4, 998});
   BrainRec packed;
   ASSERT_TRUE(SetListFrom(packed, CreaStFrom(want), false));
   EXPECT_EQ(packed, want);
@@ -118,13 +117,11 @@ TEST(SaveFilter, KeepsOnlyPositionsWorthRemembering) {
     bool kept;
   };
   const Case cases[] = {
-      {{6, 6, 6, 6, 6, 6}, true},   // the start position
-      {{6, 5, 4, 3, 2, 1}, false},  // every pit within its reach of the store
-      {{7, 0, 0, 0, 0, 0}, false},  // only one pit holds seeds
-      {{7, 1, 0, 0, 0, 0}, true},
-      {{1, 0, 0, 0, 0, 2}, true},   // pit 6 with two seeds passes the store
-      {{0, 0, 0, 0, 0, 0}, false},
-      {{0, 0, 5, 4, 0, 0}, true},
+      {{6, 6, 6, 6, 6, 6}, true},                               // the start position
+      {{6, 5, 4, 3, 2, 1}, false},                              // every pit within its reach of the store
+      {{7, 0, 0, 0, 0, 0}, false},                              // only one pit holds seeds
+      {{7, 1, 0, 0, 0, 0}, true},  {{1, 0, 0, 0, 0, 2}, true},  // pit 6 with two seeds passes the store
+      {{0, 0, 0, 0, 0, 0}, false}, {{0, 0, 5, 4, 0, 0}, true},
   };
   for (const Case& c : cases) {
     BrainRec rec = RecordOf({c.own[0], c.own[1], c.own[2], c.own[3], c.own[4], c.own[5], 3, 3, 3, 3, 3, 3}, {}, {});
@@ -203,7 +200,8 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
       {"text", Bytes(readme.begin(), readme.end()), 0, "record 1 cannot come from a game"},
       // Too short for one whole record: what there is of it already fails.
       {"hello world", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'}, 0, "record 1 cannot come"},
-      {"crowded second", packed({WorkedExampleRecord(), crowded}), 1, "record 2 cannot come from a game: its pits hold 81"},
+      {"crowded second", packed({WorkedExampleRecord(), crowded}), 1,
+       "record 2 cannot come from a game: its pits hold 81"},
       {"won above played", packed({WorkedExampleRecord(), WorkedExampleRecord(), overwon}), 2,
        "record 3 cannot come from a game: move 2 was not lost in 5 of 2 games"},
       {"crowded far in", packed(long_run), 500, "record 501 cannot come from a game: its pits hold 81"},

@@ -16,10 +16,8 @@
 namespace quorin::support {
 
 template <class Case>
-  requires requires(const Case& c, std::ostream& os) { os << c.what; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.what;
-}
+requires requires(const Case& c, std::ostream& os) { os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 struct CaseName {
   template <class Case>

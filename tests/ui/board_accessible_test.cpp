@@ -79,8 +79,10 @@ TEST_F(BoardAccessibleTest, TheWindowHoldsTheBoardAndTheBoardItsTwentyRegions) {
     EXPECT_TRUE(board_->rect().contains(child->rect())) << r;
     int sx = 0, sy = 0;
     for (const quorin::ui::Point& p : quorin::ui::RegionQuads[r]) sx += p.x, sy += p.y;
-    EXPECT_EQ(board_->childAt(form_->mapToGlobal(QPoint(sx / 4, sy / 4)).x(),
-                              form_->mapToGlobal(QPoint(sx / 4, sy / 4)).y()), child) << r;
+    EXPECT_EQ(
+        board_->childAt(form_->mapToGlobal(QPoint(sx / 4, sy / 4)).x(), form_->mapToGlobal(QPoint(sx / 4, sy / 4)).y()),
+        child)
+        << r;
   }
   EXPECT_EQ(board_->rect(), QRect(form_->mapToGlobal(QPoint(0, 0)), QSize(466, 318)));
 }
@@ -125,7 +127,8 @@ TEST_F(BoardAccessibleTest, RegionBoxesGrowWithTheScale) {
   QAccessibleInterface* big_board = QAccessible::queryAccessibleInterface(big.get())->child(0);
   const QRect doubled = big_board->child(7)->rect();
   EXPECT_EQ(doubled.size(), plain.size() * 2);
-  EXPECT_EQ(doubled.topLeft() - big->mapToGlobal(QPoint(0, 0)), (plain.topLeft() - form_->mapToGlobal(QPoint(0, 0))) * 2);
+  EXPECT_EQ(doubled.topLeft() - big->mapToGlobal(QPoint(0, 0)),
+            (plain.topLeft() - form_->mapToGlobal(QPoint(0, 0))) * 2);
   EXPECT_EQ(big_board->rect().size(), QSize(932, 636));
 }
 

@@ -18,13 +18,14 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QWindow>
 
+#include "../files/fingerprint.h"
 #include "quorin/engine/board_view.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
@@ -35,7 +36,6 @@
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
 #include "quorin/ui/window_shape.h"
-#include "../files/fingerprint.h"
 #include "tform1.h"
 
 namespace {
@@ -463,8 +463,9 @@ TEST_F(FormTest, ARestingPointerGetsQtsTooltipForItsRegionNeverTheFrame) {
   HoverAway();
   Tick();
   RestPointer(Centre(3));
-  EXPECT_EQ(Tip(), "Front player's pit 3: 6 seeds\nClick it or press 3 to sow its seeds\n"
-                   "The front player's move. Front 0, back 0.");
+  EXPECT_EQ(Tip(),
+            "Front player's pit 3: 6 seeds\nClick it or press 3 to sow its seeds\n"
+            "The front player's move. Front 0, back 0.");
   Hover(Centre(3));
   Tick();
   const QImage with_tip = form_->Frame().copy();
@@ -697,7 +698,6 @@ TEST_F(FormTest, EveryRegionLiesInsideTheWindowsOutline) {
 
 namespace {
 
-
 using quorin::testing::Fingerprint;
 
 // The game started on each kind of memory file it cannot use: it says so
@@ -712,7 +712,11 @@ TEST_F(FormTest, AMemoryFileThatCannotBeUsedIsSaidAndNothingIsLost) {
     bool damaged;  // kept under another name, then replaced
   };
   const Case cases[] = {
-      {"100 GiB", [](const fs::path& f) { std::ofstream(f).close(); fs::resize_file(f, std::uintmax_t{100} << 30); },
+      {"100 GiB",
+       [](const fs::path& f) {
+         std::ofstream(f).close();
+         fs::resize_file(f, std::uintmax_t{100} << 30);
+       },
        "the limit is 1 GiB", false},
       {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "a device", false},
       {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "a named pipe", false},

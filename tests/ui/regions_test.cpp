@@ -17,15 +17,28 @@ struct Case {
 TEST(GetInd, PointsOfTheBoard) {
   const Case cases[] = {
       // corners lie inside
-      {125, 233, 0}, {31, 161, 0}, {172, 291, 14}, {204, 234, 14},
+      {125, 233, 0},
+      {31, 161, 0},
+      {172, 291, 14},
+      {204, 234, 14},
       // a button's left column is out but for its lowest pixel; its right column is in
-      {172, 290, -1}, {173, 290, 14}, {204, 253, 14}, {205, 253, -1},
+      {172, 290, -1},
+      {173, 290, 14},
+      {204, 253, 14},
+      {205, 253, -1},
       // centres
-      {98, 186, 0}, {368, 43, 7}, {188, 262, 14},
+      {98, 186, 0},
+      {368, 43, 7},
+      {188, 262, 14},
       // gaps between regions
-      {233, 100, -1}, {210, 250, -1},
+      {233, 100, -1},
+      {210, 250, -1},
       // away from the board and outside the picture
-      {0, 0, -1}, {465, 317, -1}, {-5, -5, -1}, {INT_MAX, INT_MAX, -1}, {INT_MIN, 160, -1},
+      {0, 0, -1},
+      {465, 317, -1},
+      {-5, -5, -1},
+      {INT_MAX, INT_MAX, -1},
+      {INT_MIN, 160, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(GetInd(c.x, c.y), c.region) << c.x << "," << c.y;
 }

@@ -10,7 +10,7 @@
 namespace artgen {
 
 struct BeadPalette {
-    V3 outline, body, band, glint;
+  V3 outline, body, band, glint;
 };
 extern const BeadPalette kDarkBead;
 extern const BeadPalette kLightBead;

@@ -12,26 +12,25 @@
 
 namespace artgen {
 
-QImage sampleFrame(int hovered)
-{
-    quorin::ui::BoardRenderer renderer(boardImage(), beadsImage(), menuImage());
-    quorin::BoardView view;
-    view.composed = true;
-    view.seeds = true;
-    view.cells = {10, 5, 7, 0, 4, 8, 3, 14, 2, 6, 5, 1, 4, 3};
-    if (hovered >= 1 && hovered <= 6) view.highlighted = static_cast<std::uint16_t>(1u << hovered);
-    if (quorin::IsButton(hovered)) {
-        view.lit_button = hovered;
-        view.outline = hovered;
-    }
-    renderer.Compose(view);
-    // The renderer lays out its counts at 96 dpi; the picture itself is
-    // stored at Qt's default resolution, as the committed screenshot is.
-    QImage frame = renderer.Frame().copy();
-    const QImage plain(1, 1, QImage::Format_RGB32);
-    frame.setDotsPerMeterX(plain.dotsPerMeterX());
-    frame.setDotsPerMeterY(plain.dotsPerMeterY());
-    return frame;
+QImage sampleFrame(int hovered) {
+  quorin::ui::BoardRenderer renderer(boardImage(), beadsImage(), menuImage());
+  quorin::BoardView view;
+  view.composed = true;
+  view.seeds = true;
+  view.cells = {10, 5, 7, 0, 4, 8, 3, 14, 2, 6, 5, 1, 4, 3};
+  if (hovered >= 1 && hovered <= 6) view.highlighted = static_cast<std::uint16_t>(1u << hovered);
+  if (quorin::IsButton(hovered)) {
+    view.lit_button = hovered;
+    view.outline = hovered;
+  }
+  renderer.Compose(view);
+  // The renderer lays out its counts at 96 dpi; the picture itself is
+  // stored at Qt's default resolution, as the committed screenshot is.
+  QImage frame = renderer.Frame().copy();
+  const QImage plain(1, 1, QImage::Format_RGB32);
+  frame.setDotsPerMeterX(plain.dotsPerMeterX());
+  frame.setDotsPerMeterY(plain.dotsPerMeterY());
+  return frame;
 }
 
 }  // namespace artgen

@@ -245,13 +245,13 @@ class PositionMemory {
 
   // Mutable: lookups in const methods index the pending records first.
   mutable Table table_;
-  mutable std::size_t indexed_ = 0;         // records in the table
+  mutable std::size_t indexed_ = 0;  // records in the table
   // List order: table slot, or kShadow | shadow.
   mutable std::vector<std::uint32_t, detail::RecordAllocator<std::uint32_t>> order_;
-  mutable std::vector<Slot> shadows_;        // later records of a position already held
+  mutable std::vector<Slot> shadows_;  // later records of a position already held
   // Appended, not yet indexed; after order_ in the list.
   mutable std::vector<Slot, detail::RecordAllocator<Slot>> pending_;
-  std::vector<Counters> spilled_;            // counters too big for 12 bits
+  std::vector<Counters> spilled_;              // counters too big for 12 bits
   mutable std::vector<std::uint32_t> marked_;  // table slots marked in the running game
   mutable Key last_key_{};
   mutable std::size_t last_at_ = kNone;

@@ -112,8 +112,8 @@ class EndgameTables {
 
 // What a search learnt about one move of the position it was asked about.
 struct MoveValue {
-  int j = 0;        // the mover's pit, 0 to 5 as in Pits
-  Bounds value{};   // gain of the move plus what follows, from the mover's side
+  int j = 0;       // the mover's pit, 0 to 5 as in Pits
+  Bounds value{};  // gain of the move plus what follows, from the mover's side
 };
 
 // The searcher: MTD(f), null-window tests ("is the value at least g?") to

@@ -61,8 +61,7 @@ bool LoadBrain(PositionMemory& brain, const std::filesystem::path& file, ErrorRe
 // Reads `file` as LoadMemoryFile does, with the same failures and reports,
 // but hands each record's string to `sink` in file order instead of
 // building a memory: a file of any size in little memory.
-MemoryFileState ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink& sink,
-                                  ErrorReport& report);
+MemoryFileState ReadRecordStrings(const std::filesystem::path& file, const RecordStringSink& sink, ErrorReport& report);
 
 // Writes `brain` in the packed form (save filter applied) in place of
 // `file`, whole or not at all; a symbolic link stays and its target is
