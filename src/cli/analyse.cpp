@@ -104,12 +104,12 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
 
 }  // namespace
 
-constexpr OptionSpec kAnalyseOptions[] = {
+constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},
     {"--seconds", "S", "how long to search each board, above 0 (default 10)"},
     {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
 };
-constexpr OperandSpec kAnalyseOperands[] = {{"CELLS", false}};
+constexpr OperandDef kAnalyseOperands[] = {{"CELLS", false}};
 
 int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
   std::optional<std::string> cells, tables_path;
@@ -155,12 +155,12 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
   return 0;
 }
 
-constexpr OptionSpec kTablesOptions[] = {
+constexpr OptionDef kTablesOptions[] = {
     {"--seeds", "N", "the most seeds in the pits the tables cover, 2 to 24 (default 20)"},
     {"--tables", "FILE", "where to write them (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
     {"--threads", "T", "the threads to build on (default the processors, at most 4)"},
 };
-constexpr OperandSpec kTablesOperands[] = {{"build", true}};
+constexpr OperandDef kTablesOperands[] = {{"build", true}};
 
 int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   if (words.operands().size() != 1 || words.operands()[0] != "build")

@@ -16,7 +16,7 @@
 namespace quorin::cli {
 namespace {
 
-constexpr OperandSpec kOperands[] = {{"FILE", true}};
+constexpr OperandDef kOperands[] = {{"FILE", true}};
 
 int RunDump(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   CollectingErrorReport report;

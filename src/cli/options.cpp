@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kHelpOption = "--help";
 
-const OptionSpec* Find(const Command& command, std::string_view name) {
-  for (const OptionSpec& o : command.options)
+const OptionDef* Find(const Command& command, std::string_view name) {
+  for (const OptionDef& o : command.options)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -65,12 +65,12 @@ std::variant<Invocation, std::string> Invocation::Read(const Command& command, c
       if (equals != std::string::npos) return std::string(kHelpOption) + " takes no value";
       continue;
     }
-    const OptionSpec* spec = Find(command, name);
-    if (!spec) return "unknown option " + Quoted(name);
-    if (words.Has(spec->name)) return std::string(spec->name) + " is given twice";
+    const OptionDef* known = Find(command, name);
+    if (!known) return "unknown option " + Quoted(name);
+    if (words.Has(known->name)) return std::string(known->name) + " is given twice";
     std::string value;
-    if (spec->value.empty()) {
-      if (equals != std::string::npos) return std::string(spec->name) + " takes no value";
+    if (known->value.empty()) {
+      if (equals != std::string::npos) return std::string(known->name) + " takes no value";
     } else if (equals != std::string::npos) {
       value = word.substr(equals + 1);
     } else if (i + 1 < args.size() && !IsOption(args[i + 1]) && args[i + 1] != "--") {
@@ -78,12 +78,12 @@ std::variant<Invocation, std::string> Invocation::Read(const Command& command, c
       // value; --name=VALUE still gives one that starts with "--".
       value = args[++i];
     } else {
-      return std::string(spec->name) + " needs a value (" + std::string(spec->value) + ")";
+      return std::string(known->name) + " needs a value (" + std::string(known->value) + ")";
     }
-    words.options_.emplace_back(spec->name, std::move(value));
+    words.options_.emplace_back(known->name, std::move(value));
   }
 
-  const std::span<const OperandSpec> wanted = command.operands;
+  const std::span<const OperandDef> wanted = command.operands;
   if (words.operands_.size() > wanted.size()) {
     const std::string& extra = words.operands_[wanted.size()];
     return wanted.empty() ? "takes no operands, not " + Quoted(extra) : "one operand too many: " + Quoted(extra);
@@ -122,7 +122,7 @@ std::string HelpText(const Command& command) {
   std::string text = UsageLine(command) + "\n\n";
   text += command.help;
   text += "\noptions:\n";
-  for (const OptionSpec& o : command.options) {
+  for (const OptionDef& o : command.options) {
     std::string left(o.name);
     if (!o.value.empty()) {
       left += ' ';

@@ -21,13 +21,13 @@ namespace quorin::cli {
 
 using Args = std::vector<std::string>;  // the words after the command's name
 
-struct OptionSpec {
+struct OptionDef {
   std::string_view name;   // "--memory"
   std::string_view value;  // what its value is called in the usage ("FILE"); empty for a flag
   std::string_view help;   // one line for the command's --help
 };
 
-struct OperandSpec {
+struct OperandDef {
   std::string_view name;  // "FILE"
   bool required;
 };
@@ -44,8 +44,8 @@ struct Command {
   std::string_view synopsis;  // the usage after the name: "[--memory FILE]"
   std::string_view summary;   // one line for quorin-cli --help
   std::string_view help;      // the command's own --help, after its usage line
-  std::span<const OptionSpec> options;
-  std::span<const OperandSpec> operands;
+  std::span<const OptionDef> options;
+  std::span<const OperandDef> operands;
   int (*run)(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err);
 };
 

@@ -17,7 +17,7 @@
 namespace quorin::cli {
 namespace {
 
-constexpr OperandSpec kOperands[] = {{"FILE", true}};
+constexpr OperandDef kOperands[] = {{"FILE", true}};
 
 int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostream& err) {
   PackedFileEncoder encoder;

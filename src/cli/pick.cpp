@@ -49,7 +49,7 @@ std::optional<Cells> ParseBoard(std::string_view text, std::string& fault, int s
 
 namespace {
 
-constexpr OperandSpec kOperands[] = {{"CELLS", false}};
+constexpr OperandDef kOperands[] = {{"CELLS", false}};
 
 int RunPick(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string fault;

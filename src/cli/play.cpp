@@ -179,7 +179,7 @@ class HeldOutput {
   std::unique_ptr<std::FILE, Close> file_;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDef kOptions[] = {
     {"--memory", "FILE", "read the memory from FILE first (a missing file is an empty memory)"},
 };
 

@@ -63,7 +63,7 @@ struct Options {
   bool heuristic = true;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDef kOptions[] = {
     {"--games", "N", "the number of games to play, 1 or more; it must be given"},
     {"--memory", "FILE", "the memory to read first and write back (default dataqrn.dat)"},
     {"--seed", "S", "seed the random choices (0 to 4294967295) to repeat a run"},

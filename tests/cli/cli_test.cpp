@@ -85,7 +85,7 @@ TEST(Cli, HelpListsEveryCommandAndEachCommandAnswersItsOwn) {
       EXPECT_NE(r.out.find("\n  --help "), std::string::npos) << r.out;
       EXPECT_TRUE(r.err.empty()) << r.err;
     }
-    for (const OptionSpec& o : c->options)
+    for (const OptionDef& o : c->options)
       EXPECT_NE(HelpText(*c).find("\n  " + std::string(o.name) + " "), std::string::npos) << o.name;
   }
   // After "--" it is an operand like any other.
