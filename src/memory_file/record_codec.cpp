@@ -349,7 +349,7 @@ class SpanSource final : public ByteSource {
   std::span<const std::uint8_t> bytes_;
 };
 
-bool ParseField(std::string_view field, std::int32_t& value) {
+[[gnu::always_inline]] inline bool ParseField(std::string_view field, std::int32_t& value) {
   const std::optional<std::int32_t> v = ParseDecimal<std::int32_t>(field);
   if (!v) return false;
   value = *v;

@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"minus", "-1", 72, std::nullopt}, DecimalCase{"plus", "+1", 72, std::nullopt},
                     DecimalCase{"space_before", " 1", 72, std::nullopt},
                     DecimalCase{"space_after", "1 ", 72, std::nullopt}, DecimalCase{"letter", "1a", 72, std::nullopt},
+                    DecimalCase{"just_past_nine", "1:", 72, std::nullopt},
+                    DecimalCase{"just_below_zero", "1/", 72, std::nullopt},
+                    DecimalCase{"byte_above_ascii", "1\xb1", 72, std::nullopt},
+                    DecimalCase{"nine_digits", "999999999", 2147483647, 999999999},
+                    DecimalCase{"ten_digits_at_the_type_limit", "2147483647", 2147483647, 2147483647},
+                    DecimalCase{"ten_digits_past_the_type_limit", "2147483648", 2147483647, std::nullopt},
                     DecimalCase{"too_big_for_the_type", "99999999999999999999", 2147483647, std::nullopt}),
     support::CaseName());
 
