@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
+
+#include "quorin/engine/parallel.h"
 
 namespace quorin {
 namespace {
@@ -392,6 +395,137 @@ void PositionMemory::Settle() const {
     }
   }
   decltype(pending_)().swap(pending_);
+}
+
+unsigned PositionMemory::ShareOf(const Slot& slot, unsigned shares) {
+  return static_cast<unsigned>((static_cast<Wide>(Hash(KeyOfSlot(slot))) * shares) >> 64);
+}
+
+void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::size_t n, unsigned shares) {
+  if (!empty() || shares < 2 || shares > 256 || n >= kShadow) {
+    pending_.reserve(size() + n);
+    for (std::size_t i = 0; i < n; ++i) AppendSlot(slots[i]);
+    Settle();
+    return;
+  }
+  if (n == 0) return;
+  // What a staged slot holds once its share is done: its table slot in the
+  // first bytes of its counters, or nothing more when it is a shadow.
+  constexpr std::int8_t kWaiting = 0, kPlaced = 1, kShadowed = 2;
+  auto normal = [](Slot s) {
+    s.mark = 0;
+    s.info = kInline;
+    return s;
+  };
+  try {
+    last_valid_ = false;
+    // Sized as Settle sizes a table for a batch.
+    table_ = Table(static_cast<std::size_t>(static_cast<double>(n) / kSizedLoad) + 1);
+    const std::size_t capacity = table_.capacity();
+    // Share r's homes lie in [bound[r], bound[r + 1]], its hashes being
+    // those from the r-th fraction of the range up.
+    std::vector<std::size_t> bound(shares + 1, capacity);
+    for (unsigned r = 0; r < shares; ++r) {
+      const Wide first = ((static_cast<Wide>(r) << 64) + shares - 1) / shares;
+      bound[r] = Home(static_cast<std::uint64_t>(first));
+    }
+    struct Share {
+      std::size_t placed = 0;
+      std::vector<std::uint32_t> later;    // whose probe would leave the share's slots, in list order
+      std::vector<std::uint32_t> shadows;  // later records of a position held, in list order
+    };
+    std::vector<Share> done(shares);
+    Slot* const table = table_.data();
+    // Each share places its records in its own slots, in list order, as
+    // Insert would; a probe that would run past them waits for the end.
+    RunParts(shares, shares, [&](std::size_t r) {
+      Share& share = done[r];
+      const std::size_t end = bound[r + 1];
+      auto place = [&](std::size_t i, std::uint64_t hash) {
+        Slot& staged = slots[i];
+        const Key key = KeyOfSlot(staged);
+        const std::size_t home = Home(hash);
+        std::size_t at = home;
+        int d = 0;
+        for (; at < end && (table[at].info & 3) != kEmpty; ++d, ++at) {
+          if (KeyOfSlot(table[at]) == key) {
+            staged.mark = kShadowed;
+            share.shadows.push_back(static_cast<std::uint32_t>(i));
+            return;
+          }
+        }
+        if (at == end) {
+          share.later.push_back(static_cast<std::uint32_t>(i));
+          return;
+        }
+        const std::uint8_t reach_here = table[at].info & ~3;
+        table[at] = normal(staged);
+        table[at].info = static_cast<std::uint8_t>(kInline | reach_here);
+        const int reach = table[home].info >> 2;
+        if (d > reach && reach != kFarReach)
+          table[home].info = static_cast<std::uint8_t>((table[home].info & 3) | std::min(d, kFarReach) << 2);
+        ++share.placed;
+        const auto to = static_cast<std::uint32_t>(at);
+        std::memcpy(staged.counters.data(), &to, 4);
+        staged.mark = kPlaced;
+      };
+      // Each record's slot is fetched while the records before it are placed.
+      constexpr std::size_t kAhead = 16;
+      struct Coming {
+        std::size_t i;
+        std::uint64_t hash;
+      };
+      Coming ring[kAhead];
+      std::size_t queued = 0, placed = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (share_of[i] != r) continue;
+        slots[i].mark = kWaiting;
+        const std::uint64_t hash = Hash(KeyOfSlot(slots[i]));
+        __builtin_prefetch(table + Home(hash), 1);
+        if (queued - placed == kAhead) {
+          const Coming& c = ring[placed++ % kAhead];
+          place(c.i, c.hash);
+        }
+        ring[queued++ % kAhead] = {i, hash};
+      }
+      while (placed < queued) {
+        const Coming& c = ring[placed++ % kAhead];
+        place(c.i, c.hash);
+      }
+    });
+    std::vector<std::uint32_t> shadowed;
+    for (Share& share : done) {
+      indexed_ += share.placed;
+      for (std::uint32_t i : share.later) {
+        const Slot slot = normal(slots[i]);
+        std::size_t at;
+        if (Insert(slot, Hash(KeyOfSlot(slot)), at)) {
+          const auto to = static_cast<std::uint32_t>(at);
+          std::memcpy(slots[i].counters.data(), &to, 4);
+          slots[i].mark = kPlaced;
+        } else {
+          slots[i].mark = kShadowed;
+          shadowed.push_back(i);
+        }
+      }
+    }
+    order_.resize(n);
+    RunParts(shares, shares, [&](std::size_t r) {
+      for (std::size_t i = n * r / shares, end = n * (r + 1) / shares; i < end; ++i) {
+        if (slots[i].mark != kPlaced) continue;
+        std::memcpy(&order_[i], slots[i].counters.data(), 4);
+      }
+    });
+    for (const Share& share : done) shadowed.insert(shadowed.end(), share.shadows.begin(), share.shadows.end());
+    shadows_.reserve(shadowed.size());
+    for (std::uint32_t i : shadowed) {
+      order_[i] = kShadow | static_cast<std::uint32_t>(shadows_.size());
+      shadows_.push_back(normal(slots[i]));
+    }
+  } catch (...) {
+    Clear();
+    throw;
+  }
 }
 
 std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {

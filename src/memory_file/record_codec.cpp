@@ -8,9 +8,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "quorin/engine/decimal.h"
+#include "quorin/engine/parallel.h"
 
 namespace quorin {
 namespace {
@@ -356,6 +358,362 @@ class SpanSource final : public ByteSource {
   return true;
 }
 
+// The records of a packed file in slot form, straight from their digits.
+PositionMemory::Slot SlotFromDigits(const std::uint8_t* d) {
+  PositionMemory::Slot slot{};
+  for (int k = 0; k < 12; ++k) slot.key[k] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
+  std::uint16_t counters[12];
+  for (int k = 0; k < 12; ++k) {
+    const std::uint8_t* c = d + 24 + 3 * k;
+    counters[k] = static_cast<std::uint16_t>(c[0] * 100 + c[1] * 10 + c[2]);
+  }
+  PositionMemory::PackCounters(slot, counters);
+  return slot;
+}
+
+// The reader of a source in pieces, for the memory.
+DecodeOutcome DecodeBrainInPieces(ByteSource& source, PositionMemory& brain, std::size_t size_hint) {
+  // Every record takes 60 bits at least.
+  if (size_hint > 0) brain.Reserve(size_hint * 8 / kRecordDigits + 1);
+  const DecodeOutcome outcome = Decode(
+      source, [&](const std::uint8_t* d) { brain.AppendSlot(SlotFromDigits(d)); },
+      [&](const BrainRec& rec) { brain.Append(rec); });
+  // Indexed here, so that a memory read in the background is ready for play.
+  brain.Index();
+  return outcome;
+}
+
+// The bytes of a source, then a failed read with `error`.
+class ReplaySource final : public ByteSource {
+ public:
+  ReplaySource(std::span<const std::uint8_t> bytes, int error) : bytes_(bytes), error_(error) {}
+  std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override {
+    if (bytes_.empty()) {
+      errno = error_;
+      return -1;
+    }
+    const std::size_t n = std::min(max, bytes_.size());
+    std::memcpy(into, bytes_.data(), n);
+    bytes_ = bytes_.subspan(n);
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  int error_;
+};
+
+// A large packed file is read whole and decoded in parts on several
+// threads, with the same result as the reader in pieces: the same records,
+// the same damage.
+//
+// The digit codes carry no markers, but a reader started at any bit soon
+// meets the codes the stream's own reader (the one from bit 0) finds: the
+// two read the same from the first bit where both begin a code. So each
+// part's reader starts at the part's first bit, and the reader of the part
+// before reads on past its end until the two meet; from there on the later
+// part's codes are the stream's. Where they do not meet within a bound (a
+// file no game wrote may hold codes that never meet), the part before reads
+// on through the next part too. A first pass counts each part's digits that
+// way; with the counts, the digit and record that each part begins with are
+// known, and a second pass cuts the records out of each part and checks
+// them.
+
+// The whole file, followed by kPad zero bytes so that words can be read
+// anywhere in it.
+constexpr std::size_t kPad = 16;
+struct WholeFile {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  int error = 0;  // the errno of a failed read; the bytes before it are kept
+};
+
+WholeFile ReadWhole(ByteSource& source, std::size_t size_hint) {
+  WholeFile file;
+  // Room for the end to be seen without growing when the size is right.
+  std::size_t room = size_hint + 4096;
+  file.bytes.reset(new std::uint8_t[room + kPad]);
+  for (;;) {
+    if (file.size == room) {
+      const std::size_t larger = room + room / 2;
+      std::unique_ptr<std::uint8_t[]> moved(new std::uint8_t[larger + kPad]);
+      std::memcpy(moved.get(), file.bytes.get(), file.size);
+      file.bytes = std::move(moved);
+      room = larger;
+    }
+    const std::ptrdiff_t n = source.Read(file.bytes.get() + file.size, room - file.size);
+    if (n < 0) {
+      file.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    file.size += static_cast<std::size_t>(n);
+  }
+  std::memset(file.bytes.get() + file.size, 0, kPad);
+  return file;
+}
+
+// For counting codes: for each value of the next twelve bits, how many whole
+// codes they begin with (low four bits) and the bits those take (high four).
+constexpr int kCountBits = 12;
+constexpr std::array<std::uint8_t, 1 << kCountBits> kCountTable = [] {
+  std::array<std::uint8_t, 1 << kCountBits> t{};
+  for (unsigned i = 0; i < t.size(); ++i) {
+    int used = 0, count = 0;
+    for (;;) {
+      const int length = DigitLength(i >> used);
+      if (used + length > kCountBits) break;
+      used += length;
+      ++count;
+    }
+    t[i] = static_cast<std::uint8_t>(count | used << 4);
+  }
+  return t;
+}();
+
+// The bits of a whole file, held as WholeFile holds them.
+class BitStream {
+ public:
+  BitStream(const std::uint8_t* bytes, std::size_t size) : bytes_(bytes), total_(std::uint64_t{size} * 8) {}
+  std::uint64_t total() const { return total_; }
+  // At least 57 bits from `bit` on, zeros past the end.
+  std::uint64_t Word(std::uint64_t bit) const { return Load64(bytes_ + (bit >> 3)) >> (bit & 7); }
+
+  // Moves `bit` past the code that begins there; false, leaving it, when
+  // the end cuts that code off.
+  bool Step(std::uint64_t& bit) const {
+    const auto length = static_cast<unsigned>(DigitLength(static_cast<unsigned>(Word(bit))));
+    if (bit + length > total_) return false;
+    bit += length;
+    return true;
+  }
+
+  // Moves `bit` code by code to `limit` or a little past it, or to the end
+  // of the whole codes, adding the codes passed to `codes`.
+  void CountTo(std::uint64_t& bit, std::uint64_t limit, std::uint64_t& codes) const {
+    // Four steps of twelve bits at most from each word.
+    while (bit < limit && bit + 48 <= total_) {
+      std::uint64_t w = Word(bit);
+      unsigned used = 0;
+      for (int step = 0; step < 4; ++step) {
+        const std::uint8_t e = kCountTable[w & ((1u << kCountBits) - 1)];
+        codes += e & 15u;
+        w >>= e >> 4;
+        used += e >> 4;
+      }
+      bit += used;
+    }
+    while (bit < limit && Step(bit)) ++codes;
+  }
+
+ private:
+  const std::uint8_t* bytes_;
+  std::uint64_t total_;
+};
+
+// What the first pass learns from one part's reader.
+struct PartReach {
+  std::size_t next = 0;        // the part whose reader it meets; the number of parts when none
+  std::uint64_t meet = 0;      // the bit where they meet, or the end of the whole codes
+  std::uint64_t codes = 0;     // codes this reader read from the part's start up to `meet`
+  std::uint64_t lead = 0;      // codes the reader of part `next` read from its start up to `meet`
+};
+
+// Part k's reader: from start[k] on until it meets the reader of a later
+// part within `bound` bits of that part's start, or to the end.
+PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, std::size_t k, std::uint64_t bound) {
+  const std::size_t parts = start.size() - 1;
+  std::uint64_t a = start[k], codes = 0;
+  for (std::size_t j = k + 1;; ++j) {
+    in.CountTo(a, start[j], codes);
+    if (j == parts) return {parts, a, codes, 0};
+    // The two readers, the one behind stepping first, until they are at
+    // the same bit.
+    std::uint64_t b = start[j], lead = 0;
+    while (a != b && std::min(a, b) < start[j] + bound) {
+      if (a < b) {
+        if (!in.Step(a)) break;
+        ++codes;
+      } else {
+        if (!in.Step(b)) break;
+        ++lead;
+      }
+    }
+    if (a == b) return {j, a, codes, lead};
+  }
+}
+
+// A run of the stream's codes that one thread cuts records from.
+struct Stretch {
+  std::uint64_t bit;     // where its first code begins
+  std::uint64_t first;   // the stream's number of that code (from 0)
+  std::uint64_t codes;   // how many codes it holds
+};
+
+// What a stretch's records showed.
+struct StretchFinding {
+  std::optional<std::uint64_t> damaged;  // the record (from 0) no game can make, if any
+  std::string damage;
+};
+
+// Where the records go: slot i of the memory's list is record i + guard of
+// the stream, the head's guard record being no memory.
+struct Staging {
+  PositionMemory::Slot* slots;
+  std::uint8_t* shares;
+  unsigned share_count;
+  std::uint64_t guard;     // 1 when the stream begins with the guard record
+  std::uint64_t records;   // the stream's whole records
+};
+
+// The records that begin in `stretch`: checked, and the good ones up to the
+// first bad one into `to`. The stretch's records run on past its end as
+// far as they need; the one holding the end of the stream, if that cuts a
+// record short, is checked as the reader in pieces checks it.
+StretchFinding ReadStretch(const BitStream& in, const Stretch& stretch, const Staging& to) {
+  StretchFinding found;
+  std::uint64_t r = (stretch.first + kRecordDigits - 1) / kRecordDigits;
+  const std::uint64_t past = (stretch.first + stretch.codes + kRecordDigits - 1) / kRecordDigits;
+  if (r >= past) return found;
+  std::uint64_t skip = r * kRecordDigits - stretch.first;
+  const std::uint64_t last = std::min(past, to.records);  // whole records to cut
+  const bool holds_end = past > to.records;
+  constexpr std::size_t kBatch = 64;
+  std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
+  std::size_t count = 0;
+  // False once the damage is met or the records are all cut.
+  auto cut = [&] {
+    std::size_t at = std::min<std::uint64_t>(skip, count);
+    skip -= at;
+    for (; at + kRecordDigits <= count && r < last; at += kRecordDigits, ++r) {
+      const std::uint8_t* d = digits + at;
+      if (r == 0 && to.guard == 1) continue;
+      if (!DigitsFromAGame(d)) [[unlikely]] {
+        found.damaged = r;
+        found.damage = DamageAt(d, r - to.guard + 1);
+        return false;
+      }
+      const PositionMemory::Slot slot = SlotFromDigits(d);
+      to.slots[r - to.guard] = slot;
+      to.shares[r - to.guard] = static_cast<std::uint8_t>(PositionMemory::ShareOf(slot, to.share_count));
+    }
+    std::memmove(digits, digits + at, count - at);
+    count -= at;
+    return r < last || holds_end;
+  };
+  const std::uint64_t total = in.total();
+  std::uint64_t bit = stretch.bit;
+  while (bit + 64 <= total) {
+    std::uint64_t w = in.Word(bit);
+    for (int step = 0; step < 5; ++step) {
+      const DigitRun& run = kRunTable[w & ((1u << kRunBits) - 1)];
+      std::memcpy(digits + count, run.digits, 12);
+      count += run.count;
+      w >>= run.length;
+      bit += run.length;
+    }
+    if (count >= kRecordDigits * kBatch && !cut()) return found;
+  }
+  // The last codes, one at a time: one cut off by the end is dropped.
+  while (bit < total) {
+    const auto rest = static_cast<unsigned>(in.Word(bit));
+    const auto length = static_cast<std::uint64_t>(DigitLength(rest));
+    if (bit + length > total) break;
+    digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+    bit += length;
+  }
+  if (!cut() || !holds_end) return found;
+  // The record the end cut short, as DecodePacked checks it.
+  std::uint64_t record_bits = total - bit;
+  for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits[k]));
+  if (count > 0 && record_bits >= kRecordDigits) {
+    if (bit < total) digits[count++] = static_cast<std::uint8_t>(DigitValue(static_cast<unsigned>(in.Word(bit))));
+    std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
+    if (!DigitsFromAGame(digits)) {
+      found.damaged = to.records;
+      found.damage = DamageAt(digits, to.records - to.guard + 1);
+    }
+  }
+  return found;
+}
+
+// Raw room for the staged records, returned to the system after the load.
+class StagedSlots {
+ public:
+  explicit StagedSlots(std::size_t n)
+      : n_(std::max<std::size_t>(n, 1)),
+        slots_(static_cast<PositionMemory::Slot*>(detail::AllocateRecords(n_ * sizeof(PositionMemory::Slot)))) {}
+  StagedSlots(const StagedSlots&) = delete;
+  StagedSlots& operator=(const StagedSlots&) = delete;
+  ~StagedSlots() { detail::FreeRecords(slots_, n_ * sizeof(PositionMemory::Slot)); }
+  PositionMemory::Slot* get() const { return slots_; }
+
+ private:
+  std::size_t n_;
+  PositionMemory::Slot* slots_;
+};
+
+// The parallel reader of a whole packed file (`bytes` followed by kPad zero
+// bytes) into the empty `brain`; nullopt when the file is not one for it,
+// and the reader in pieces is to read it.
+std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
+                                          const DecodeSharing& sharing) {
+  if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
+  const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
+  if (sharing.threads == 0 && threads < 2) return std::nullopt;
+  const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
+  const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
+  if (parts < 2) return std::nullopt;
+  const BitStream in(bytes, size);
+  std::vector<std::uint64_t> start(parts + 1);
+  for (std::size_t k = 0; k < parts; ++k) start[k] = std::uint64_t{size / parts * k + size % parts * k / parts} * 8;
+  start[parts] = in.total();
+  // Within its own part, so that the parts' meeting bits come in order.
+  const std::uint64_t bound = std::clamp<std::uint64_t>(sharing.meet_bits, 1, std::uint64_t{size / parts} * 8);
+
+  std::vector<PartReach> reach(parts);
+  RunParts(parts, threads, [&](std::size_t k) { reach[k] = ReachOf(in, start, k, bound); });
+
+  // The parts' readers joined into the stream's: each stretch begins where
+  // the one before met it.
+  std::vector<Stretch> stretches;
+  std::uint64_t codes = 0, bit = 0, lead = 0;
+  for (std::size_t k = 0;;) {
+    const PartReach& r = reach[k];
+    if (r.codes < lead) return std::nullopt;  // not in order: cannot be with the bound above
+    stretches.push_back({bit, codes, r.codes - lead});
+    codes += r.codes - lead;
+    if (r.next == parts) break;
+    bit = r.meet;
+    lead = r.lead;
+    k = r.next;
+  }
+
+  Staging to{};
+  to.records = codes / kRecordDigits;
+  // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
+  to.guard = in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
+  const std::size_t staged = static_cast<std::size_t>(to.records - to.guard);
+  StagedSlots slots(staged);
+  std::unique_ptr<std::uint8_t[]> shares(new std::uint8_t[std::max<std::size_t>(staged, 1)]);
+  to.slots = slots.get();
+  to.shares = shares.get();
+  to.share_count = std::min(threads, 256u);
+  std::vector<StretchFinding> found(stretches.size());
+  RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, stretches[e], to); });
+
+  DecodeOutcome outcome;
+  std::size_t taken = staged;
+  for (StretchFinding& f : found) {
+    if (!f.damaged) continue;
+    taken = static_cast<std::size_t>(*f.damaged - to.guard);
+    outcome.damage = std::move(f.damage);
+    break;
+  }
+  brain.IndexBulk(to.slots, to.shares, taken, to.share_count);
+  return outcome;
+}
+
 }  // namespace
 
 std::string PADL(std::string_view s, std::size_t width, char fill) {
@@ -589,32 +947,29 @@ DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& si
       [&](const BrainRec& rec) { sink(CreaStFrom(rec)); });
 }
 
-DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint) {
+DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint,
+                          const DecodeSharing& sharing) {
   brain.Clear();
-  // Every record takes 60 bits at least.
-  if (size_hint > 0) brain.Reserve(size_hint * 8 / kRecordDigits + 1);
-  const DecodeOutcome outcome = Decode(
-      source,
-      [&](const std::uint8_t* d) {
-        PositionMemory::Slot slot{};
-        for (int k = 0; k < 12; ++k) slot.key[k] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
-        std::uint16_t counters[12];
-        for (int k = 0; k < 12; ++k) {
-          const std::uint8_t* c = d + 24 + 3 * k;
-          counters[k] = static_cast<std::uint16_t>(c[0] * 100 + c[1] * 10 + c[2]);
-        }
-        PositionMemory::PackCounters(slot, counters);
-        brain.AppendSlot(slot);
-      },
-      [&](const BrainRec& rec) { brain.Append(rec); });
-  // Indexed here, so that a memory read in the background is ready for play.
-  brain.Index();
-  return outcome;
+  if (size_hint >= 2 * std::max<std::size_t>(sharing.part_bytes, 1)) {
+    const WholeFile file = ReadWhole(source, size_hint);
+    if (file.error != 0) {
+      // What the reader in pieces gives: the bytes before the failure, then the failure.
+      ReplaySource replay(std::span(file.bytes.get(), file.size), file.error);
+      return DecodeBrainInPieces(replay, brain, file.size);
+    }
+    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes.get(), file.size, brain, sharing)) {
+      return *outcome;
+    }
+    brain.Clear();
+    SpanSource bytes(std::span(file.bytes.get(), file.size));
+    return DecodeBrainInPieces(bytes, brain, file.size);
+  }
+  return DecodeBrainInPieces(source, brain, size_hint);
 }
 
-DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain) {
+DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain, const DecodeSharing& sharing) {
   SpanSource source(bytes);
-  return DecodeBrain(source, brain, bytes.size());
+  return DecodeBrain(source, brain, bytes.size(), sharing);
 }
 
 }  // namespace quorin

@@ -185,6 +185,18 @@ class PositionMemory {
   // background arrives ready.
   void Index() const { Settle(); }
 
+  // The file reader's path for a large file, whose records are gathered on
+  // several threads. Records whose hashes fall in different shares of the
+  // hash range never meet in the table, so each share is indexed on a
+  // thread of its own: ShareOf tells a record's share, of `shares` (at most
+  // 256).
+  static unsigned ShareOf(const Slot& slot, unsigned shares);
+  // Makes this memory hold `slots[0 .. n)` in list order, indexed, as
+  // AppendSlot for each and then Index would; `share_of[i]` is
+  // ShareOf(slots[i], shares). Takes up to `shares` threads when the memory
+  // is empty. The slots are used up: their contents are left undefined.
+  void IndexBulk(Slot* slots, const std::uint8_t* share_of, std::size_t n, unsigned shares);
+
  private:
   // The twelve view cells as two words, the mover's pits in the low bytes
   // of `lo`; the same bytes as a slot's key.

@@ -150,10 +150,26 @@ DecodeOutcome DecodeRecords(std::span<const std::uint8_t> bytes, const RecordSin
 using RecordStringSink = std::function<void(std::string_view)>;
 DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& sink);
 
+// How DecodeBrain shares a large packed file out among threads. The file is
+// cut into parts of `part_bytes` at least, one thread reading each; the
+// digit codes have no markers, so each part's reader starts at its first
+// bit and meets the stream's own codes within `meet_bits` (at most its
+// part's length) or leaves the part to the reader before it. The result is
+// the same whatever these are; tests make them small.
+struct DecodeSharing {
+  std::size_t part_bytes = std::size_t{1} << 20;
+  unsigned threads = 0;  // 0: the machine's, at most 8
+  std::size_t parts = 0;  // the most parts; 0: one a thread
+  std::size_t meet_bits = 4096;
+};
+
 // Empties `brain` and fills it from the bytes of a memory file, indexed and
 // ready for play. `size_hint`, the file's size when known, lets the memory
-// take its room at once.
-DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint = 0);
-DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain);
+// take its room at once; a packed file of two parts or more (see
+// DecodeSharing) is then read whole and decoded on several threads.
+DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint = 0,
+                          const DecodeSharing& sharing = {});
+DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
+                          const DecodeSharing& sharing = {});
 
 }  // namespace quorin
