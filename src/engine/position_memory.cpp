@@ -397,25 +397,45 @@ void PositionMemory::Settle() const {
   decltype(pending_)().swap(pending_);
 }
 
-unsigned PositionMemory::ShareOf(const Slot& slot, unsigned shares) {
-  return static_cast<unsigned>((static_cast<Wide>(Hash(KeyOfSlot(slot))) * shares) >> 64);
+PositionMemory::BulkRecords::BulkRecords(std::size_t runs, unsigned shares)
+    : runs_(runs), shares_(std::clamp(shares, 1u, 256u)), buckets_(runs * shares_) {}
+
+void PositionMemory::BulkRecords::Reserve(std::size_t run, std::size_t records) {
+  // A share gets about its part of the records; a little more, so that it seldom grows.
+  const std::size_t each = records / shares_ + records / shares_ / 16 + 16;
+  for (unsigned r = 0; r < shares_; ++r) {
+    Bucket& b = buckets_[run * shares_ + r];
+    b.held.reserve(b.held.size() + each);
+    b.places.reserve(b.places.size() + each);
+  }
 }
 
-void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::size_t n, unsigned shares) {
-  if (!empty() || shares < 2 || shares > 256 || n >= kShadow) {
-    pending_.reserve(size() + n);
-    for (std::size_t i = 0; i < n; ++i) AppendSlot(slots[i]);
+unsigned PositionMemory::BulkRecords::ShareOf(const Slot& slot) const {
+  return static_cast<unsigned>((static_cast<Wide>(Hash(KeyOfSlot(slot))) * shares_) >> 64);
+}
+
+void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
+  const unsigned shares = records.shares_;
+  auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& {
+    return records.buckets_[run * shares + r];
+  };
+  if (!empty() || shares < 2 || n >= kShadow) {
+    const std::size_t before = pending_.size();
+    pending_.resize(before + n);
+    for (BulkRecords::Bucket& b : records.buckets_) {
+      for (std::size_t j = 0; j < b.held.size(); ++j)
+        if (b.places[j] < n) pending_[before + b.places[j]] = b.held[j];
+    }
     Settle();
     return;
   }
   if (n == 0) return;
-  // What a staged slot holds once its share is done: its table slot in the
-  // first bytes of its counters, or nothing more when it is a shadow.
-  constexpr std::int8_t kWaiting = 0, kPlaced = 1, kShadowed = 2;
-  auto normal = [](Slot s) {
-    s.mark = 0;
-    s.info = kInline;
-    return s;
+  // What a gathered slot holds once its share is done: its table slot in
+  // the first bytes of its counters, or itself still.
+  constexpr std::int8_t kPlaced = 1, kShadowed = 2;
+  struct Ref {
+    BulkRecords::Bucket* bucket;
+    std::size_t j;
   };
   try {
     last_valid_ = false;
@@ -431,8 +451,8 @@ void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::s
     }
     struct Share {
       std::size_t placed = 0;
-      std::vector<std::uint32_t> later;    // whose probe would leave the share's slots, in list order
-      std::vector<std::uint32_t> shadows;  // later records of a position held, in list order
+      std::vector<Ref> later;    // whose probe would leave the share's slots, in list order
+      std::vector<Ref> shadows;  // later records of a position held
     };
     std::vector<Share> done(shares);
     Slot* const table = table_.data();
@@ -441,8 +461,8 @@ void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::s
     RunParts(shares, shares, [&](std::size_t r) {
       Share& share = done[r];
       const std::size_t end = bound[r + 1];
-      auto place = [&](std::size_t i, std::uint64_t hash) {
-        Slot& staged = slots[i];
+      auto place = [&](BulkRecords::Bucket& b, std::size_t j, std::uint64_t hash) {
+        Slot& staged = b.held[j];
         const Key key = KeyOfSlot(staged);
         const std::size_t home = Home(hash);
         std::size_t at = home;
@@ -450,16 +470,16 @@ void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::s
         for (; at < end && (table[at].info & 3) != kEmpty; ++d, ++at) {
           if (KeyOfSlot(table[at]) == key) {
             staged.mark = kShadowed;
-            share.shadows.push_back(static_cast<std::uint32_t>(i));
+            share.shadows.push_back({&b, j});
             return;
           }
         }
         if (at == end) {
-          share.later.push_back(static_cast<std::uint32_t>(i));
+          share.later.push_back({&b, j});
           return;
         }
         const std::uint8_t reach_here = table[at].info & ~3;
-        table[at] = normal(staged);
+        table[at] = staged;
         table[at].info = static_cast<std::uint8_t>(kInline | reach_here);
         const int reach = table[home].info >> 2;
         if (d > reach && reach != kFarReach)
@@ -472,55 +492,63 @@ void PositionMemory::IndexBulk(Slot* slots, const std::uint8_t* share_of, std::s
       // Each record's slot is fetched while the records before it are placed.
       constexpr std::size_t kAhead = 16;
       struct Coming {
-        std::size_t i;
+        BulkRecords::Bucket* b;
+        std::size_t j;
         std::uint64_t hash;
       };
       Coming ring[kAhead];
       std::size_t queued = 0, placed = 0;
-      for (std::size_t i = 0; i < n; ++i) {
-        if (share_of[i] != r) continue;
-        slots[i].mark = kWaiting;
-        const std::uint64_t hash = Hash(KeyOfSlot(slots[i]));
-        __builtin_prefetch(table + Home(hash), 1);
-        if (queued - placed == kAhead) {
-          const Coming& c = ring[placed++ % kAhead];
-          place(c.i, c.hash);
+      for (std::size_t run = 0; run < records.runs_; ++run) {
+        BulkRecords::Bucket& b = bucket(run, static_cast<unsigned>(r));
+        for (std::size_t j = 0; j < b.held.size(); ++j) {
+          if (b.places[j] >= n) break;  // the rest of the run is past the end
+          const std::uint64_t hash = Hash(KeyOfSlot(b.held[j]));
+          __builtin_prefetch(table + Home(hash), 1);
+          if (queued - placed == kAhead) {
+            const Coming& c = ring[placed++ % kAhead];
+            place(*c.b, c.j, c.hash);
+          }
+          ring[queued++ % kAhead] = {&b, j, hash};
         }
-        ring[queued++ % kAhead] = {i, hash};
       }
       while (placed < queued) {
         const Coming& c = ring[placed++ % kAhead];
-        place(c.i, c.hash);
+        place(*c.b, c.j, c.hash);
       }
     });
-    std::vector<std::uint32_t> shadowed;
+    std::vector<Ref> shadowed;
     for (Share& share : done) {
       indexed_ += share.placed;
-      for (std::uint32_t i : share.later) {
-        const Slot slot = normal(slots[i]);
+      for (const Ref& ref : share.later) {
+        Slot& staged = ref.bucket->held[ref.j];
         std::size_t at;
-        if (Insert(slot, Hash(KeyOfSlot(slot)), at)) {
+        if (Insert(staged, Hash(KeyOfSlot(staged)), at)) {
           const auto to = static_cast<std::uint32_t>(at);
-          std::memcpy(slots[i].counters.data(), &to, 4);
-          slots[i].mark = kPlaced;
+          std::memcpy(staged.counters.data(), &to, 4);
+          staged.mark = kPlaced;
         } else {
-          slots[i].mark = kShadowed;
-          shadowed.push_back(i);
+          staged.mark = kShadowed;
+          shadowed.push_back(ref);
         }
       }
     }
+    // Each run's places are its own stretch of the list.
     order_.resize(n);
-    RunParts(shares, shares, [&](std::size_t r) {
-      for (std::size_t i = n * r / shares, end = n * (r + 1) / shares; i < end; ++i) {
-        if (slots[i].mark != kPlaced) continue;
-        std::memcpy(&order_[i], slots[i].counters.data(), 4);
+    RunParts(records.runs_, shares, [&](std::size_t run) {
+      for (unsigned r = 0; r < shares; ++r) {
+        const BulkRecords::Bucket& b = bucket(run, r);
+        for (std::size_t j = 0; j < b.held.size() && b.places[j] < n; ++j) {
+          if (b.held[j].mark == kPlaced) std::memcpy(&order_[b.places[j]], b.held[j].counters.data(), 4);
+        }
       }
     });
     for (const Share& share : done) shadowed.insert(shadowed.end(), share.shadows.begin(), share.shadows.end());
     shadows_.reserve(shadowed.size());
-    for (std::uint32_t i : shadowed) {
-      order_[i] = kShadow | static_cast<std::uint32_t>(shadows_.size());
-      shadows_.push_back(normal(slots[i]));
+    for (const Ref& ref : shadowed) {
+      Slot s = ref.bucket->held[ref.j];
+      s.mark = 0;
+      order_[ref.bucket->places[ref.j]] = kShadow | static_cast<std::uint32_t>(shadows_.size());
+      shadows_.push_back(s);
     }
   } catch (...) {
     Clear();

@@ -420,28 +420,38 @@ class ReplaySource final : public ByteSource {
 // them.
 
 // The whole file, followed by kPad zero bytes so that words can be read
-// anywhere in it.
+// anywhere in it; in memory for records, whose fresh pages cost little.
 constexpr std::size_t kPad = 16;
-struct WholeFile {
-  std::unique_ptr<std::uint8_t[]> bytes;
+class WholeFile {
+ public:
+  WholeFile() = default;
+  WholeFile(const WholeFile&) = delete;
+  WholeFile& operator=(const WholeFile&) = delete;
+  ~WholeFile() { detail::FreeRecords(bytes_, room_ + kPad); }
+  std::uint8_t* bytes() const { return bytes_; }
+  // Room for `room` bytes, the ones held kept.
+  void Grow(std::size_t room) {
+    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad));
+    if (size > 0) std::memcpy(larger, bytes_, size);
+    detail::FreeRecords(bytes_, room_ + kPad);
+    bytes_ = larger;
+    room_ = room;
+  }
+  std::size_t room() const { return room_; }
   std::size_t size = 0;
   int error = 0;  // the errno of a failed read; the bytes before it are kept
+
+ private:
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t room_ = 0;
 };
 
-WholeFile ReadWhole(ByteSource& source, std::size_t size_hint) {
-  WholeFile file;
+void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file) {
   // Room for the end to be seen without growing when the size is right.
-  std::size_t room = size_hint + 4096;
-  file.bytes.reset(new std::uint8_t[room + kPad]);
+  file.Grow(size_hint + 4096);
   for (;;) {
-    if (file.size == room) {
-      const std::size_t larger = room + room / 2;
-      std::unique_ptr<std::uint8_t[]> moved(new std::uint8_t[larger + kPad]);
-      std::memcpy(moved.get(), file.bytes.get(), file.size);
-      file.bytes = std::move(moved);
-      room = larger;
-    }
-    const std::ptrdiff_t n = source.Read(file.bytes.get() + file.size, room - file.size);
+    if (file.size == file.room()) file.Grow(file.room() + file.room() / 2);
+    const std::ptrdiff_t n = source.Read(file.bytes() + file.size, file.room() - file.size);
     if (n < 0) {
       file.error = errno;
       break;
@@ -449,8 +459,7 @@ WholeFile ReadWhole(ByteSource& source, std::size_t size_hint) {
     if (n == 0) break;
     file.size += static_cast<std::size_t>(n);
   }
-  std::memset(file.bytes.get() + file.size, 0, kPad);
-  return file;
+  std::memset(file.bytes() + file.size, 0, kPad);
 }
 
 // For counting codes: for each value of the next twelve bits, how many whole
@@ -556,28 +565,27 @@ struct StretchFinding {
   std::string damage;
 };
 
-// Where the records go: slot i of the memory's list is record i + guard of
-// the stream, the head's guard record being no memory.
+// Where the records go: place i of the memory's list is record i + guard
+// of the stream, the head's guard record being no memory.
 struct Staging {
-  PositionMemory::Slot* slots;
-  std::uint8_t* shares;
-  unsigned share_count;
-  std::uint64_t guard;     // 1 when the stream begins with the guard record
-  std::uint64_t records;   // the stream's whole records
+  PositionMemory::BulkRecords* records;
+  std::uint64_t guard;    // 1 when the stream begins with the guard record
+  std::uint64_t whole;    // the stream's whole records
 };
 
 // The records that begin in `stretch`: checked, and the good ones up to the
 // first bad one into `to`. The stretch's records run on past its end as
 // far as they need; the one holding the end of the stream, if that cuts a
 // record short, is checked as the reader in pieces checks it.
-StretchFinding ReadStretch(const BitStream& in, const Stretch& stretch, const Staging& to) {
+StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to) {
   StretchFinding found;
   std::uint64_t r = (stretch.first + kRecordDigits - 1) / kRecordDigits;
   const std::uint64_t past = (stretch.first + stretch.codes + kRecordDigits - 1) / kRecordDigits;
   if (r >= past) return found;
   std::uint64_t skip = r * kRecordDigits - stretch.first;
-  const std::uint64_t last = std::min(past, to.records);  // whole records to cut
-  const bool holds_end = past > to.records;
+  const std::uint64_t last = std::min(past, to.whole);  // whole records to cut
+  const bool holds_end = past > to.whole;
+  to.records->Reserve(run, static_cast<std::size_t>(last - r));
   constexpr std::size_t kBatch = 64;
   std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
   std::size_t count = 0;
@@ -593,9 +601,7 @@ StretchFinding ReadStretch(const BitStream& in, const Stretch& stretch, const St
         found.damage = DamageAt(d, r - to.guard + 1);
         return false;
       }
-      const PositionMemory::Slot slot = SlotFromDigits(d);
-      to.slots[r - to.guard] = slot;
-      to.shares[r - to.guard] = static_cast<std::uint8_t>(PositionMemory::ShareOf(slot, to.share_count));
+      to.records->Add(run, SlotFromDigits(d), static_cast<std::uint32_t>(r - to.guard));
     }
     std::memmove(digits, digits + at, count - at);
     count -= at;
@@ -630,28 +636,12 @@ StretchFinding ReadStretch(const BitStream& in, const Stretch& stretch, const St
     if (bit < total) digits[count++] = static_cast<std::uint8_t>(DigitValue(static_cast<unsigned>(in.Word(bit))));
     std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
     if (!DigitsFromAGame(digits)) {
-      found.damaged = to.records;
-      found.damage = DamageAt(digits, to.records - to.guard + 1);
+      found.damaged = to.whole;
+      found.damage = DamageAt(digits, to.whole - to.guard + 1);
     }
   }
   return found;
 }
-
-// Raw room for the staged records, returned to the system after the load.
-class StagedSlots {
- public:
-  explicit StagedSlots(std::size_t n)
-      : n_(std::max<std::size_t>(n, 1)),
-        slots_(static_cast<PositionMemory::Slot*>(detail::AllocateRecords(n_ * sizeof(PositionMemory::Slot)))) {}
-  StagedSlots(const StagedSlots&) = delete;
-  StagedSlots& operator=(const StagedSlots&) = delete;
-  ~StagedSlots() { detail::FreeRecords(slots_, n_ * sizeof(PositionMemory::Slot)); }
-  PositionMemory::Slot* get() const { return slots_; }
-
- private:
-  std::size_t n_;
-  PositionMemory::Slot* slots_;
-};
 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
@@ -689,28 +679,23 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
     k = r.next;
   }
 
-  Staging to{};
-  to.records = codes / kRecordDigits;
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
-  to.guard = in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
-  const std::size_t staged = static_cast<std::size_t>(to.records - to.guard);
-  StagedSlots slots(staged);
-  std::unique_ptr<std::uint8_t[]> shares(new std::uint8_t[std::max<std::size_t>(staged, 1)]);
-  to.slots = slots.get();
-  to.shares = shares.get();
-  to.share_count = std::min(threads, 256u);
+  const std::uint64_t guard =
+      in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
+  PositionMemory::BulkRecords records(stretches.size(), threads);
+  const Staging to{&records, guard, codes / kRecordDigits};
   std::vector<StretchFinding> found(stretches.size());
-  RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, stretches[e], to); });
+  RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, e, stretches[e], to); });
 
   DecodeOutcome outcome;
-  std::size_t taken = staged;
+  std::size_t taken = static_cast<std::size_t>(to.whole - guard);
   for (StretchFinding& f : found) {
     if (!f.damaged) continue;
-    taken = static_cast<std::size_t>(*f.damaged - to.guard);
+    taken = static_cast<std::size_t>(*f.damaged - guard);
     outcome.damage = std::move(f.damage);
     break;
   }
-  brain.IndexBulk(to.slots, to.shares, taken, to.share_count);
+  brain.IndexBulk(records, taken);
   return outcome;
 }
 
@@ -951,17 +936,18 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
                           const DecodeSharing& sharing) {
   brain.Clear();
   if (size_hint >= 2 * std::max<std::size_t>(sharing.part_bytes, 1)) {
-    const WholeFile file = ReadWhole(source, size_hint);
+    WholeFile file;
+    ReadWhole(source, size_hint, file);
     if (file.error != 0) {
       // What the reader in pieces gives: the bytes before the failure, then the failure.
-      ReplaySource replay(std::span(file.bytes.get(), file.size), file.error);
+      ReplaySource replay(std::span(file.bytes(), file.size), file.error);
       return DecodeBrainInPieces(replay, brain, file.size);
     }
-    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes.get(), file.size, brain, sharing)) {
+    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing)) {
       return *outcome;
     }
     brain.Clear();
-    SpanSource bytes(std::span(file.bytes.get(), file.size));
+    SpanSource bytes(std::span(file.bytes(), file.size));
     return DecodeBrainInPieces(bytes, brain, file.size);
   }
   return DecodeBrainInPieces(source, brain, size_hint);

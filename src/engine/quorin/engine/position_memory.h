@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "quorin/engine/board.h"
@@ -53,6 +54,16 @@ struct RecordAllocator {
   RecordAllocator(const RecordAllocator<U>&) {}
   T* allocate(std::size_t n) { return static_cast<T*>(AllocateRecords(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { FreeRecords(p, n * sizeof(T)); }
+  // Elements made without a value are left as they come: whoever makes
+  // them fills them, and fresh pages are touched only then.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
   template <class U>
   bool operator==(const RecordAllocator<U>&) const {
     return true;
@@ -188,14 +199,41 @@ class PositionMemory {
   // The file reader's path for a large file, whose records are gathered on
   // several threads. Records whose hashes fall in different shares of the
   // hash range never meet in the table, so each share is indexed on a
-  // thread of its own: ShareOf tells a record's share, of `shares` (at most
-  // 256).
-  static unsigned ShareOf(const Slot& slot, unsigned shares);
-  // Makes this memory hold `slots[0 .. n)` in list order, indexed, as
-  // AppendSlot for each and then Index would; `share_of[i]` is
-  // ShareOf(slots[i], shares). Takes up to `shares` threads when the memory
-  // is empty. The slots are used up: their contents are left undefined.
-  void IndexBulk(Slot* slots, const std::uint8_t* share_of, std::size_t n, unsigned shares);
+  // thread of its own. The list is gathered in runs, one thread adding the
+  // records of each run; each run keeps its records apart by share.
+  class BulkRecords {
+   public:
+    // `shares` at most 256.
+    BulkRecords(std::size_t runs, unsigned shares);
+    // Room for about `records` more in `run`.
+    void Reserve(std::size_t run, std::size_t records);
+    // Record `place` of the list, in run `run`; the places of a run come
+    // after those of the runs before it and rise within it.
+    void Add(std::size_t run, const Slot& slot, std::uint32_t place) {
+      Bucket& b = buckets_[run * shares_ + ShareOf(slot)];
+      b.held.push_back(slot);
+      b.held.back().mark = 0;
+      b.held.back().info = kInline;
+      b.places.push_back(place);
+    }
+
+   private:
+    friend class PositionMemory;
+    unsigned ShareOf(const Slot& slot) const;
+    // Apart, since each is filled by one thread and read by another.
+    struct alignas(64) Bucket {
+      std::vector<Slot, detail::RecordAllocator<Slot>> held;
+      std::vector<std::uint32_t> places;
+    };
+    std::size_t runs_;
+    unsigned shares_;
+    std::vector<Bucket> buckets_;  // run by run, a bucket for each share
+  };
+  // Makes this memory hold the records of `records` with places below `n`
+  // (each place from 0 to n - 1 given once) in list order, indexed, as
+  // AppendSlot for each and then Index would. Takes a thread for each share
+  // when the memory is empty. The records are used up.
+  void IndexBulk(BulkRecords& records, std::size_t n);
 
  private:
   // The twelve view cells as two words, the mover's pits in the low bytes
