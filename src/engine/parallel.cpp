@@ -3,6 +3,8 @@
 
 #include "quorin/engine/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -37,8 +39,13 @@ void RunParts(std::size_t parts, unsigned threads, const std::function<void(std:
 }
 
 unsigned WorkerThreads(unsigned cap) {
-  const unsigned machine = std::thread::hardware_concurrency();
-  return std::clamp(machine == 0 ? 1u : machine, 1u, std::max(cap, 1u));
+  // The processors this process may run on (taskset, a container's share),
+  // which can be fewer than the machine has.
+  unsigned usable = std::thread::hardware_concurrency();
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) usable = static_cast<unsigned>(CPU_COUNT(&set));
+  return std::clamp(usable, 1u, std::max(cap, 1u));
 }
 
 }  // namespace quorin

@@ -647,10 +647,8 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
 // and the reader in pieces is to read it.
 std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
-                                          const DecodeSharing& sharing) {
+                                          const DecodeSharing& sharing, unsigned threads) {
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
-  if (sharing.threads == 0 && threads < 2) return std::nullopt;
   const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
@@ -935,7 +933,9 @@ DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& si
 DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t size_hint,
                           const DecodeSharing& sharing) {
   brain.Clear();
-  if (size_hint >= 2 * std::max<std::size_t>(sharing.part_bytes, 1)) {
+  // With one processor, the file is read in pieces as it comes.
+  const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
+  if (size_hint >= 2 * std::max<std::size_t>(sharing.part_bytes, 1) && (threads > 1 || sharing.threads != 0)) {
     WholeFile file;
     ReadWhole(source, size_hint, file);
     if (file.error != 0) {
@@ -943,7 +943,7 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
       ReplaySource replay(std::span(file.bytes(), file.size), file.error);
       return DecodeBrainInPieces(replay, brain, file.size);
     }
-    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing)) {
+    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing, threads)) {
       return *outcome;
     }
     brain.Clear();

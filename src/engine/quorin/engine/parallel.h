@@ -18,7 +18,8 @@ namespace quorin {
 // thread has ended.
 void RunParts(std::size_t parts, unsigned threads, const std::function<void(std::size_t)>& part);
 
-// Threads worth starting for work shared out: the machine's, at most `cap`.
+// Threads worth starting for work shared out: one for each processor this
+// process may use, at most `cap`.
 unsigned WorkerThreads(unsigned cap);
 
 }  // namespace quorin
