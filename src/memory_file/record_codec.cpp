@@ -612,11 +612,11 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
   while (bit + 64 <= total) {
     std::uint64_t w = in.Word(bit);
     for (int step = 0; step < 5; ++step) {
-      const DigitRun& run = kRunTable[w & ((1u << kRunBits) - 1)];
-      std::memcpy(digits + count, run.digits, 12);
-      count += run.count;
-      w >>= run.length;
-      bit += run.length;
+      const DigitRun& codes = kRunTable[w & ((1u << kRunBits) - 1)];
+      std::memcpy(digits + count, codes.digits, 12);
+      count += codes.count;
+      w >>= codes.length;
+      bit += codes.length;
     }
     if (count >= kRecordDigits * kBatch && !cut()) return found;
   }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,26 @@ void FuzzMemoryFile(const std::uint8_t* data, std::size_t size) {
   // What is read is always a memory a game could have made.
   for (const BrainRec& rec : brain)
     if (!FromAGame(rec)) Fail("a record no game makes was read");
+
+  // Shared out in small parts, the file reads as it reads in pieces.
+  if (size > 1) {
+    const std::uint8_t knob = data[size - 1];
+    const DecodeSharing sharing{.part_bytes = 1u + knob % 16u,
+                                .threads = 1u + (knob >> 4 & 1u),
+                                .parts = 2u + (knob >> 5) * 9u,
+                                .meet_bits = knob >> 7 ? 4096u : 1u + knob % 24u};
+    PositionMemory shared;
+    const DecodeOutcome in_parts = DecodeBrain(std::span(data, size), shared, sharing);
+    if (in_parts.text_brain != outcome.text_brain || in_parts.damage != outcome.damage)
+      Fail("read in parts, a file told another damage");
+    if (shared.size() != brain.size()) Fail("read in parts, a file gave another number of records");
+    for (std::size_t i = 0; i < brain.size(); ++i) {
+      const BrainRec want = brain[i], got = shared[i];
+      if (CreaStFrom(got) != CreaStFrom(want)) Fail("read in parts, a record changed");
+      const std::optional<BrainRec> a = brain.Find(want.Cells, 1), b = shared.Find(want.Cells, 1);
+      if (!a || !b || CreaStFrom(*a) != CreaStFrom(*b)) Fail("read in parts, a position found another record");
+    }
+  }
 
   std::vector<std::string> kept;
   for (const BrainRec& rec : brain) {
