@@ -416,9 +416,7 @@ unsigned PositionMemory::BulkRecords::ShareOf(const Slot& slot) const {
 
 void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
   const unsigned shares = records.shares_;
-  auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& {
-    return records.buckets_[run * shares + r];
-  };
+  auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& { return records.buckets_[run * shares + r]; };
   if (!empty() || shares < 2 || n >= kShadow) {
     const std::size_t before = pending_.size();
     pending_.resize(before + n);

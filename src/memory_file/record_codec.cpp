@@ -522,10 +522,10 @@ class BitStream {
 
 // What the first pass learns from one part's reader.
 struct PartReach {
-  std::size_t next = 0;        // the part whose reader it meets; the number of parts when none
-  std::uint64_t meet = 0;      // the bit where they meet, or the end of the whole codes
-  std::uint64_t codes = 0;     // codes this reader read from the part's start up to `meet`
-  std::uint64_t lead = 0;      // codes the reader of part `next` read from its start up to `meet`
+  std::size_t next = 0;     // the part whose reader it meets; the number of parts when none
+  std::uint64_t meet = 0;   // the bit where they meet, or the end of the whole codes
+  std::uint64_t codes = 0;  // codes this reader read from the part's start up to `meet`
+  std::uint64_t lead = 0;   // codes the reader of part `next` read from its start up to `meet`
 };
 
 // Part k's reader: from start[k] on until it meets the reader of a later
@@ -554,9 +554,9 @@ PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, 
 
 // A run of the stream's codes that one thread cuts records from.
 struct Stretch {
-  std::uint64_t bit;     // where its first code begins
-  std::uint64_t first;   // the stream's number of that code (from 0)
-  std::uint64_t codes;   // how many codes it holds
+  std::uint64_t bit;    // where its first code begins
+  std::uint64_t first;  // the stream's number of that code (from 0)
+  std::uint64_t codes;  // how many codes it holds
 };
 
 // What a stretch's records showed.
@@ -569,8 +569,8 @@ struct StretchFinding {
 // of the stream, the head's guard record being no memory.
 struct Staging {
   PositionMemory::BulkRecords* records;
-  std::uint64_t guard;    // 1 when the stream begins with the guard record
-  std::uint64_t whole;    // the stream's whole records
+  std::uint64_t guard;  // 1 when the stream begins with the guard record
+  std::uint64_t whole;  // the stream's whole records
 };
 
 // The records that begin in `stretch`: checked, and the good ones up to the

@@ -189,8 +189,8 @@ TEST(DecodeInParts, CodesThatNeverMeetFallBackToThePartBefore) {
         for (std::size_t k = 0; k < run; ++k) writer.WriteSt(pattern == 0 ? "1" : "9");
         for (std::size_t k = strings.size() / 2; k < strings.size(); ++k) writer.WriteSt(strings[k]);
         writer.Finish();
-        ExpectReadAsInPieces(bytes, std::string(pattern == 0 ? "ones" : "nines") + ", a run of " +
-                                        std::to_string(run) + (odd == 1 ? ", at odd bits" : ""));
+        ExpectReadAsInPieces(bytes, std::string(pattern == 0 ? "ones" : "nines") + ", a run of " + std::to_string(run) +
+                                        (odd == 1 ? ", at odd bits" : ""));
       }
     }
   }

@@ -158,7 +158,7 @@ DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& si
 // the same whatever these are; tests make them small.
 struct DecodeSharing {
   std::size_t part_bytes = std::size_t{1} << 20;
-  unsigned threads = 0;  // 0: one for each processor the process may use, at most 8
+  unsigned threads = 0;   // 0: one for each processor the process may use, at most 8
   std::size_t parts = 0;  // the most parts; 0: one a thread
   std::size_t meet_bits = 4096;
 };
