@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Work shared out among threads, and the memory's table filled by one
+// thread for each share of the hash range: whatever the threads, the
+// result is the one of doing it all in order.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "quorin/engine/parallel.h"
+#include "quorin/engine/position_memory.h"
+
+namespace quorin {
+namespace {
+
+TEST(RunParts, EveryPartRunsOnceWhateverTheThreads) {
+  struct Case {
+    std::size_t parts;
+    unsigned threads;
+  };
+  for (const Case c : {Case{0, 4}, Case{1, 4}, Case{7, 3}, Case{100, 8}, Case{5, 1}, Case{3, 0}}) {
+    std::vector<std::atomic<int>> ran(c.parts);
+    RunParts(c.parts, c.threads, [&](std::size_t p) { ++ran[p]; });
+    for (std::size_t p = 0; p < c.parts; ++p) EXPECT_EQ(ran[p], 1) << p << " of " << c.parts << " parts";
+  }
+}
+
+TEST(RunParts, APartsExceptionIsThrownOnceEveryThreadHasEnded) {
+  std::atomic<int> started{0}, ended{0};
+  EXPECT_THROW(RunParts(12, 4,
+                        [&](std::size_t p) {
+                          ++started;
+                          if (p == 5) throw std::runtime_error("part 5");
+                          std::mt19937 busy(static_cast<unsigned>(p));
+                          for (int k = 0; k < 100'000; ++k) busy();
+                          ++ended;
+                        }),
+               std::runtime_error);
+  // Nothing is still running: every part begun but the failed one has ended.
+  EXPECT_EQ(ended, started - 1);
+}
+
+bool Same(const BrainRec& a, const BrainRec& b) {
+  return a.Cells == b.Cells && a.Played == b.Played && a.Won == b.Won && a.Mark == b.Mark;
+}
+
+// Positions from a small set, so that many are met again, and from a large one.
+BrainRec RandomRecord(std::mt19937& random) {
+  BrainRec rec;
+  const bool common = random() % 2 == 0;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13})
+    rec.Cells[c] = static_cast<std::uint8_t>(common ? (c < 7 ? random() % 3 : 1) : random() % 12);
+  rec.Cells[1] = static_cast<std::uint8_t>(rec.Cells[1] + 7);
+  for (int j = 1; j <= 6; ++j) {
+    rec.Played[j] = static_cast<std::int32_t>(random() % 1000);
+    rec.Won[j] = static_cast<std::int32_t>(random() % (rec.Played[j] + 1));
+  }
+  return rec;
+}
+
+void ExpectSame(const PositionMemory& got, const PositionMemory& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    ASSERT_TRUE(Same(got[i], want[i])) << "record " << i;
+    const std::optional<BrainRec> found = got.Find(want[i].Cells, 1), wanted = want.Find(want[i].Cells, 1);
+    ASSERT_TRUE(found && wanted && Same(*found, *wanted)) << "the position of record " << i;
+  }
+}
+
+TEST(IndexBulk, MakesTheMemoryAppendingAndIndexingMake) {
+  std::mt19937 random(5);
+  for (unsigned shares : {1u, 2u, 5u, 8u}) {
+    for (std::size_t n : {0, 1, 60, 4000}) {
+      for (bool held_before : {false, true}) {
+        SCOPED_TRACE(std::to_string(shares) + " shares, " + std::to_string(n) + " records" +
+                     (held_before ? ", some held before" : ""));
+        PositionMemory want, got;
+        if (held_before) {
+          for (int k = 0; k < 5; ++k) {
+            const BrainRec rec = RandomRecord(random);
+            want.Append(rec);
+            got.Append(rec);
+          }
+        }
+        // The list in runs of any length, and records past the n taken.
+        const std::size_t runs = 1 + random() % 6, listed = n + random() % 30;
+        PositionMemory::BulkRecords records(runs, shares);
+        std::size_t run = 0;
+        for (std::size_t place = 0; place < listed; ++place) {
+          if (run + 1 < runs && random() % (listed / runs + 1) == 0) ++run;
+          PositionMemory::Slot slot;
+          ASSERT_TRUE(PositionMemory::PackInline(RandomRecord(random), slot));
+          records.Add(run, slot, static_cast<std::uint32_t>(place));
+          if (place < n) want.AppendSlot(slot);
+        }
+        want.Index();
+        got.IndexBulk(records, n);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+        // Play goes on from there alike, through the table's growing.
+        for (int game = 0; game < 300; ++game) {
+          const BrainRec rec = RandomRecord(random);
+          Cells board = rec.Cells;
+          board[0] = static_cast<std::uint8_t>(random() % 40);
+          board[7] = static_cast<std::uint8_t>(random() % 40);
+          for (PositionMemory* m : {&want, &got}) {
+            m->Record(board, 1, 1);
+            m->Credit(board);
+          }
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorin
