@@ -92,6 +92,21 @@ constexpr std::array<DigitRun, 1 << kRunBits> kRunTable = [] {
   return t;
 }();
 
+// The digits of five steps through kRunTable from `w`, whose lowest 50
+// bits are the stream's, appended to `digits` (twelve bytes written past
+// the last); the bits they took.
+[[gnu::always_inline]] inline unsigned TakeRuns(std::uint64_t w, std::uint8_t* digits, std::size_t& count) {
+  unsigned used = 0;
+  for (int step = 0; step < 5; ++step) {
+    const DigitRun& run = kRunTable[w & ((1u << kRunBits) - 1)];
+    std::memcpy(digits + count, run.digits, 12);
+    count += run.count;
+    w >>= run.length;
+    used += run.length;
+  }
+  return used;
+}
+
 std::uint64_t Load64(const std::uint8_t* p) {
   std::uint64_t w;
   std::memcpy(&w, p, 8);
@@ -239,14 +254,7 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
     // Eight bytes from `bit`'s byte hold 57 bits at least: five steps of at
     // most ten bits each.
     while ((bit >> 3) + 8 <= avail) {
-      std::uint64_t w = Load64(data + (bit >> 3)) >> (bit & 7);
-      for (int step = 0; step < 5; ++step) {
-        const DigitRun& run = kRunTable[w & ((1u << kRunBits) - 1)];
-        std::memcpy(digits + count, run.digits, 12);
-        count += run.count;
-        w >>= run.length;
-        bit += run.length;
-      }
+      bit += TakeRuns(Load64(data + (bit >> 3)) >> (bit & 7), digits, count);
       if (count >= kRecordDigits * kBatch && !cut()) return damage;
     }
     in.Consume(bit >> 3);
@@ -610,14 +618,7 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
   const std::uint64_t total = in.total();
   std::uint64_t bit = stretch.bit;
   while (bit + 64 <= total) {
-    std::uint64_t w = in.Word(bit);
-    for (int step = 0; step < 5; ++step) {
-      const DigitRun& codes = kRunTable[w & ((1u << kRunBits) - 1)];
-      std::memcpy(digits + count, codes.digits, 12);
-      count += codes.count;
-      w >>= codes.length;
-      bit += codes.length;
-    }
+    bit += TakeRuns(in.Word(bit), digits, count);
     if (count >= kRecordDigits * kBatch && !cut()) return found;
   }
   // The last codes, one at a time: one cut off by the end is dropped.
