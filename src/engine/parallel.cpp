@@ -3,6 +3,7 @@
 
 #include "quorin/engine/parallel.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -11,31 +12,56 @@
 #include <vector>
 
 namespace quorin {
+namespace {
 
+// Room enough for any part: the parts keep their large data on the heap.
+constexpr std::size_t kStackBytes = std::size_t{512} << 10;
+
+// One thread's share of the parts: `first`, first + `step`, ...
+struct Worker {
+  const std::function<void(std::size_t)>* part = nullptr;
+  std::size_t first = 0, step = 1, parts = 0;
+  std::exception_ptr failed;
+
+  void Run() noexcept {
+    try {
+      for (std::size_t p = first; p < parts; p += step) (*part)(p);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  }
+};
+
+extern "C" void* RunWorker(void* worker) {
+  static_cast<Worker*>(worker)->Run();
+  return nullptr;
+}
+
+}  // namespace
+
+// Threads of our own rather than std::thread: the state of a std::thread is
+// freed on the new thread, whose first free gives it a heap of its own
+// (64 MB of address space each, kept after it ends), and under a limit of
+// address space the room a large memory needs would be gone. Our threads
+// touch the heap only when a part does.
 void RunParts(std::size_t parts, unsigned threads, const std::function<void(std::size_t)>& part) {
   const std::size_t n = std::max<std::size_t>(1, std::min<std::size_t>(threads, parts));
-  std::vector<std::exception_ptr> failed(n);
-  // Thread t takes parts t, t + n, ...
-  auto run = [&](std::size_t t) {
-    try {
-      for (std::size_t p = t; p < parts; p += n) part(p);
-    } catch (...) {
-      failed[t] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> pool;
+  std::vector<Worker> workers(n);
+  for (std::size_t t = 0; t < n; ++t) workers[t] = {&part, t, n, parts, nullptr};
+  std::vector<pthread_t> ids(n);
   std::size_t started = 1;
-  try {
-    pool.reserve(n - 1);
-    for (; started < n; ++started) pool.emplace_back(run, started);
-  } catch (...) {
-    // No more threads: what they would have done is done here.
+  pthread_attr_t attr;
+  if (n > 1 && ::pthread_attr_init(&attr) == 0) {
+    ::pthread_attr_setstacksize(&attr, kStackBytes);
+    // A thread that cannot be started leaves its parts to this one.
+    while (started < n && ::pthread_create(&ids[started], &attr, RunWorker, &workers[started]) == 0) ++started;
+    ::pthread_attr_destroy(&attr);
   }
-  run(0);
-  for (std::size_t t = started; t < n; ++t) run(t);
-  for (std::thread& th : pool) th.join();
-  for (const std::exception_ptr& e : failed)
-    if (e) std::rethrow_exception(e);
+  workers[0].Run();
+  for (std::size_t t = started; t < n; ++t) workers[t].Run();
+  for (std::size_t t = 1; t < started; ++t) ::pthread_join(ids[t], nullptr);
+  for (const Worker& w : workers)
+    if (w.failed) std::rethrow_exception(w.failed);
 }
 
 unsigned WorkerThreads(unsigned cap) {

@@ -453,6 +453,11 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
       std::vector<Ref> shadows;  // later records of a position held
     };
     std::vector<Share> done(shares);
+    // Taken here, where the memory comes from; few records need more.
+    for (Share& share : done) {
+      share.later.reserve(64);
+      share.shadows.reserve(64);
+    }
     Slot* const table = table_.data();
     // Each share places its records in its own slots, in list order, as
     // Insert would; a probe that would run past them waits for the end.

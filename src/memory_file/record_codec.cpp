@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "quorin/engine/decimal.h"
@@ -565,6 +566,9 @@ struct Stretch {
   std::uint64_t bit;    // where its first code begins
   std::uint64_t first;  // the stream's number of that code (from 0)
   std::uint64_t codes;  // how many codes it holds
+  // The records that begin in it: the first, and the one after the last.
+  std::uint64_t FirstRecord() const { return (first + kRecordDigits - 1) / kRecordDigits; }
+  std::uint64_t PastRecord() const { return (first + codes + kRecordDigits - 1) / kRecordDigits; }
 };
 
 // What a stretch's records showed.
@@ -587,13 +591,12 @@ struct Staging {
 // record short, is checked as the reader in pieces checks it.
 StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to) {
   StretchFinding found;
-  std::uint64_t r = (stretch.first + kRecordDigits - 1) / kRecordDigits;
-  const std::uint64_t past = (stretch.first + stretch.codes + kRecordDigits - 1) / kRecordDigits;
+  std::uint64_t r = stretch.FirstRecord();
+  const std::uint64_t past = stretch.PastRecord();
   if (r >= past) return found;
   std::uint64_t skip = r * kRecordDigits - stretch.first;
   const std::uint64_t last = std::min(past, to.whole);  // whole records to cut
   const bool holds_end = past > to.whole;
-  to.records->Reserve(run, static_cast<std::size_t>(last - r));
   constexpr std::size_t kBatch = 64;
   std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
   std::size_t count = 0;
@@ -683,6 +686,13 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
   PositionMemory::BulkRecords records(stretches.size(), threads);
   const Staging to{&records, guard, codes / kRecordDigits};
+  // The room is taken here: a process under a limit of address space may
+  // not have it for each thread's own heap.
+  for (std::size_t e = 0; e < stretches.size(); ++e) {
+    const std::uint64_t first = stretches[e].FirstRecord();
+    const std::uint64_t past = std::min(stretches[e].PastRecord(), to.whole);
+    if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
+  }
   std::vector<StretchFinding> found(stretches.size());
   RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, e, stretches[e], to); });
 
@@ -944,8 +954,13 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
       ReplaySource replay(std::span(file.bytes(), file.size), file.error);
       return DecodeBrainInPieces(replay, brain, file.size);
     }
-    if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing, threads)) {
-      return *outcome;
+    try {
+      if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing, threads)) {
+        return *outcome;
+      }
+    } catch (const std::bad_alloc&) {
+      // Reading in parts takes more room than reading in pieces: the file
+      // and its records besides the memory, and the threads' own.
     }
     brain.Clear();
     SpanSource bytes(std::span(file.bytes(), file.size));
