@@ -398,16 +398,57 @@ void PositionMemory::Settle() const {
 }
 
 PositionMemory::BulkRecords::BulkRecords(std::size_t runs, unsigned shares)
-    : runs_(runs), shares_(std::clamp(shares, 1u, 256u)), buckets_(runs * shares_) {}
+    : runs_(runs), shares_(std::clamp(shares, 1u, 256u)), buckets_(runs * shares_), blocks_(runs) {}
+
+PositionMemory::BulkRecords::~BulkRecords() {
+  for (Bucket& b : buckets_) {
+    if (!b.own) continue;
+    detail::FreeRecords(b.held, b.room * sizeof(Slot));
+    detail::FreeRecords(b.places, b.room * sizeof(std::uint32_t));
+  }
+  for (Block& block : blocks_) detail::FreeRecords(block.at, block.bytes);
+}
 
 void PositionMemory::BulkRecords::Reserve(std::size_t run, std::size_t records) {
-  // A share gets about its part of the records; a little more, so that it seldom grows.
+  Block& block = blocks_[run];
+  if (block.at != nullptr) return;
+  // A share gets about its part of the records; a little more, so that it
+  // seldom grows. One block for the run's slots, then its places.
   const std::size_t each = records / shares_ + records / shares_ / 16 + 16;
+  block.bytes = shares_ * each * (sizeof(Slot) + sizeof(std::uint32_t));
+  block.at = detail::AllocateRecords(block.bytes);
+  auto* slots = static_cast<Slot*>(block.at);
+  auto* places = reinterpret_cast<std::uint32_t*>(slots + shares_ * each);
   for (unsigned r = 0; r < shares_; ++r) {
     Bucket& b = buckets_[run * shares_ + r];
-    b.held.reserve(b.held.size() + each);
-    b.places.reserve(b.places.size() + each);
+    b.held = slots + r * each;
+    b.places = places + r * each;
+    b.room = each;
   }
+}
+
+void PositionMemory::BulkRecords::Grow(Bucket& b) {
+  const std::size_t room = std::max<std::size_t>(16, 2 * b.room);
+  auto* held = static_cast<Slot*>(detail::AllocateRecords(room * sizeof(Slot)));
+  std::uint32_t* places;
+  try {
+    places = static_cast<std::uint32_t*>(detail::AllocateRecords(room * sizeof(std::uint32_t)));
+  } catch (...) {
+    detail::FreeRecords(held, room * sizeof(Slot));
+    throw;
+  }
+  if (b.size > 0) {
+    std::memcpy(static_cast<void*>(held), b.held, b.size * sizeof(Slot));
+    std::memcpy(places, b.places, b.size * sizeof(std::uint32_t));
+  }
+  if (b.own) {
+    detail::FreeRecords(b.held, b.room * sizeof(Slot));
+    detail::FreeRecords(b.places, b.room * sizeof(std::uint32_t));
+  }
+  b.held = held;
+  b.places = places;
+  b.room = room;
+  b.own = true;
 }
 
 unsigned PositionMemory::BulkRecords::ShareOf(const Slot& slot) const {
@@ -421,7 +462,7 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
     const std::size_t before = pending_.size();
     pending_.resize(before + n);
     for (BulkRecords::Bucket& b : records.buckets_) {
-      for (std::size_t j = 0; j < b.held.size(); ++j)
+      for (std::size_t j = 0; j < b.size; ++j)
         if (b.places[j] < n) pending_[before + b.places[j]] = b.held[j];
     }
     Settle();
@@ -503,7 +544,7 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
       std::size_t queued = 0, placed = 0;
       for (std::size_t run = 0; run < records.runs_; ++run) {
         BulkRecords::Bucket& b = bucket(run, static_cast<unsigned>(r));
-        for (std::size_t j = 0; j < b.held.size(); ++j) {
+        for (std::size_t j = 0; j < b.size; ++j) {
           if (b.places[j] >= n) break;  // the rest of the run is past the end
           const std::uint64_t hash = Hash(KeyOfSlot(b.held[j]));
           __builtin_prefetch(table + Home(hash), 1);
@@ -540,7 +581,7 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
     RunParts(records.runs_, shares, [&](std::size_t run) {
       for (unsigned r = 0; r < shares; ++r) {
         const BulkRecords::Bucket& b = bucket(run, r);
-        for (std::size_t j = 0; j < b.held.size() && b.places[j] < n; ++j) {
+        for (std::size_t j = 0; j < b.size && b.places[j] < n; ++j) {
           if (b.held[j].mark == kPlaced) std::memcpy(&order_[b.places[j]], b.held[j].counters.data(), 4);
         }
       }

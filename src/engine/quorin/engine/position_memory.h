@@ -205,16 +205,22 @@ class PositionMemory {
    public:
     // `shares` at most 256.
     BulkRecords(std::size_t runs, unsigned shares);
-    // Room for about `records` more in `run`.
+    BulkRecords(const BulkRecords&) = delete;
+    BulkRecords& operator=(const BulkRecords&) = delete;
+    ~BulkRecords();
+    // Room for about `records` in `run`, taken at once; before its first
+    // Add, on the thread that made this (see RunParts).
     void Reserve(std::size_t run, std::size_t records);
     // Record `place` of the list, in run `run`; the places of a run come
     // after those of the runs before it and rise within it.
     void Add(std::size_t run, const Slot& slot, std::uint32_t place) {
       Bucket& b = buckets_[run * shares_ + ShareOf(slot)];
-      b.held.push_back(slot);
-      b.held.back().mark = 0;
-      b.held.back().info = kInline;
-      b.places.push_back(place);
+      if (b.size == b.room) Grow(b);
+      Slot& s = b.held[b.size];
+      s = slot;
+      s.mark = 0;
+      s.info = kInline;
+      b.places[b.size++] = place;
     }
 
    private:
@@ -222,12 +228,20 @@ class PositionMemory {
     unsigned ShareOf(const Slot& slot) const;
     // Apart, since each is filled by one thread and read by another.
     struct alignas(64) Bucket {
-      std::vector<Slot, detail::RecordAllocator<Slot>> held;
-      std::vector<std::uint32_t> places;
+      Slot* held = nullptr;
+      std::uint32_t* places = nullptr;
+      std::size_t size = 0, room = 0;
+      bool own = false;  // its room its own, not a part of its run's
+    };
+    void Grow(Bucket& b);
+    struct Block {
+      void* at = nullptr;
+      std::size_t bytes = 0;
     };
     std::size_t runs_;
     unsigned shares_;
     std::vector<Bucket> buckets_;  // run by run, a bucket for each share
+    std::vector<Block> blocks_;    // each run's room, in large pages
   };
   // Makes this memory hold the records of `records` with places below `n`
   // (each place from 0 to n - 1 given once) in list order, indexed, as
