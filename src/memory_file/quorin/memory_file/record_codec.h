@@ -151,7 +151,7 @@ using RecordStringSink = std::function<void(std::string_view)>;
 DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& sink);
 
 // How DecodeBrain shares a large packed file out among threads. The file is
-// cut into parts of `part_bytes` at least, one thread reading each; the
+// cut into parts of `part_bytes` at least, each read by one thread; the
 // digit codes have no markers, so each part's reader starts at its first
 // bit and meets the stream's own codes within `meet_bits` (at most its
 // part's length) or leaves the part to the reader before it. The result is
