@@ -15,19 +15,6 @@ void PlayShort(Cells& sim, int i, int end) {
   for (int k = i + 1; k <= end; ++k) ++sim[k];
 }
 
-// Sows Board[p]'s seeds onto a fresh copy in SimBoard, calling on_seed(k)
-// for each cell before its seed lands.
-template <typename OnSeed>
-void SowOnCopy(const Cells& board, Cells& sim, int p, OnSeed on_seed) {
-  sim = board;
-  const int n = board[p];
-  for (int seed = 1; seed <= n; ++seed) {
-    const int k = (p + seed) % kCellCount;
-    on_seed(k);
-    ++sim[k];
-  }
-}
-
 std::int32_t CountShort(const Cells& board, Cells& sim, std::int32_t end) {
   sim = board;
   std::int32_t count = 0;
@@ -63,15 +50,106 @@ std::int32_t CountChain(Cells& sim, std::int32_t end) {
   return count;
 }
 
-int Pick(CompXodWorkings& w, int step, int pit) {
+// The six pits of one side by distance from its store: entry e (1 to 6)
+// is the pit at distance e, so playing it adds a seed to entries 1 to e - 1.
+using Pits = std::array<int, 7>;
+
+void PlayShort(Pits& a, int e) {
+  a[e] = 0;
+  for (int k = 1; k < e; ++k) ++a[k];
+}
+
+// Pits only gain seeds until they are played, so one holding more than its
+// distance is never short or exact again: how many short or chained plays a
+// side has depends on each pit's seeds only up to its distance plus one.
+// Those states, 3 * 4 * ... * 8 of them, are numbered with the pit at
+// distance 1 as the lowest digit, and both counts are looked up instead of
+// played out pass after pass, a mispredicted branch at every turn.
+constexpr int kPitStates = 3 * 4 * 5 * 6 * 7 * 8;
+
+int StateOf(const Pits& a) {
+  int state = 0;
+  for (int e = 6; e >= 1; --e) state = state * (e + 2) + (a[e] < e + 1 ? a[e] : e + 1);
+  return state;
+}
+
+struct PlayCounts {
+  std::array<std::uint8_t, kPitStates> Short{}, Chain{};
+};
+
+PlayCounts MakePlayCounts() {
+  PlayCounts t;
+  // A play empties a pit that held at least one seed and changes only the
+  // pits below it, so it leads to a lower state, whose counts are known:
+  // one pass of short plays (CountShort), or the one exact pit nearest the
+  // store (CountChain), then the rest from there.
+  Pits a{};
+  for (int state = 0; state < kPitStates; ++state) {
+    Pits next = a;
+    int plays = 0;
+    for (int e = 1; e <= 6; ++e) {
+      if (next[e] >= 1 && next[e] <= e) {
+        ++plays;
+        PlayShort(next, e);
+      }
+    }
+    if (plays > 0) t.Short[state] = static_cast<std::uint8_t>(plays + t.Short[StateOf(next)]);
+    for (int e = 1; e <= 6; ++e) {
+      if (a[e] != e) continue;
+      next = a;
+      PlayShort(next, e);
+      t.Chain[state] = static_cast<std::uint8_t>(1 + t.Chain[StateOf(next)]);
+      break;
+    }
+    for (int e = 1; e <= 6 && ++a[e] > e + 1; ++e) a[e] = 0;
+  }
+  return t;
+}
+
+// Built once, on the first choice (some 40,000 small steps).
+const PlayCounts& Counts() {
+  static const PlayCounts counts = MakePlayCounts();
+  return counts;
+}
+
+Pits PitsOf(const Cells& b, int end) {
+  Pits a{};
+  for (int e = 1; e <= 6; ++e) a[e] = b[end + 1 - e];
+  return a;
+}
+
+// CountShort and CountChain on the pits alone.
+int ShortCount(const Pits& a) { return Counts().Short[StateOf(a)]; }
+int ChainCount(const Pits& a) { return Counts().Chain[StateOf(a)]; }
+
+// The working values a choice is made from, without the zeroing the
+// public struct asks for: every entry is written before it is read.
+struct Scratch {
+  bool Endgame;
+  std::array<std::int32_t, kCellCount> Overflow;
+  std::int32_t OpponentChain;
+  std::array<std::int32_t, kCellCount> Risk;
+  int LeastRisk;
+  std::array<std::int32_t, kCellCount> Spoil;
+  int BestSpoil;
+  int Step;
+};
+
+template <class W>
+int Pick(W& w, int step, int pit) {
   w.Step = step;
   return pit;
 }
 
-// The choice itself; returns the pit and leaves its working values in `w`.
-int Choose(const Cells& b, Cells& sim, CompXodWorkings& w) {
-  w = {};
-  w.Endgame = CountShort(b, sim, 13) > CountShort(b, sim, 6) && b[0] + b[7] > 40;
+// The choice itself; returns the pit and leaves its working values in `w`,
+// which comes zeroed when the caller wants to read them. A sowing from pit p
+// of side 2 is never simulated seed by seed: n seeds give every cell n / 14
+// of them and the first n % 14 cells after p one more, so side 1's pits and
+// store after it, and the counts each seed meets there, follow at once.
+template <class W>
+int Choose(const Cells& b, W& w) {
+  // The short-pit counts matter only when the stores hold more than 40.
+  w.Endgame = b[0] + b[7] > 40 && ShortCount(PitsOf(b, 13)) > ShortCount(PitsOf(b, 6));
   if (b[13] > 0 && !w.Endgame) return Pick(w, 2, 13);
 
   for (int p = 8; p <= 13; ++p) {
@@ -83,41 +161,44 @@ int Choose(const Cells& b, Cells& sim, CompXodWorkings& w) {
     if (b[14 - d] == d) return Pick(w, 4, 14 - d);
   }
 
-  sim = b;
-  w.OpponentChain = CountChain(sim, 6);
+  const Pits side1 = PitsOf(b, 6);
+  w.OpponentChain = ChainCount(side1);
+  Pits a{};
 
   auto& risk = w.Risk;
-  w.LeastRisk = 13;
-  for (int p = 13; p >= 8; --p) {
-    risk[p] = b[p] == 0 ? 100 : 0;
-    SowOnCopy(b, sim, p, [&](int k) {
-      if (k == kStore1) ++risk[p];
-    });
-    risk[p] += CountChain(sim, 6);
-    if (b[p] > 0 && risk[p] < risk[w.LeastRisk]) w.LeastRisk = p;
-  }
-
   auto& spoil = w.Spoil;
+  w.LeastRisk = 13;
+  w.BestSpoil = 0;
+  // Risk and Spoil of the pit BestSpoil names; none yet counts as 0.
+  std::int32_t best = -1000, best_risk = 0;
   for (int p = 13; p >= 8; --p) {
-    spoil[p] = 0;
-    SowOnCopy(b, sim, p, [&](int k) {
-      if (!IsPitOfSide1(k)) return;
-      if (sim[k] == 7 - k) spoil[p] += 5 * k;  // spoils an exact pit of side 1
-      if (sim[k] == 6 - k) spoil[p] -= 5 * k;  // makes one exact
-    });
-  }
-  std::int32_t best = -1000;
-  for (int p = 13; p >= 8; --p) {
-    if (b[p] > 0 && spoil[p] > best) {
-      best = spoil[p];
+    const int n = b[p], laps = n / 14, rest = n % 14, d = 14 - p;
+    // Side 1's pit at distance e from its store lies d + 7 - e cells after
+    // p, the store itself d + 7.
+    std::int32_t r = (n == 0 ? 100 : 0) + laps + (d + 7 <= rest);
+    std::int32_t score = 0;
+    for (int e = 1; e <= 6; ++e) {
+      const int seeds = laps + (d + 7 - e <= rest);
+      // The seeds into this pit meet side1[e], side1[e] + 1, ... there.
+      const int exact = e - side1[e], k = 7 - e;
+      if (exact >= 0 && exact < seeds) score += 5 * k;  // spoils an exact pit of side 1
+      if (exact >= 1 && exact <= seeds) score -= 5 * k;  // makes one exact
+      a[e] = side1[e] + seeds;
+    }
+    r += ChainCount(a);
+    risk[p] = r;
+    spoil[p] = score;
+    if (n > 0 && r < risk[w.LeastRisk]) w.LeastRisk = p;
+    if (n > 0 && score > best) {
+      best = score;
+      best_risk = r;
       w.BestSpoil = p;
     }
   }
 
   // The overflow looked at is LeastRisk's: in the endgame a safe-looking
   // spoiler is refused while the safest move would carry seeds over.
-  if (risk[w.BestSpoil] <= w.OpponentChain && (!w.Endgame || w.Overflow[w.LeastRisk] == 0))
-    return Pick(w, 8, w.BestSpoil);
+  if (best_risk <= w.OpponentChain && (!w.Endgame || w.Overflow[w.LeastRisk] == 0)) return Pick(w, 8, w.BestSpoil);
   if (w.Endgame) {
     for (int p = 12; p >= 8; --p) {
       if (b[p] > 0) return Pick(w, 9, p);
@@ -136,14 +217,17 @@ void CompXod(GameState& s) {
   // The memory is asked about this position next (UtverditXod); its record
   // comes in from main memory while the heuristic works.
   s.Brain.Prefetch(s.Board, s.Turn);
-  CompXodWorkings w;
-  s.CompMove = Choose(s.Board, s.SimBoard, w);
+  Scratch w;
+  s.CompMove = Choose(s.Board, w);
 }
 
 int HeuristicPick(const Cells& board, CompXodWorkings* workings) {
-  Cells sim{};
-  CompXodWorkings w;
-  return Choose(board, sim, workings != nullptr ? *workings : w);
+  if (workings == nullptr) {
+    Scratch w;
+    return Choose(board, w);
+  }
+  *workings = {};
+  return Choose(board, *workings);
 }
 
 }  // namespace quorin

@@ -7,7 +7,11 @@
 
 #include <numeric>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "quorin/engine/match.h"
 #include "support/case_name.h"
 
 namespace quorin {
@@ -21,6 +25,176 @@ GameState WithBoard(const Cells& board) {
   GameState s;
   s.Board = board;
   return s;
+}
+
+// The rules as written, seed by seed on a scratch board, kept here to hold
+// the computer's own shortcuts to: the same pit and the same working values
+// on every board.
+namespace literal {
+
+void PlayShort(Cells& sim, int i, int end) {
+  sim[i] = 0;
+  for (int k = i + 1; k <= end; ++k) ++sim[k];
+}
+
+int MaxOst(const Cells& board, Cells& sim, int end) {
+  sim = board;
+  int count = 0;
+  for (bool played = true; played;) {
+    played = false;
+    for (int i = end; i >= end - 5; --i) {
+      if (sim[i] >= 1 && sim[i] <= end + 1 - i) {
+        ++count;
+        PlayShort(sim, i, end);
+        played = true;
+      }
+    }
+  }
+  return count;
+}
+
+int CntFirst(Cells& sim, int end) {
+  int count = 0;
+  for (bool played = true; played;) {
+    played = false;
+    for (int i = end; i >= end - 5; --i) {
+      if (sim[i] == end + 1 - i) {
+        ++count;
+        PlayShort(sim, i, end);
+        played = true;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+int Pick(CompXodWorkings& w, int step, int pit) {
+  w.Step = step;
+  return pit;
+}
+
+int Choose(const Cells& b, CompXodWorkings& w) {
+  w = {};
+  Cells sim{};
+  const int short13 = MaxOst(b, sim, 13);
+  const int short6 = MaxOst(b, sim, 6);
+  w.Endgame = short13 > short6 && b[0] + b[7] > 40;
+  if (b[13] > 0 && !w.Endgame) return Pick(w, 2, 13);
+  for (int p = 8; p <= 13; ++p) w.Overflow[p] = b[p] > 14 - p ? b[p] - (14 - p) : 0;
+  for (int d = 1; d <= 6; ++d) {
+    if (b[14 - d] == d) return Pick(w, 4, 14 - d);
+  }
+  sim = b;
+  w.OpponentChain = CntFirst(sim, 6);
+  w.LeastRisk = 13;
+  for (int p = 13; p >= 8; --p) {
+    w.Risk[p] = b[p] == 0 ? 100 : 0;
+    sim = b;
+    for (int seed = 1; seed <= b[p]; ++seed) {
+      const int k = (p + seed) % kCellCount;
+      if (k == kStore1) ++w.Risk[p];
+      ++sim[k];
+    }
+    w.Risk[p] += CntFirst(sim, 6);
+    if (b[p] > 0 && w.Risk[p] < w.Risk[w.LeastRisk]) w.LeastRisk = p;
+  }
+  for (int p = 13; p >= 8; --p) {
+    w.Spoil[p] = 0;
+    sim = b;
+    for (int seed = 1; seed <= b[p]; ++seed) {
+      const int k = (p + seed) % kCellCount;
+      if (k >= 1 && k <= 6 && sim[k] == 7 - k) w.Spoil[p] += 5 * k;
+      if (k >= 1 && k <= 6 && sim[k] == 6 - k) w.Spoil[p] -= 5 * k;
+      ++sim[k];
+    }
+  }
+  int best = -1000;
+  for (int p = 13; p >= 8; --p) {
+    if (b[p] > 0 && w.Spoil[p] > best) {
+      best = w.Spoil[p];
+      w.BestSpoil = p;
+    }
+  }
+  if (w.Risk[w.BestSpoil] <= w.OpponentChain && (!w.Endgame || w.Overflow[w.LeastRisk] == 0))
+    return Pick(w, 8, w.BestSpoil);
+  if (w.Endgame) {
+    for (int p = 12; p >= 8; --p) {
+      if (b[p] > 0) return Pick(w, 9, p);
+    }
+  }
+  return Pick(w, 10, w.LeastRisk);
+}
+
+}  // namespace literal
+
+std::string Shown(const Cells& b) {
+  std::string text;
+  for (int c = 0; c < kCellCount; ++c) {
+    if (c > 0) text += ',';
+    text += std::to_string(b[c]);
+  }
+  return text;
+}
+
+void ExpectSameChoice(const Cells& b) {
+  CompXodWorkings want, got;
+  const int pit = literal::Choose(b, want);
+  ASSERT_EQ(HeuristicPick(b, &got), pit) << Shown(b);
+  EXPECT_EQ(got.Step, want.Step) << Shown(b);
+  EXPECT_EQ(got.Endgame, want.Endgame) << Shown(b);
+  EXPECT_EQ(got.Overflow, want.Overflow) << Shown(b);
+  EXPECT_EQ(got.OpponentChain, want.OpponentChain) << Shown(b);
+  EXPECT_EQ(got.Risk, want.Risk) << Shown(b);
+  EXPECT_EQ(got.LeastRisk, want.LeastRisk) << Shown(b);
+  EXPECT_EQ(got.Spoil, want.Spoil) << Shown(b);
+  EXPECT_EQ(got.BestSpoil, want.BestSpoil) << Shown(b);
+  GameState s = WithBoard(b);
+  CompXod(s);
+  EXPECT_EQ(s.CompMove, pit) << Shown(b);
+}
+
+int RandomPit(std::mt19937& rng, const Cells& b, int first) {
+  std::vector<int> pits;
+  for (int p = first; p < first + 6; ++p)
+    if (b[p] > 0) pits.push_back(p);
+  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
+}
+
+TEST(Computer, ChoosesAsTheRulesSayOnPositionsFromPlay) {
+  // Random moves on both sides reach every stage of a game, endgames with
+  // full stores included.
+  std::mt19937 rng(7);
+  GameState s;
+  for (int game = 0; game < 2000; ++game) {
+    StartComputerGame(s, 1 + game % 2);
+    while (GameRunning(s)) {
+      if (s.Turn == kTurnSide2) {
+        ExpectSameChoice(s.Board);
+        if (testing::Test::HasFailure()) return;
+      }
+      PlayMove(s, RandomPit(rng, s.Board, s.Turn == kTurnSide1 ? 1 : 8));
+    }
+  }
+}
+
+TEST(Computer, ChoosesAsTheRulesSayOnBoardsWithBigCounts) {
+  // Any spread of up to 72 seeds: pits of 14 seeds and more, whose sowing
+  // comes round to side 1's pits twice, and stores on either side of 40.
+  std::mt19937 rng(11);
+  for (int i = 0; i < 200000; ++i) {
+    Cells b{};
+    const int seeds = std::uniform_int_distribution<int>(1, kSeedsInGame)(rng);
+    // Most boards favour a few cells, so that big counts are common.
+    std::vector<int> cells;
+    const int favoured = std::uniform_int_distribution<int>(1, kCellCount)(rng);
+    for (int k = 0; k < favoured; ++k) cells.push_back(std::uniform_int_distribution<int>(0, kCellCount - 1)(rng));
+    for (int seed = 0; seed < seeds; ++seed)
+      ++b[cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(rng)]];
+    if (b[8] + b[9] + b[10] + b[11] + b[12] + b[13] == 0) b[8 + i % 6] = 1;
+    ExpectSameChoice(b);
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(Computer, OpeningPlaysPit13) {
