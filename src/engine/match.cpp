@@ -8,6 +8,34 @@
 #include "quorin/engine/session.h"
 
 namespace quorin {
+namespace {
+
+// Where a move leads, worked out before it is made so that the memory can
+// fetch the record of the position after it meanwhile: the board then and
+// the side to move, 0 when the game ends there. Only a hint: nothing is
+// played from it.
+struct Ahead {
+  Cells board;
+  int turn = 0;
+};
+
+Ahead After(const Cells& b, int turn, int pit) {
+  Ahead next{b};
+  const int seeds = b[pit];
+  next.board[pit] = 0;
+  for (int k = 1; k <= seeds; ++k) ++next.board[(pit + k) % kCellCount];
+  int side1 = 0, side2 = 0;
+  for (int c = 1; c <= 6; ++c) {
+    side1 += next.board[c];
+    side2 += next.board[c + 7];
+  }
+  if (side1 == 0 || side2 == 0) return next;
+  const int last = (pit + seeds) % kCellCount;
+  next.turn = last == (turn == kTurnSide1 ? kStore1 : kStore2) ? turn : 3 - turn;
+  return next;
+}
+
+}  // namespace
 
 void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
 
@@ -27,9 +55,34 @@ int ComputerPick(GameState& s) {
 }
 
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
+  // Each position's record is asked for a whole move before it is needed:
+  // when the position after a move is the computer's, its pick is worked
+  // out at once (and used when that position comes), and the record of the
+  // position the pick leads to is fetched as well.
+  Cells picked_on{};
+  int picked = 0;
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = side == kTurnSide1 ? side1(s) : ComputerPick(s);
+    int pit;
+    if (side == kTurnSide1) {
+      pit = side1(s);
+    } else if (picked != 0 && s.Board == picked_on) {
+      s.CompMove = picked;
+      pit = s.CompMove = UtverditXod(s, picked);
+    } else {
+      pit = ComputerPick(s);
+    }
+    picked = 0;
+    if (XodFromAllowed(s, pit)) {
+      const Ahead next = After(s.Board, side, pit);
+      if (next.turn != 0) s.Brain.Prefetch(next.board, next.turn);
+      if (next.turn == kTurnSide2) {
+        picked_on = next.board;
+        picked = HeuristicPick(next.board);
+        const Ahead then = After(next.board, kTurnSide2, picked);
+        if (then.turn != 0) s.Brain.Prefetch(then.board, then.turn);
+      }
+    }
     if (!PlayMove(s, pit)) {
       s.CompMove = 0;
       return false;
