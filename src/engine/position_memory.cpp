@@ -98,6 +98,18 @@ PositionMemory::Table& PositionMemory::Table::operator=(Table&& o) noexcept {
   return *this;
 }
 
+bool PositionMemory::Table::Extend(std::size_t capacity) {
+  const std::size_t bytes = capacity_ * sizeof(Slot), wanted = capacity * sizeof(Slot);
+  if (bytes < kMappedBytes || wanted < bytes) return false;
+  // The system moves the pages themselves, never their contents, and the
+  // new part comes zeroed.
+  void* p = ::mremap(slots_, MappedSize(bytes), MappedSize(wanted), MREMAP_MAYMOVE);
+  if (p == MAP_FAILED) return false;
+  slots_ = static_cast<Slot*>(p);
+  capacity_ = capacity;
+  return true;
+}
+
 PositionMemory::Table::~Table() { detail::FreeRecords(slots_, capacity_ * sizeof(Slot)); }
 
 PositionMemory::PositionMemory(const PositionMemory& other)
@@ -362,6 +374,62 @@ void PositionMemory::Rebuild(std::size_t capacity) {
   }
 }
 
+void PositionMemory::Grow() {
+  const std::size_t old_capacity = table_.capacity();
+  if (!table_.Extend(old_capacity * 2)) {
+    const auto sized = static_cast<std::size_t>(static_cast<double>(indexed_ + 1) / kSizedLoad) + 1;
+    Rebuild(std::max(sized, old_capacity * 2));
+    return;
+  }
+  last_valid_ = false;
+  Slot* slots = table_.data();
+  const std::size_t capacity = table_.capacity();
+  // A record's home in the doubled table is twice its old home or one
+  // more, so from the top down nearly every record moves up into slots
+  // already emptied. The few that would land at or below their old slot,
+  // or wrap round to the unsorted bottom, wait in `later` until every old
+  // slot is empty. The new slot of each record goes into `moved_to` for
+  // the list.
+  std::vector<std::uint32_t> moved_to(old_capacity);
+  std::vector<std::pair<std::size_t, Slot>> later;
+  marked_.clear();
+  for (std::size_t from = old_capacity; from-- > 0;) {
+    const Slot s = slots[from];
+    slots[from] = Slot{};
+    if ((s.info & 3) == kEmpty) continue;
+    const std::size_t home = Home(Hash(KeyOfSlot(s)));
+    std::size_t at = home;
+    int d = 0;
+    bool placed = home > from;
+    while (placed && (slots[at].info & 3) != kEmpty) {
+      ++d;
+      placed = ++at < capacity;
+    }
+    if (!placed) {
+      later.emplace_back(from, s);
+      continue;
+    }
+    const std::uint8_t reach_here = slots[at].info & ~3;
+    slots[at] = s;
+    slots[at].info = static_cast<std::uint8_t>((s.info & 3) | reach_here);
+    const int reach = slots[home].info >> 2;
+    if (d > reach && reach != kFarReach)
+      slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+    moved_to[from] = static_cast<std::uint32_t>(at);
+    if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
+  }
+  indexed_ -= later.size();
+  for (const auto& [from, s] : later) {
+    std::size_t at;
+    Insert(s, Hash(KeyOfSlot(s)), at);
+    moved_to[from] = static_cast<std::uint32_t>(at);
+    if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
+  }
+  for (std::uint32_t& entry : order_) {
+    if ((entry & kShadow) == 0) entry = moved_to[entry];
+  }
+}
+
 void PositionMemory::Settle() const {
   if (pending_.empty()) return;
   auto& self = const_cast<PositionMemory&>(*this);
@@ -617,14 +685,9 @@ void PositionMemory::Record(const Cells& board, int turn, int pos) {
     Slot fresh{};
     PutKey(fresh, key);
     fresh.info = kInline;
-    if (static_cast<double>(indexed_ + 1) > kMaxLoad * static_cast<double>(table_.capacity())) {
-      pending_.push_back(fresh);
-      Settle();
-      at = Lookup(key, hash);
-    } else {
-      Insert(fresh, hash, at);
-      order_.push_back(static_cast<std::uint32_t>(at));
-    }
+    if (static_cast<double>(indexed_ + 1) > kMaxLoad * static_cast<double>(table_.capacity())) Grow();
+    Insert(fresh, hash, at);
+    order_.push_back(static_cast<std::uint32_t>(at));
   }
   Slot& s = table_.data()[at];
   if (s.mark == 0) marked_.push_back(static_cast<std::uint32_t>(at));

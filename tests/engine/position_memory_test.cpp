@@ -334,6 +334,38 @@ TEST(PositionMemory, MarksAndOrderSurviveTheTableGrowingDuringPlay) {
   }
 }
 
+TEST(PositionMemory, RecordsMadeInPlayOutgrowABigTable) {
+  // Enough positions for a table of several megabytes to double more than
+  // once during one game: every record is still found, keeps its mark and
+  // its place in the list, and so do the file's records before them.
+  PositionMemory m;
+  BrainRec big = Rec(kA, kB);
+  big.Played[2] = 70000;  // beyond the compact range
+  m.Append(big);
+  m.Append(Rec(kA, kB));  // its duplicate, never found
+  auto board = [](int i) { return Board({i % 64, i / 64 % 64, i / 4096, 1, 2, 3}, {4, 5, 6, 7, 8, 9}, 0, 0); };
+  constexpr int kMoves = 200000;
+  for (int i = 0; i < kMoves; ++i) m.Record(board(i), 1 + i % 2, i % 2 ? 8 + i % 6 : 1 + i % 6);
+  m.Record(Board(kA, kB, 0, 0), 1, 2);
+  ASSERT_EQ(m.size(), static_cast<std::size_t>(kMoves) + 2);
+  Cells end{};
+  end[7] = 40;  // side 1 wins
+  m.Credit(end);
+  EXPECT_EQ(m[0].Played[2], 70001);
+  EXPECT_EQ(m[0].Won[2], 1);
+  EXPECT_EQ(m[1].Played[2], 0);
+  for (int i = 0; i < kMoves; ++i) {
+    const BrainRec r = m[static_cast<std::size_t>(i) + 2];
+    const std::optional<BrainRec> found = m.Find(board(i), 1 + i % 2);
+    ASSERT_TRUE(found) << i;
+    ASSERT_EQ(found->Cells, r.Cells) << i;
+    ASSERT_EQ(r.Cells[i % 2 ? 8 : 1], i % 64) << i;
+    ASSERT_EQ(r.Played[1 + i % 6], 1) << i;
+    ASSERT_EQ(r.Won[1 + i % 6], i % 2 ? 0 : 1) << i;
+    ASSERT_EQ(r.Mark, 0) << i;
+  }
+}
+
 TEST(PositionMemory, CountersKeepAnyValueAndGrowPastTheCompactRange) {
   PositionMemory m;
   BrainRec big = Rec(kA, kB);

@@ -282,6 +282,9 @@ class PositionMemory {
   // Indexes the pending records, in a table big enough for all.
   void Settle() const;
   void Rebuild(std::size_t capacity);
+  // Makes room for one more record made in play: the table doubles where
+  // it lies (its records stay in memory already touched), else Rebuild.
+  void Grow();
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   // Entries of order_ with this bit name a record of shadows_.
   static constexpr std::uint32_t kShadow = 0x80000000u;
@@ -299,6 +302,10 @@ class PositionMemory {
     }
     Table& operator=(Table&& o) noexcept;
     ~Table();
+    // To `capacity` slots, the new ones zero and the old ones as they
+    // were; false (nothing changed) unless the table is a mapping of its
+    // own that the system can extend.
+    bool Extend(std::size_t capacity);
     Slot* data() const { return slots_; }
     std::size_t capacity() const { return capacity_; }
 
