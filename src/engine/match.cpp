@@ -20,10 +20,15 @@ struct Ahead {
 };
 
 Ahead After(const Cells& b, int turn, int pit) {
-  Ahead next{b};
-  const int seeds = b[pit];
-  next.board[pit] = 0;
-  for (int k = 1; k <= seeds; ++k) ++next.board[(pit + k) % kCellCount];
+  Ahead next;
+  // Every cell gains seeds / 14 of them, and the first seeds % 14 after
+  // the pit one more.
+  const int seeds = b[pit], laps = seeds / kCellCount, rest = seeds % kCellCount;
+  for (int c = 0; c < kCellCount; ++c) {
+    const int offset = c > pit ? c - pit : c - pit + kCellCount;
+    next.board[c] = static_cast<std::uint8_t>(b[c] + laps + (offset <= rest));
+  }
+  next.board[pit] = static_cast<std::uint8_t>(laps);
   int side1 = 0, side2 = 0;
   for (int c = 1; c <= 6; ++c) {
     side1 += next.board[c];
@@ -41,10 +46,10 @@ void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::k
 
 bool PlayMove(GameState& s, int pit) {
   if (!XodFrom(s, pit)) return false;
-  while (s.SowStep > 0) {
-    SowNextSeed(s);
-    AdvanceSow(s);
-  }
+  // The seeds fall as the tick drops them, one a step, with nothing
+  // between two of them; then the move settles.
+  for (int k = 1; k <= s.SowCount; ++k) ++s.Board[(s.SowFrom + k) % kCellCount];
+  FinishXod(s);
   return true;
 }
 
