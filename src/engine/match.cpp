@@ -60,33 +60,14 @@ int ComputerPick(GameState& s) {
 }
 
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
-  // Each position's record is asked for a whole move before it is needed:
-  // when the position after a move is the computer's, its pick is worked
-  // out at once (and used when that position comes), and the record of the
-  // position the pick leads to is fetched as well.
-  Cells picked_on{};
-  int picked = 0;
   while (GameRunning(s)) {
     const int side = s.Turn;
-    int pit;
-    if (side == kTurnSide1) {
-      pit = side1(s);
-    } else if (picked != 0 && s.Board == picked_on) {
-      s.CompMove = picked;
-      pit = s.CompMove = UtverditXod(s, picked);
-    } else {
-      pit = ComputerPick(s);
-    }
-    picked = 0;
+    const int pit = side == kTurnSide1 ? side1(s) : ComputerPick(s);
+    // The record of the position this move leads to is fetched while the
+    // move is made.
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) s.Brain.Prefetch(next.board, next.turn);
-      if (next.turn == kTurnSide2) {
-        picked_on = next.board;
-        picked = HeuristicPick(next.board);
-        const Ahead then = After(next.board, kTurnSide2, picked);
-        if (then.turn != 0) s.Brain.Prefetch(then.board, then.turn);
-      }
     }
     if (!PlayMove(s, pit)) {
       s.CompMove = 0;
