@@ -720,6 +720,7 @@ int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
 }
 
 void PositionMemory::Credit(const Cells& board) {
+  const bool side1_kept = board[kStore1] >= board[kStore2], side2_kept = board[kStore2] >= board[kStore1];
   for (std::uint32_t at : marked_) {
     Slot& s = table_.data()[at];
     const int m = s.mark;
@@ -727,10 +728,19 @@ void PositionMemory::Credit(const Cells& board) {
     const int j = m < 0 ? -m : m;
     s.mark = 0;
     if (j > 6) continue;  // no move of a side's view: nothing to credit
+    const int won = m < 0 ? side1_kept : side2_kept;
+    // Nearly always two counters in the slot itself, changed where they are.
+    if ((s.info & 3) == kInline) {
+      const std::int32_t played = InlineCounter(s, j - 1) + 1, kept = InlineCounter(s, j + 5) + won;
+      if (played <= kInlineMax && kept <= kInlineMax) {
+        SetInlineCounter(s, j - 1, played);
+        SetInlineCounter(s, j + 5, kept);
+        continue;
+      }
+    }
     Counters c = CountersOf(s);
     ++c[j - 1];
-    if (m < 0 && board[kStore1] >= board[kStore2]) ++c[j + 5];
-    if (m > 0 && board[kStore2] >= board[kStore1]) ++c[j + 5];
+    c[j + 5] += won;
     SetCounters(s, c);
   }
   marked_.clear();
