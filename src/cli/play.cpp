@@ -5,7 +5,6 @@
 // a line, with one position memory carried from game to game. Input is read
 // as it comes; the output waits until every game has been played (a fault
 // prints nothing), in memory while small and in a temporary file beyond.
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -60,22 +59,6 @@ bool ParseGame(std::string_view line, Game& game, std::string& fault) {
   }
 }
 
-void AppendNumber(std::string& out, int n) {
-  // Sides, pits and seed counts: one or two digits.
-  if (n >= 0 && n < 10) {
-    out += static_cast<char>('0' + n);
-    return;
-  }
-  if (n >= 10 && n < 100) {
-    const char two[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    out.append(two, 2);
-    return;
-  }
-  char digits[12];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-  out.append(digits, end);
-}
-
 // Plays one game and appends its line to `result`; false with `fault`
 // naming the move that could not be played.
 bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string& result, std::string& fault) {
@@ -89,7 +72,10 @@ bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string
       refusal = Refusal::kRunOut;
       return 0;
     }
-    const std::optional<int> pit = WholeNumber(game.moves[next++], 1, 6);
+    const std::string_view word = game.moves[next++];
+    // Nearly every move is one digit.
+    const std::optional<int> pit =
+        word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : WholeNumber(word, 1, 6);
     if (!pit) {
       refusal = Refusal::kNotAPit;
       return 0;
@@ -127,18 +113,29 @@ bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string
             (game.moves.size() - next == 1 ? "follows" : "follow");
     return false;
   }
+  // Written in place: each move is at most "2:13 ", each cell ",72".
+  static_assert(kSeedsInGame < 100);
+  const std::size_t start = result.size();
+  result.resize(start + 5 * played.size() + 3 * kCellCount + 3);
+  char* out = result.data() + start;
+  auto put = [&out](int n) {
+    if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
+    *out++ = static_cast<char>('0' + n % 10);
+  };
   for (std::size_t i = 0; i < played.size(); ++i) {
-    if (i > 0) result += ' ';
-    AppendNumber(result, played[i].side);
-    result += ':';
-    AppendNumber(result, played[i].pit);
+    if (i > 0) *out++ = ' ';
+    put(played[i].side);
+    *out++ = ':';
+    put(played[i].pit);
   }
-  result += " =";
+  *out++ = ' ';
+  *out++ = '=';
   for (int c = 0; c < kCellCount; ++c) {
-    result += c ? ',' : ' ';
-    AppendNumber(result, s.Board[c]);
+    *out++ = c ? ',' : ' ';
+    put(s.Board[c]);
   }
-  result += '\n';
+  *out++ = '\n';
+  result.resize(static_cast<std::size_t>(out - result.data()));
   return true;
 }
 
