@@ -19,16 +19,21 @@ struct Ahead {
   int turn = 0;
 };
 
-Ahead After(const Cells& b, int turn, int pit) {
-  Ahead next;
-  // Every cell gains seeds / 14 of them, and the first seeds % 14 after
-  // the pit one more.
-  const int seeds = b[pit], laps = seeds / kCellCount, rest = seeds % kCellCount;
+// Sows `seeds` seeds from `pit` onto `b` at once: every cell gains seeds /
+// 14 of them, and the first seeds % 14 after the pit one more.
+void SowAll(Cells& b, int pit, int seeds) {
+  const int laps = seeds / kCellCount, rest = seeds % kCellCount;
   for (int c = 0; c < kCellCount; ++c) {
     const int offset = c > pit ? c - pit : c - pit + kCellCount;
-    next.board[c] = static_cast<std::uint8_t>(b[c] + laps + (offset <= rest));
+    b[c] = static_cast<std::uint8_t>(b[c] + laps + (offset <= rest));
   }
-  next.board[pit] = static_cast<std::uint8_t>(laps);
+}
+
+Ahead After(const Cells& b, int turn, int pit) {
+  Ahead next{b};
+  const int seeds = b[pit];
+  next.board[pit] = 0;
+  SowAll(next.board, pit, seeds);
   int side1 = 0, side2 = 0;
   for (int c = 1; c <= 6; ++c) {
     side1 += next.board[c];
@@ -46,9 +51,9 @@ void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::k
 
 bool PlayMove(GameState& s, int pit) {
   if (!XodFrom(s, pit)) return false;
-  // The seeds fall as the tick drops them, one a step, with nothing
+  // The seeds fall as the tick drops them, one a step, but with nothing
   // between two of them; then the move settles.
-  for (int k = 1; k <= s.SowCount; ++k) ++s.Board[(s.SowFrom + k) % kCellCount];
+  SowAll(s.Board, s.SowFrom, s.SowCount);
   FinishXod(s);
   return true;
 }
