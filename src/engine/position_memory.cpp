@@ -328,7 +328,13 @@ std::size_t PositionMemory::LookupOnce(const Key& key) const {
 void PositionMemory::Prefetch(const Cells& board, int turn) const {
   Settle();
   if (table_.capacity() == 0) return;
-  __builtin_prefetch(table_.data() + Home(Hash(KeyOf(board, turn))));
+  // A position not held yet goes into the first free slot from there,
+  // often in one of the next lines.
+  const std::size_t home = Home(Hash(KeyOf(board, turn)));
+  const std::size_t last = std::min(home + 4, table_.capacity() - 1);
+  __builtin_prefetch(table_.data() + home);
+  __builtin_prefetch(table_.data() + (home + 2 < last ? home + 2 : last));
+  __builtin_prefetch(table_.data() + last);
 }
 
 void PositionMemory::Rebuild(std::size_t capacity) {
