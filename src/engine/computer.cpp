@@ -162,8 +162,19 @@ int Choose(const Cells& b, W& w) {
   }
 
   const Pits side1 = PitsOf(b, 6);
-  w.OpponentChain = ChainCount(side1);
-  Pits a{};
+  const PlayCounts& counts = Counts();
+  const int now = StateOf(side1);
+  w.OpponentChain = counts.Chain[now];
+  // A sowing of fewer than 14 seeds gives one seed to each of side 1's pits
+  // from the farthest (distance 6) in to some distance e, and nothing more:
+  // what that does to the state and to the spoil, summed from e out.
+  std::array<int, 8> state_from{}, spoil_from{};
+  for (int e = 6, stride = kPitStates / 8; e >= 1; stride /= e + 1, --e) {
+    const int digit = side1[e] < e + 1 ? side1[e] : e + 1, next = side1[e] < e ? side1[e] + 1 : e + 1;
+    state_from[e] = state_from[e + 1] + (next - digit) * stride;
+    const int k = 7 - e;
+    spoil_from[e] = spoil_from[e + 1] + (side1[e] == e ? 5 * k : 0) - (side1[e] == e - 1 ? 5 * k : 0);
+  }
 
   auto& risk = w.Risk;
   auto& spoil = w.Spoil;
@@ -177,15 +188,22 @@ int Choose(const Cells& b, W& w) {
     // p, the store itself d + 7.
     std::int32_t r = (n == 0 ? 100 : 0) + laps + (d + 7 <= rest);
     std::int32_t score = 0;
-    for (int e = 1; e <= 6; ++e) {
-      const int seeds = laps + (d + 7 - e <= rest);
-      // The seeds into this pit meet side1[e], side1[e] + 1, ... there.
-      const int exact = e - side1[e], k = 7 - e;
-      if (exact >= 0 && exact < seeds) score += 5 * k;  // spoils an exact pit of side 1
-      if (exact >= 1 && exact <= seeds) score -= 5 * k;  // makes one exact
-      a[e] = side1[e] + seeds;
+    if (laps == 0) {
+      const int first = d + 7 - rest, from = first < 1 ? 1 : first > 7 ? 7 : first;
+      r += counts.Chain[now + state_from[from]];
+      score = spoil_from[from];
+    } else {
+      Pits a{};
+      for (int e = 1; e <= 6; ++e) {
+        const int seeds = laps + (d + 7 - e <= rest);
+        // The seeds into this pit meet side1[e], side1[e] + 1, ... there.
+        const int exact = e - side1[e], k = 7 - e;
+        if (exact >= 0 && exact < seeds) score += 5 * k;  // spoils an exact pit of side 1
+        if (exact >= 1 && exact <= seeds) score -= 5 * k;  // makes one exact
+        a[e] = side1[e] + seeds;
+      }
+      r += ChainCount(a);
     }
-    r += ChainCount(a);
     risk[p] = r;
     spoil[p] = score;
     if (n > 0 && r < risk[w.LeastRisk]) w.LeastRisk = p;
