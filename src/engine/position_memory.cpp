@@ -297,6 +297,15 @@ std::size_t PositionMemory::Lookup(const Key& key, std::uint64_t hash) const {
   }
 }
 
+void PositionMemory::Place(Slot* slots, const Slot& slot, std::size_t home, std::size_t at, int d) {
+  const std::uint8_t reach_here = slots[at].info & ~3;
+  slots[at] = slot;
+  slots[at].info = static_cast<std::uint8_t>((slot.info & 3) | reach_here);
+  const int reach = slots[home].info >> 2;
+  if (d > reach && reach != kFarReach)
+    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+}
+
 bool PositionMemory::Insert(const Slot& slot, std::uint64_t hash, std::size_t& at) {
   const std::size_t capacity = table_.capacity();
   Slot* slots = table_.data();
@@ -307,12 +316,7 @@ bool PositionMemory::Insert(const Slot& slot, std::uint64_t hash, std::size_t& a
     if (KeyOfSlot(slots[at]) == KeyOfSlot(slot)) return false;
     if (++at == capacity) at = 0;
   }
-  const std::uint8_t reach_here = slots[at].info & ~3;
-  slots[at] = slot;
-  slots[at].info = static_cast<std::uint8_t>((slot.info & 3) | reach_here);
-  const int reach = slots[home].info >> 2;
-  if (d > reach && reach != kFarReach)
-    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+  Place(slots, slot, home, at, d);
   ++indexed_;
   return true;
 }
@@ -415,12 +419,7 @@ void PositionMemory::Grow() {
       later.emplace_back(from, s);
       continue;
     }
-    const std::uint8_t reach_here = slots[at].info & ~3;
-    slots[at] = s;
-    slots[at].info = static_cast<std::uint8_t>((s.info & 3) | reach_here);
-    const int reach = slots[home].info >> 2;
-    if (d > reach && reach != kFarReach)
-      slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+    Place(slots, s, home, at, d);
     moved_to[from] = static_cast<std::uint32_t>(at);
     if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
   }

@@ -279,6 +279,9 @@ class PositionMemory {
   // Puts `slot` into the table; false (nothing changed) when its key is
   // held already. `at` receives the slot it went to.
   bool Insert(const Slot& slot, std::uint64_t hash, std::size_t& at);
+  // Puts `slot` into the free slot `at`, `d` slots on from its home, and
+  // makes the home's reach cover it.
+  static void Place(Slot* slots, const Slot& slot, std::size_t home, std::size_t at, int d);
   // Indexes the pending records, in a table big enough for all.
   void Settle() const;
   void Rebuild(std::size_t capacity);
