@@ -198,7 +198,7 @@ int Choose(const Cells& b, W& w) {
         const int seeds = laps + (d + 7 - e <= rest);
         // The seeds into this pit meet side1[e], side1[e] + 1, ... there.
         const int exact = e - side1[e], k = 7 - e;
-        if (exact >= 0 && exact < seeds) score += 5 * k;  // spoils an exact pit of side 1
+        if (exact >= 0 && exact < seeds) score += 5 * k;   // spoils an exact pit of side 1
         if (exact >= 1 && exact <= seeds) score -= 5 * k;  // makes one exact
         a[e] = side1[e] + seeds;
       }
