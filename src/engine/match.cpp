@@ -67,7 +67,14 @@ int ComputerPick(GameState& s) {
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = side == kTurnSide1 ? side1(s) : ComputerPick(s);
+    int pit;
+    if (side == kTurnSide1) {
+      pit = side1(s);
+    } else {
+      // CompXod's pick, without its fetch of the record: that came a move ago.
+      s.CompMove = HeuristicPick(s.Board);
+      pit = s.CompMove = UtverditXod(s, s.CompMove);
+    }
     // The record of the position this move leads to is fetched while the
     // move is made.
     if (XodFromAllowed(s, pit)) {
