@@ -165,6 +165,24 @@ bool XSession::StartAccessibility() {
     Fail("at-spi-bus-launcher did not start");
     return false;
   }
+  // A call to the bus's name before the launcher holds it would have the
+  // session bus start a launcher of its own, which this session would not
+  // know to end; so first wait for the name, asking the session bus itself.
+  const QStringList has_owner = {"--session",
+                                 "--print-reply=literal",
+                                 "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus.NameHasOwner",
+                                 "string:org.a11y.Bus"};
+  if (!WaitFor(
+          [&] {
+            return Run("dbus-send", has_owner).contains("true") || a11y_launcher_->state() == QProcess::NotRunning;
+          },
+          30000) ||
+      a11y_launcher_->state() == QProcess::NotRunning) {
+    Fail("at-spi-bus-launcher never took its name on the session bus");
+    return false;
+  }
   const QStringList get_address = {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
                                    "org.a11y.Bus.GetAddress"};
   if (!WaitFor(
