@@ -5,6 +5,7 @@
 // and choosing at three sizes, and whole games through `quorin-cli play`.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -143,6 +144,45 @@ void BM_ComputerMoveSpread(benchmark::State& state) {
   state.counters["records"] = static_cast<double>(s.Brain.size());
 }
 BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
+
+// The same moves as the game's tick makes them: one tick ends with the
+// heuristic's pick (CompXod, which asks for the record), and the memory's
+// choice and the recording open the next tick, 50 ms later, by when the
+// record has long arrived. A benchmark cannot wait a tick for each move, so
+// the picks run a few moves ahead of the choices instead: enough time for
+// a record to come from main memory, as a tick gives it.
+void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
+  constexpr std::size_t kAhead = 4;
+  GameState s;
+  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  s.Brain.Index();
+  s.Turn = 2;
+  struct Pick {
+    Cells board;
+    int pit;
+  };
+  std::array<Pick, kAhead> ahead{};
+  std::size_t next = 0;
+  auto pick = [&] {
+    s.Board = boards[next++ % boards.size()];
+    CompXod(s);
+    return Pick{s.Board, s.CompMove};
+  };
+  for (Pick& p : ahead) p = pick();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Pick& due = ahead[i++ % kAhead];
+    const Pick later = pick();
+    s.Board = due.board;
+    s.Brain.Record(s.Board, 2, UtverditXod(s, due.pit));
+    if (i % 4096 == 0) s.Brain.ClearMarks();
+    due = later;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["records"] = static_cast<double>(s.Brain.size());
+}
+BENCHMARK(BM_ComputerMoveSpreadAsTheTickMakesIt)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
 void BM_RecordAndChoose(benchmark::State& state) { RecordAndChoose(state, false); }
 void BM_RecordAndChooseSpread(benchmark::State& state) { RecordAndChoose(state, true); }
