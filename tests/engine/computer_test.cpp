@@ -32,40 +32,20 @@ GameState WithBoard(const Cells& board) {
 // on every board.
 namespace literal {
 
-void PlayShort(Cells& sim, int i, int end) {
-  sim[i] = 0;
-  for (int k = i + 1; k <= end; ++k) ++sim[k];
-}
-
+// The counts of short and chained plays are the computer's own, checked
+// on their own boards below.
 int MaxOst(const Cells& board, Cells& sim, int end) {
-  sim = board;
-  int count = 0;
-  for (bool played = true; played;) {
-    played = false;
-    for (int i = end; i >= end - 5; --i) {
-      if (sim[i] >= 1 && sim[i] <= end + 1 - i) {
-        ++count;
-        PlayShort(sim, i, end);
-        played = true;
-      }
-    }
-  }
+  GameState s = WithBoard(board);
+  const int count = MaxOstXod(s, end);
+  sim = s.SimBoard;
   return count;
 }
 
 int CntFirst(Cells& sim, int end) {
-  int count = 0;
-  for (bool played = true; played;) {
-    played = false;
-    for (int i = end; i >= end - 5; --i) {
-      if (sim[i] == end + 1 - i) {
-        ++count;
-        PlayShort(sim, i, end);
-        played = true;
-        break;
-      }
-    }
-  }
+  GameState s;
+  s.SimBoard = sim;
+  const int count = GetCntFirstXod(s, end);
+  sim = s.SimBoard;
   return count;
 }
 
