@@ -51,8 +51,8 @@ void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::k
 
 bool PlayMove(GameState& s, int pit) {
   if (!XodFrom(s, pit)) return false;
-  // The seeds fall as the tick drops them, one a step, but with nothing
-  // between two of them; then the move settles.
+  // Every seed at once, where the tick would drop them one by one; then
+  // the move settles.
   SowAll(s.Board, s.SowFrom, s.SowCount);
   FinishXod(s);
   return true;

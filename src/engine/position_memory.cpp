@@ -595,12 +595,7 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
           share.later.push_back({&b, j});
           return;
         }
-        const std::uint8_t reach_here = table[at].info & ~3;
-        table[at] = staged;
-        table[at].info = static_cast<std::uint8_t>(kInline | reach_here);
-        const int reach = table[home].info >> 2;
-        if (d > reach && reach != kFarReach)
-          table[home].info = static_cast<std::uint8_t>((table[home].info & 3) | std::min(d, kFarReach) << 2);
+        Place(table, staged, home, at, d);
         ++share.placed;
         const auto to = static_cast<std::uint32_t>(at);
         std::memcpy(staged.counters.data(), &to, 4);
