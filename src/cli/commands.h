@@ -18,6 +18,7 @@ namespace quorin::cli {
 extern const Command kPickCommand;
 extern const Command kPlayCommand;
 extern const Command kDumpCommand;
+extern const Command kCheckCommand;
 extern const Command kPackCommand;
 extern const Command kTrainCommand;
 extern const Command kAnalyseCommand;
