@@ -337,9 +337,8 @@ void PositionMemory::Prefetch(const Cells& board, int turn) const {
   // A position not held yet goes into the first free slot from there,
   // often in one of the next lines.
   const std::size_t home = Home(Hash(KeyOf(board, turn)));
-  const std::size_t last = std::min(home + 4, table_.capacity() - 1);
-  __builtin_prefetch(table_.data() + home);
-  __builtin_prefetch(table_.data() + (home + 2 < last ? home + 2 : last));
+  const std::size_t last = std::min(home + 8, table_.capacity() - 1);
+  for (std::size_t at = home; at < last; at += 2) __builtin_prefetch(table_.data() + at);
   __builtin_prefetch(table_.data() + last);
 }
 
@@ -757,8 +756,13 @@ int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
 
 void PositionMemory::Credit(const Cells& board) {
   const bool side1_kept = board[kStore1] >= board[kStore2], side2_kept = board[kStore2] >= board[kStore1];
-  for (std::uint32_t at : marked_) {
-    Slot& s = table_.data()[at];
+  // The marked records lie anywhere in the table: each is fetched a few
+  // records ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < std::min(kAhead, marked_.size()); ++i) __builtin_prefetch(table_.data() + marked_[i], 1);
+  for (std::size_t i = 0; i < marked_.size(); ++i) {
+    if (i + kAhead < marked_.size()) __builtin_prefetch(table_.data() + marked_[i + kAhead], 1);
+    Slot& s = table_.data()[marked_[i]];
     const int m = s.mark;
     if (m == 0) continue;
     const int j = m < 0 ? -m : m;
