@@ -17,7 +17,7 @@ FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps build configure asan bench package fuzz clean
+.PHONY: run test deps build configure asan bench package deb fuzz clean
 
 run:
 	JOBS=$(JOBS) ./run.sh
@@ -47,6 +47,15 @@ bench: build
 # A Debian package of the Release build, written to $(BUILD).
 package: build
 	cmake --build $(BUILD) --target package
+
+# The package as a distribution builds it, from debian/: the tracked files
+# copied into $(BUILD)/deb/quorin, built there with dpkg-buildpackage and
+# checked by lintian; the .deb lands in $(BUILD)/deb.
+deb: deps
+	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/quorin
+	git ls-files -z | tar --null -T - -cf - | tar -x -C $(BUILD)/deb/quorin
+	cd $(BUILD)/deb/quorin && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	lintian -I --fail-on error,warning $(BUILD)/deb/*.changes
 
 # The memory file's reader and the codec's round trip (FUZZ_TARGETS) under
 # libFuzzer, one target after the other, FUZZ_RUNS executions each over FUZZ_WORKERS

@@ -13,6 +13,7 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,7 +63,9 @@ quorin::ErrorReport& TForm1::Report() {
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Quorin v1.0"));
-  setWindowIcon(QPixmap::fromImage(art_.icon));
+  QIcon icon;
+  for (const QImage& size : art_.icons) icon.addPixmap(QPixmap::fromImage(size));
+  setWindowIcon(icon);
   // Every pixel comes from the frame; nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);

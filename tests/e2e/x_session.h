@@ -42,6 +42,8 @@ class XSession {
   ~XSession();
 
   bool ok() const { return ok_; }
+  // The display's name, for a client of the test's own.
+  const QString& Display() const { return display_; }
   // The accessibility bus's address, with Setup::accessibility.
   const QString& AccessibilityBus() const { return a11y_bus_; }
   // The processes behind it: the session bus, the launcher and what the
