@@ -28,9 +28,10 @@ awk '
     sub(/(\\n)?"?[ \t]*$/, "", line)
     cr[line] = 1
   }
-  /^FileName: / { flush(); file = substr($0, 11); sub(/^\.\//, "", file); lic = ""; split("", cr); next }
+  /^FileName: / { flush(); in_text = 0; file = substr($0, 11); sub(/^\.\//, "", file); lic = ""; split("", cr); next }
   file != "" && /^LicenseInfoInFile: / { lic = (lic == "" ? "" : lic " + ") substr($0, 20); next }
-  file != "" && /^FileCopyrightText: / { in_text = 1 }
+  # A file without copyright says NONE, with no <text> to close.
+  file != "" && /^FileCopyrightText: <text>/ { in_text = 1 }
   in_text { add($0); if ($0 ~ /<\/text>/) in_text = 0; next }
   /^$/ { flush() }
   END { flush() }
