@@ -9,9 +9,14 @@
 #include <ostream>
 #include <string>
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/ui/rules_window.h"
 
 namespace quorin {
 namespace {
@@ -209,6 +214,32 @@ TEST(Texts, APitsTipSaysHowToPlayItOnlyWhenItCanBePlayed) {
             "Your store: 39 seeds\nYou won 39 to 33. Esc clears the board.");
   EXPECT_EQ(RegionTip(GameState{}, 2), "Your pit 2\nNo game on: a game button starts one.");
   EXPECT_EQ(RegionTip(GameState{}, -1), "");
+}
+
+// The German translation over the English, for one test.
+class InGerman : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(german_.load(QLocale(QLocale::German), "quorin", "_", ":/i18n"));
+    QCoreApplication::installTranslator(&german_);
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&german_); }
+  QTranslator german_;
+};
+
+TEST_F(InGerman, SentencesAreWholeWithTheirNumbersInPlace) {
+  EXPECT_EQ(CellText(Game(GameMode::kComputer, 1, kMidGame), 11), "Mulde 4 des Computers: 1 Samen");
+  EXPECT_EQ(CellText(Game(GameMode::kTwoPeople, 1, kMidGame), 0), "Gewinnmulde des hinteren Spielers: 9 Samen");
+  EXPECT_EQ(StatusLine(Game(GameMode::kComputer, 2, kMidGame)), "Der Computer ist am Zug. Du 12, Computer 9.");
+  EXPECT_EQ(StatusLine(Game(GameMode::kComputer, 3, kTheyWon)),
+            "Der Computer hat 40 zu 32 gewonnen. Esc räumt das Brett ab.");
+  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 3),
+            "Deine Mulde 3: 5 Samen\nKlicke darauf oder drücke 3, um ihre Samen auszusäen\n"
+            "Du bist am Zug. Du 12, Computer 9.");
+  const QString rules = ui::RulesHtml();
+  EXPECT_TRUE(rules.contains("<h3>Das Brett</h3>")) << rules.toStdString();
+  EXPECT_TRUE(rules.contains("<td><b>1</b> bis <b>6</b></td>")) << rules.toStdString();
+  EXPECT_TRUE(rules.contains("<td>Neues Spiel gegen den Computer.</td>")) << rules.toStdString();
 }
 
 }  // namespace
