@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Esc clears the finished game first</source>
-        <translation>Erst das beendete Spiel mit Esc abräumen</translation>
+        <translation>Zuerst räumt Esc das beendete Spiel ab</translation>
     </message>
     <message>
         <source>Seeds are moving: wait until they have fallen</source>
-        <translation>Samen sind unterwegs: Warte, bis sie gefallen sind</translation>
+        <translation>Die Samen sind noch unterwegs: Warte, bis alle liegen</translation>
     </message>
     <message>
         <source>The computer&apos;s memory is still loading</source>
@@ -253,7 +253,7 @@
     <name>Game</name>
     <message>
         <source>The game ran out of memory while it ran. It has to close.</source>
-        <translation>Dem Spiel ist während des Spielens der Arbeitsspeicher ausgegangen. Es muss beendet werden.</translation>
+        <translation>Dem Spiel ist im laufenden Betrieb der Arbeitsspeicher ausgegangen. Es muss beendet werden.</translation>
     </message>
     <message>
         <source>The game ran out of memory while starting or closing.</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The game failed while it ran: %1 It has to close.</source>
         <extracomment>%1 is the failure in the words of the program&apos;s parts, which speak English.</extracomment>
-        <translation>Im laufenden Spiel ist ein Fehler aufgetreten: %1 Es muss beendet werden.</translation>
+        <translation>Im laufenden Betrieb ist ein Fehler aufgetreten: %1 Das Spiel muss beendet werden.</translation>
     </message>
     <message>
         <source>The game failed while starting or closing: %1</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>The game failed while it ran. It has to close.</source>
-        <translation>Im laufenden Spiel ist ein Fehler aufgetreten. Es muss beendet werden.</translation>
+        <translation>Im laufenden Betrieb ist ein Fehler aufgetreten. Das Spiel muss beendet werden.</translation>
     </message>
     <message>
         <source>The game failed while starting or closing.</source>

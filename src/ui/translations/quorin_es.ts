@@ -190,15 +190,15 @@
     </message>
     <message>
         <source>No game on; the last move is still being sown.</source>
-        <translation>No hay ninguna partida; la última jugada aún se está sembrando.</translation>
+        <translation>No hay ninguna partida en curso; la última jugada aún se está sembrando.</translation>
     </message>
     <message>
         <source>No game on.</source>
-        <translation>No hay ninguna partida.</translation>
+        <translation>No hay ninguna partida en curso.</translation>
     </message>
     <message>
         <source>No game on: a game button starts one.</source>
-        <translation>No hay ninguna partida: un botón de juego empieza una.</translation>
+        <translation>No hay ninguna partida en curso: un botón de juego inicia una.</translation>
     </message>
     <message>
         <source>New game against the computer</source>

@@ -226,11 +226,11 @@
     </message>
     <message>
         <source>A game is on: Esc ends it</source>
-        <translation>Une partie est en cours&#xa0;: Échap l&apos;arrête</translation>
+        <translation>Une partie est en cours&#xa0;: Échap y met fin</translation>
     </message>
     <message>
         <source>Esc clears the finished game first</source>
-        <translation>Échap doit d&apos;abord effacer la partie terminée</translation>
+        <translation>Appuyez d&apos;abord sur Échap pour effacer la partie terminée</translation>
     </message>
     <message>
         <source>Seeds are moving: wait until they have fallen</source>
@@ -253,7 +253,7 @@
     <name>Game</name>
     <message>
         <source>The game ran out of memory while it ran. It has to close.</source>
-        <translation>Le jeu a manqué de mémoire en cours de route. Il doit se fermer.</translation>
+        <translation>Le jeu a manqué de mémoire pendant son exécution. Il doit se fermer.</translation>
     </message>
     <message>
         <source>The game ran out of memory while starting or closing.</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The game failed while it ran: %1 It has to close.</source>
         <extracomment>%1 is the failure in the words of the program&apos;s parts, which speak English.</extracomment>
-        <translation>Le jeu a rencontré une erreur en cours de route&#xa0;: %1 Il doit se fermer.</translation>
+        <translation>Le jeu a rencontré une erreur pendant son exécution&#xa0;: %1 Il doit se fermer.</translation>
     </message>
     <message>
         <source>The game failed while starting or closing: %1</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>The game failed while it ran. It has to close.</source>
-        <translation>Le jeu a rencontré une erreur en cours de route. Il doit se fermer.</translation>
+        <translation>Le jeu a rencontré une erreur pendant son exécution. Il doit se fermer.</translation>
     </message>
     <message>
         <source>The game failed while starting or closing.</source>
