@@ -17,7 +17,7 @@ FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps build configure asan bench package deb fuzz clean
+.PHONY: run test deps build configure asan bench package deb fuzz clean translations
 
 run:
 	JOBS=$(JOBS) ./run.sh
@@ -43,6 +43,11 @@ asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Brings src/ui/translations/*.ts up to date with the sentences in the
+# sources (lupdate): new ones come in unfinished, for a translator.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 # A Debian package of the Release build, written to $(BUILD).
 package: build

@@ -3,34 +3,45 @@
 
 #include <exception>
 #include <new>
-#include <string>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMessageBox>
 
+#include "quorin/ui/translations.h"
 #include "tform1.h"
 
 namespace {
 
 // One message box for what no handler expected, then the game ends; a
 // second failure while the box is up adds nothing.
-void ShowFailure(const std::string& what) {
+void ShowFailure(const QString& what) {
   static bool showing = false;
   if (showing) return;
   showing = true;
-  QMessageBox::critical(nullptr, QStringLiteral("Quorin v1.0"), QString::fromStdString(what));
+  QMessageBox::critical(nullptr, QStringLiteral("Quorin v1.0"), what);
   showing = false;
 }
 
-std::string Describe(const std::exception_ptr& failure, const char* doing) {
+// When the failure came: each sentence is whole, for its translation.
+enum class When { kRunning, kStartingOrClosing };
+
+QString Describe(const std::exception_ptr& failure, When when) {
+  const bool running = when == When::kRunning;
   try {
     std::rethrow_exception(failure);
   } catch (const std::bad_alloc&) {
-    return std::string("The game ran out of memory ") + doing + ".";
+    return running ? QCoreApplication::translate("Game", "The game ran out of memory while it ran. It has to close.")
+                   : QCoreApplication::translate("Game", "The game ran out of memory while starting or closing.");
   } catch (const std::exception& e) {
-    return std::string("The game failed ") + doing + ": " + e.what();
+    //: %1 is the failure in the words of the program's parts, which speak English.
+    return (running ? QCoreApplication::translate("Game", "The game failed while it ran: %1 It has to close.")
+                    : QCoreApplication::translate("Game", "The game failed while starting or closing: %1"))
+        .arg(QString::fromUtf8(e.what()));
   } catch (...) {
-    return std::string("The game failed ") + doing + ".";
+    return running ? QCoreApplication::translate("Game", "The game failed while it ran. It has to close.")
+                   : QCoreApplication::translate("Game", "The game failed while starting or closing.");
   }
 }
 
@@ -43,7 +54,7 @@ class GameApplication final : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      ShowFailure(Describe(std::current_exception(), "while it ran") + " It has to close.");
+      ShowFailure(Describe(std::current_exception(), When::kRunning));
       QCoreApplication::exit(1);
       return false;
     }
@@ -67,6 +78,7 @@ int main(int argc, char** argv) {
     qunsetenv("QT_SCALE_FACTOR");
   }
   GameApplication app(argc, argv);
+  quorin::ui::InstallTranslations(app, QLocale::system());
   // The display name follows the name. Set on its own, Qt would add it to
   // every other window's title ("How to play Quorin — Quorin v1.0").
   QApplication::setApplicationName(QStringLiteral("Quorin v1.0"));
@@ -79,7 +91,7 @@ int main(int argc, char** argv) {
     Form1.show();
     return QApplication::exec();
   } catch (...) {
-    ShowFailure(Describe(std::current_exception(), "while starting or closing"));
+    ShowFailure(Describe(std::current_exception(), When::kStartingOrClosing));
     return 1;
   }
 }

@@ -28,6 +28,7 @@
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
+#include "quorin/ui/texts.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
@@ -191,11 +192,10 @@ void TForm1::OpenRules() {
 }
 
 void TForm1::RefreshRulesStatus() {
-  if (rules_ && rules_->isVisible())
-    rules_->SetStatus(QString::fromStdString(quorin::StatusWithLastResult(state_, last_result_)));
+  if (rules_ && rules_->isVisible()) rules_->SetStatus(quorin::ui::StatusWithLastResult(state_, last_result_));
 }
 
-QString TForm1::TipText(int region) const { return QString::fromStdString(quorin::RegionTip(state_, region)); }
+QString TForm1::TipText(int region) const { return quorin::ui::RegionTip(state_, region); }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
   const QPoint p = quorin::ui::PicturePixel(local, scale_);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
@@ -177,10 +178,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool shown_once_ = false;
   bool destroyed_ = false;
 
-  quorin::ui::RulesWindow* rules_ = nullptr;  // a child window, made on first use
-  std::string last_result_;                   // of the last game that finished
-  bool result_kept_ = false;                  // last_result_ is the one on view
-  int tip_region_ = -1;                       // whose tooltip shows, -1 none
+  quorin::ui::RulesWindow* rules_ = nullptr;       // a child window, made on first use
+  std::optional<quorin::GameResult> last_result_;  // of the last game that finished
+  bool result_kept_ = false;                       // last_result_ is the one on view
+  int tip_region_ = -1;                            // whose tooltip shows, -1 none
   QPoint tip_global_;
 
   // A press outside every region moves the window and reaches no handler.

@@ -227,6 +227,10 @@ QProcessEnvironment XSession::Env() const {
   env.insert("XDG_CONFIG_HOME", work_.path() + "/config");
   env.insert("XDG_RUNTIME_DIR", work_.path() + "/runtime");
   env.remove("XAUTHORITY");
+  // The game speaks the language of its environment; the tests read it in
+  // English unless they ask for another (Setup::game_env).
+  env.insert("LANG", "C.UTF-8");
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
   // With a session bus of this display's own, the game finds the
   // accessibility bus through it, as on a desktop, and through nothing else.
   env.remove("AT_SPI_BUS_ADDRESS");
