@@ -17,7 +17,7 @@ FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps build configure asan bench package fuzz clean
+.PHONY: run test deps build configure asan format bench package fuzz clean
 
 run:
 	JOBS=$(JOBS) ./run.sh
@@ -40,6 +40,11 @@ asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_SANITIZE=ON -DQUORIN_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Lays out the C++ as .clang-format says; the suite's format.clang_format
+# test fails on any file that is off.
+format: deps
+	tools/format
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
