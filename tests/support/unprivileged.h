@@ -47,7 +47,7 @@ inline std::string WhyNoUnprivilegedRun(const std::filesystem::path& folder) {
       return "runs as root, and root cannot become the user nobody here";
     default:
       return "runs as root, and the user nobody cannot enter " + folder.string() +
-             " (a folder on its way is closed to other users; TMPDIR names another place)";
+             " (a folder on the way is closed to other users; TMPDIR can name an open one)";
   }
 }
 
