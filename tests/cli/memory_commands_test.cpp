@@ -30,6 +30,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "support/companion.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 extern char** environ;
 
@@ -320,29 +321,35 @@ struct RealRun {
   std::string out, err;
 };
 
-// Runs quorin-cli in `work` with `input` on standard input; as the user
-// nobody when `unprivileged` (the tests run as root, for whom every file
-// opens). An alarm ends a run that hangs.
+// Runs quorin-cli in `work` with `input` on standard input; when
+// `unprivileged`, without root's power to open every file, and from a copy
+// in `io`: the build folder may be closed to the user nobody. An alarm ends a
+// run that hangs.
 RealRun RunReal(const fs::path& io, const fs::path& work, const std::vector<std::string>& args,
                 const std::string& input, bool unprivileged, rlim_t address_space = 0) {
   const fs::path in = io / "stdin", out = io / "stdout", err = io / "stderr";
   std::ofstream(in, std::ios::binary) << input;
+  std::string program = QUORIN_CLI;
+  if (unprivileged) {
+    program = (io / "quorin-cli").string();
+    fs::copy_file(QUORIN_CLI, program, fs::copy_options::skip_existing);
+  }
   const pid_t child = ::fork();
   if (child == 0) {
     const int fds[3] = {::open(in.c_str(), O_RDONLY), ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
                         ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
     for (int k = 0; k < 3; ++k) ::dup2(fds[k], k);
-    if (unprivileged && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    if (unprivileged && support::RunsAsRoot() && !support::BecomeNobody()) ::_exit(77);
     if (::chdir(work.c_str()) != 0) ::_exit(78);
     const struct rlimit limit = {address_space, address_space};
     if (address_space != 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(79);
     ::alarm(120);
-    std::vector<std::string> words = {QUORIN_CLI};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    ::execv(QUORIN_CLI, argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   RealRun r;
@@ -416,7 +423,9 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
   auto shut = [this] {
     TrainedMemory("dataqrn.dat");
     // The user's own file, which the user may write but not read.
-    ASSERT_EQ(::chown((work_ / "dataqrn.dat").c_str(), 65534, 65534), 0);
+    if (support::RunsAsRoot()) {
+      ASSERT_EQ(::chown((work_ / "dataqrn.dat").c_str(), support::kNobody, support::kNobody), 0);
+    }
     fs::permissions(work_ / "dataqrn.dat", fs::perms::owner_write);
   };
   auto notes = [this] { fs::copy_file(QUORIN_README, work_ / "dataqrn.dat"); };
@@ -446,15 +455,17 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
       {"a README, play", notes, play, "1 1,2\n", false, 1, "is damaged: record 1 cannot come from a game"},
       {"a README, dump", notes, dump, "", false, 1, "is damaged: record 1 cannot come from a game"},
   };
+  const std::string no_unprivileged_run = support::WhyNoUnprivilegedRun(work_);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.unprivileged && !no_unprivileged_run.empty()) continue;
     fs::remove_all(work_);
     fs::create_directory(work_);
     fs::permissions(work_, fs::perms::all);
     c.setup();
     const std::string before = Fingerprint(work_ / "dataqrn.dat");
     const RealRun r = RunReal(io_, work_, c.args, c.input, c.unprivileged);
-    ASSERT_NE(r.status, 77) << "cannot give up root here";
+    ASSERT_NE(r.status, 77) << "root could not become the user nobody";
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -463,6 +474,8 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before) << "the file changed";
     EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
   }
+  if (!no_unprivileged_run.empty())
+    GTEST_SKIP() << "the other cases passed; those without root's power did not run: " << no_unprivileged_run;
 }
 
 // Memory running out in the middle of a command ends it with one line, and

@@ -216,8 +216,9 @@ class E2eTest : public testing::Test {
       return false;
     }
     MouseTo(p);
-    const auto [twin_text, size] = TwinTip(p);
-    *text = twin_text;
+    const std::pair<QString, QSize> twin = TwinTip(p);
+    *text = twin.first;
+    const QSize size = twin.second;  // not a structured binding, which clang 14's lambdas cannot capture
     const QPoint pointer = origin_ + QPoint(p.x, p.y);
     std::vector<QRect> seen;
     const bool shown = XSession::WaitFor(

@@ -18,6 +18,7 @@
 #include "../files/faulty_calls.h"
 #include "memory_test_util.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace quorin {
 namespace {
@@ -164,14 +165,14 @@ TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
 // that gives up root when the tests run as root. 0: failed and reported
 // once; 1: saved; 2: failed, not reported once; 77: root could not be left.
 int SaveUnprivileged(const PositionMemory& brain, const fs::path& file) {
-  if (::geteuid() != 0) {
+  if (!support::RunsAsRoot()) {
     CollectingErrorReport report;
     if (SaveBrain(brain, file, report)) return 1;
     return report.messages.size() == 1 ? 0 : 2;
   }
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+    if (!support::BecomeNobody()) ::_exit(77);
     CollectingErrorReport report;
     const bool saved = SaveBrain(brain, file, report);
     ::_exit(saved ? 1 : report.messages.size() == 1 ? 0 : 2);
@@ -188,9 +189,13 @@ TEST_F(MemoryFile, ReadOnlyFolderOrFileFailsTheSaveAndKeepsTheFile) {
   const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const auto everyone_rwx = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
 
+  // The test's folder must be in the unprivileged user's reach, or the save
+  // would fail for want of it.
+  const std::string no_unprivileged_run = support::WhyNoUnprivilegedRun(dir_.parent_path());
+  if (!no_unprivileged_run.empty()) GTEST_SKIP() << no_unprivileged_run;
   fs::permissions(dir_, read_only | fs::perms::owner_exec | fs::perms::others_exec);
   int result = SaveUnprivileged(Memory(7, 20), file_);
-  if (result == 77) GTEST_SKIP() << "cannot give up root here";
+  ASSERT_NE(result, 77) << "root could not become the user nobody";
   EXPECT_EQ(result, 0) << "1: the save went through, 2: not reported once";
   EXPECT_EQ(Read(file_), before);
   EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});
