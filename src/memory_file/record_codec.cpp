@@ -146,7 +146,7 @@ std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
   for (int j = 1; j <= 6; ++j) {
     if (rec.Played[j] > 0 && rec.Cells[j] == 0) {
       return why + "move " + std::to_string(j) + " was played in " + std::to_string(rec.Played[j]) +
-             " games from an empty pit";
+             (rec.Played[j] == 1 ? " game" : " games") + " from an empty pit";
     }
     if (rec.Won[j] > rec.Played[j]) {
       return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
