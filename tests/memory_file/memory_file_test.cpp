@@ -3,7 +3,9 @@
 
 #include "quorin/memory_file/memory_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,33 @@ TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {
   CollectingErrorReport report;
   EXPECT_TRUE(LoadBrain(brain, file_, report));
   EXPECT_TRUE(brain.empty());
+  EXPECT_TRUE(report.messages.empty());
+}
+
+// A save killed between the link and the rename of its temporary leaves the
+// whole new file under the temporary's name; the next load removes it, but
+// never one a live save still holds.
+TEST_F(MemoryFile, LoadingRemovesWhatAKilledSaveLeftBeside) {
+  const PositionMemory brain = Memory(4, 50);
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(brain, file_, report));
+  const std::string saved = Read(file_);
+  Write(dir_ / "dataqrn.dat.new-4242-17-0", saved);
+  Write(dir_ / "dataqrn.dat.new-4343-18-0", saved);
+  Write(dir_ / "dataqrn.dat.damaged-20260101-000000", "kept");
+  const int live = ::open((dir_ / "dataqrn.dat.new-4343-18-0").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(brain));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"dataqrn.dat", "dataqrn.dat.damaged-20260101-000000",
+                                                 "dataqrn.dat.new-4343-18-0"}));
+  ::close(live);
+  // The first save of all, killed: no memory file yet, only its temporary.
+  fs::remove(file_);
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat.damaged-20260101-000000"});
   EXPECT_TRUE(report.messages.empty());
 }
 
