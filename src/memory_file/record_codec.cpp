@@ -171,17 +171,19 @@ bool DigitsFromAGame(const std::uint8_t* d) {
   const std::uint64_t tens = (a & kLow) + (b & kLow) + (c & kLow);
   const std::uint64_t ones = (a >> 8 & kLow) + (b >> 8 & kLow) + (c >> 8 & kLow);
   const auto seeds = static_cast<int>(((tens * 10 + ones) * 0x0001000100010001ULL) >> 48);
-  // Neither no seeds nor more than the game has: one compare.
+  // Some seeds, but no more than the game has: one compare.
   if (static_cast<unsigned>(seeds - 1) >= static_cast<unsigned>(kSeedsInGame)) return false;
+  // No branch a move, for whether a move was played is as good as random:
+  // not won more often than played, nor played from an empty pit.
+  bool bad = false;
   for (int j = 0; j < 6; ++j) {
     const std::uint8_t* played = d + 24 + 3 * j;
     const std::uint8_t* won = played + 18;
     const int p = played[0] * 100 + played[1] * 10 + played[2];
-    if (won[0] * 100 + won[1] * 10 + won[2] > p) return false;
-    // A move is only ever made from a pit that holds seeds.
-    if (p != 0 && (d[2 * j] | d[2 * j + 1]) == 0) return false;
+    const int w = won[0] * 100 + won[1] * 10 + won[2];
+    bad = bad | (w > p) | ((p != 0) & ((d[2 * j] | d[2 * j + 1]) == 0));
   }
-  return true;
+  return !bad;
 }
 
 // Reads a source in large pieces, keeping what is not used yet.
