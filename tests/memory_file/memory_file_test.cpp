@@ -120,6 +120,30 @@ TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {
   EXPECT_TRUE(brain.empty());
 }
 
+// A file of zero bytes is no memory: a record of no seeds after the head's
+// guard is damage, and the save keeps the file whole before it replaces it.
+TEST_F(MemoryFile, AFileOfZerosIsDamageAndKeptBeforeTheSave) {
+  const std::string zeros(10'000'000, '\0');
+  Write(file_, zeros);
+  GameState s;
+  CollectingErrorReport report;
+  const MemoryFileState state = LoadMemoryFile(s.Brain, file_, report);
+  EXPECT_EQ(state, MemoryFileState::kDamaged);
+  ASSERT_EQ(report.messages.size(), 1u);
+  EXPECT_NE(report.messages[0].find("record 1 cannot come from a game: its pits are all empty"), std::string::npos)
+      << report.messages[0];
+  EXPECT_TRUE(s.Brain.empty());
+  s.OwnNo = 1;
+  s.Brain = Memory(6, 10);
+  const fs::path copy = dir_ / "dataqrn.dat.damaged-20260102-030405";
+  EXPECT_TRUE(SaveBrainAtExit(s, file_, report, state, copy));
+  EXPECT_EQ(Read(copy), zeros);
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(s.Brain));
+  EXPECT_EQ(report.messages.size(), 1u);
+}
+
 TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
   CollectingErrorReport report;
   GameState s;
