@@ -56,6 +56,9 @@ std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) 
   return ParseDecimal<std::uint64_t>(text, max);
 }
 
+// The most games one run plays.
+constexpr std::uint64_t kMaxGames = 1'000'000'000'000ULL;
+
 struct Options {
   std::uint64_t games = 0;
   std::filesystem::path memory = kMemoryFileName;
@@ -64,7 +67,7 @@ struct Options {
 };
 
 constexpr OptionDef kOptions[] = {
-    {"--games", "N", "the number of games to play, 1 or more; it must be given"},
+    {"--games", "N", "the number of games to play, 1 to 1000000000000; it must be given"},
     {"--memory", "FILE", "the memory to read first and write back (default dataqrn.dat)"},
     {"--seed", "S", "seed the random choices (0 to 4294967295) to repeat a run"},
     {"--opponent", "random|heuristic", "side 1's player (default heuristic)"},
@@ -74,8 +77,8 @@ constexpr OptionDef kOptions[] = {
 std::optional<std::string> Parse(const Invocation& words, Options& o) {
   const std::string* games = words.Value("--games");
   if (!games) return "--games N is needed";
-  const auto n = Number(*games, 1'000'000'000'000ULL);
-  if (!n || *n == 0) return "--games needs a number of games of 1 or more, not " + Quoted(*games);
+  const auto n = Number(*games, kMaxGames);
+  if (!n || *n == 0) return "--games needs a number of games from 1 to 1000000000000, not " + Quoted(*games);
   o.games = *n;
   if (const std::string* memory = words.Value("--memory")) {
     if (memory->empty()) return "--memory needs a file name";

@@ -162,6 +162,18 @@ MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode
   return MemoryFileState::kDamaged;
 }
 
+// Removes what saves of `file` that were killed on the way left beside it:
+// a save's temporary has a name for a moment even where the file system
+// can hold one without (between its link and its rename), and for the
+// whole save where it cannot. A temporary still locked is a live save's.
+void RemoveKilledSaves(const fs::path& file) {
+  int error = 0;
+  const std::optional<fs::path> target = FollowLinks(file, error);
+  if (!target) return;
+  RemoveStaleTemporaries(FileCalls::System(), target->has_parent_path() ? target->parent_path() : fs::path("."),
+                         target->filename().string());
+}
+
 }  // namespace
 
 std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
@@ -185,6 +197,7 @@ MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, Erro
       [&] { return brain.size(); });
   // What was read of a file that is not used is not used either.
   if (state == MemoryFileState::kUnread) brain.Clear();
+  RemoveKilledSaves(file);
   return state;
 }
 

@@ -77,7 +77,7 @@ TEST_F(MemoryCommands, DumpPrintsRecordStringsOfEitherForm) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
 
-  const BrainRec second = RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 1, 0}, {0, 998, 0, 0, 0, 0});
+  const BrainRec second = RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 0, 1}, {0, 998, 0, 0, 0, 0});
   Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + LegacyText(second, "??") + "zz");
   r = Cli({"dump", file_});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -128,8 +128,8 @@ TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
   const std::string kept =
       "000000000220"
       "010203040506"
-      "000000000005000999"
-      "000000000005000998";
+      "000000000000005999"
+      "000000000000005998";
   CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + dropped + "\n" + kept + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -150,6 +150,41 @@ TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
   // Nothing to keep: one zero byte, an empty memory.
   ASSERT_EQ(Cli({"pack", file_}, dropped + "\n").status, 0);
   EXPECT_EQ(Read(file_), std::string(1, '\0'));
+}
+
+// Records no game can make are dropped, as the game drops them, and said to
+// be; the rest is written and the command succeeds.
+TEST_F(MemoryCommands, PackSaysHowManyLinesNoGameCanMake) {
+  const std::string crowded =
+      "090909090909090909000000"
+      "001000000000000000"
+      "001000000000000000";
+  const std::string from_empty_pit =
+      "060600060606060606060606"
+      "004000007000000012"
+      "003000007000000005";
+  const std::string won_above_played =
+      "060606060606060606060606"
+      "004000001000000012"
+      "005000000000000005";
+  const std::string seedless(kRecordDigits, '0');
+  const std::string filtered =
+      "060504030201"
+      "060606060606"
+      "001000000000000000"
+      "001000000000000000";
+  CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + filtered + "\n" + crowded + "\n" + from_empty_pit + "\n" +
+                                      kWorkedExampleLine + "\n" + won_above_played + "\n" + seedless + "\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "quorin-cli: pack: 4 lines were dropped as records no game can make, the first of them line 3\n");
+  r = Cli({"dump", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n" + kWorkedExampleLine + "\n");
+
+  r = Cli({"pack", file_}, seedless + "\n" + kWorkedExampleLine + "\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "quorin-cli: pack: 1 line was dropped as records no game can make, the first of them line 1\n");
 }
 
 TEST_F(MemoryCommands, PackRejectsALineThatIsNotARecordAndWritesNothing) {
@@ -476,6 +511,65 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
   }
   if (!no_unprivileged_run.empty())
     GTEST_SKIP() << "the other cases passed; those without root's power did not run: " << no_unprivileged_run;
+}
+
+// A named pipe where a command reads or writes a file it was named, or its
+// tables by default: refused or gone without at once, and left as it was.
+// The run's alarm ends one that hangs, as a failure.
+TEST_F(RealCompanion, ANamedPipeUnderAFileNameHangsNothing) {
+  const fs::path cache = io_ / "cache";
+  fs::create_directories(cache / "quorin");
+  const fs::path default_tables = cache / "quorin" / "endgame.tables";
+  const std::string small = "30,0,0,0,0,2,1,34,0,0,0,0,2,3", small_answer = "12: -4\n13: -2\nbest: 13\n";
+  const std::string without = " is a named pipe, not a regular file; going on without endgame tables";
+  struct Case {
+    const char* name;
+    fs::path pipe;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"analyse, named tables", work_ / "t", {"analyse", small, "--tables", "t"}, "", 0, small_answer, "t" + without},
+      {"analyse, default tables",
+       default_tables,
+       {"analyse", small},
+       "",
+       0,
+       small_answer,
+       default_tables.string() + without},
+      {"analyse, boards from standard input", default_tables, {"analyse"}, small + "\n", 0, small_answer, without},
+      {"tables build",
+       work_ / "t",
+       {"tables", "build", "--seeds", "2", "--tables", "t"},
+       "",
+       1,
+       "",
+       "t cannot be written: it is not a regular file"},
+      {"play",
+       work_ / "dataqrn.dat",
+       {"play", "--memory", "dataqrn.dat"},
+       "1 1,2\n",
+       1,
+       "",
+       "a named pipe, not a regular file"},
+  };
+  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0644), 0);
+    const RealRun r = RunReal(io_, work_, c.args, c.input, false);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c.pipe))) << "the pipe was replaced";
+    fs::remove(c.pipe);
+    EXPECT_TRUE(fs::is_empty(work_));
+  }
+  ::unsetenv("XDG_CACHE_HOME");
 }
 
 // Memory running out in the middle of a command ends it with one line, and

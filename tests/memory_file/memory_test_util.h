@@ -65,6 +65,8 @@ inline BrainRec RandomRecord(std::mt19937& random, bool big) {
     }
   }
   for (int j = 1; j <= 6; ++j) {
+    // Mostly no move from an empty pit either.
+    if (rec.Cells[j] == 0 && random() % 20 != 0) continue;
     rec.Played[j] = big && random() % 2 ? huge(random) : counter(random);
     rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(random);
   }
