@@ -82,6 +82,7 @@ void TForm1::FormCreate() {
   // from the window's creation on, the frame's pixels outside it clear.
   if (options_.see_through.value_or(!quorin::ui::PlatformCutsWindowShapes())) {
     setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     see_through_.emplace(shape_, renderer_.Backdrop().size());
   }
   // The shape goes to the native window alone. As the widget's own mask it
