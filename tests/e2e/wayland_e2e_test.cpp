@@ -231,4 +231,47 @@ TEST_F(WaylandE2eTest, MessagesTheRulesAndAFullPitOnTheTransparentBoard) {
           << x << "," << y;
 }
 
+// The compositor moves the window when a press on the bare board asks it
+// to. A press beside the board, inside the window's rectangle, belongs to
+// the desktop, and the same motion then moves nothing.
+TEST_F(WaylandE2eTest, APressOnTheBareBoardDragsTheWindowAPressBesideItDoesNot) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  ASSERT_TRUE(w_->StartGame()) << w_->error().toStdString();
+  const QImage idle = twin_->Frame().copy();
+  ASSERT_TRUE(BoardShows(idle)) << last_mismatches_;
+  const QPoint start = *origin_;
+  // Presses at `p`, then moves the pointer 2 pixels right and down at a
+  // time, each step until weston has shown it; the window's place after
+  // each step, as far as it is seen.
+  const auto drag = [&](Point p, bool* moved) {
+    QPoint pointer = start + QPoint(p.x, p.y);
+    w_->RunX("xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y()), "mousedown", "1"});
+    *moved = false;
+    for (int step = 0; step < 30 && !*moved; ++step) {
+      pointer += QPoint(2, 2);
+      w_->RunX("xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+      const QRegion cursor(QRect(pointer - QPoint(8, 8), QSize(48, 48)));
+      const std::optional<QPoint> at = FindWindow(w_->Shot(), w_->Desktop(), idle, twin_->Shape(), cursor + parked_);
+      *moved = at && *at != start;
+    }
+    w_->RunX("xdotool", {"mouseup", "1"});
+  };
+  const Point beside{460, 300};
+  ASSERT_FALSE(twin_->Shape().contains(QPoint(beside.x, beside.y)));
+  bool moved = false;
+  drag(beside, &moved);
+  EXPECT_FALSE(moved) << "a press beside the board moved it";
+  ParkPointer();
+  ASSERT_TRUE(BoardShows(idle)) << last_mismatches_;
+  EXPECT_EQ(*origin_, start);
+
+  drag({233, 100}, &moved);
+  EXPECT_TRUE(moved) << "a press on the bare board did not move it";
+  ParkPointer();
+  origin_.reset();
+  ASSERT_TRUE(BoardShows(idle)) << last_mismatches_;
+  EXPECT_GT(origin_->x(), start.x());
+  EXPECT_GT(origin_->y(), start.y());
+}
+
 }  // namespace
