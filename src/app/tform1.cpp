@@ -82,6 +82,13 @@ void TForm1::FormCreate() {
   if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
 
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
+  // Where the outline cannot cut the window, it is drawn in: translucent
+  // from the window's creation on, the frame's pixels outside it clear.
+  if (options_.see_through.value_or(!quorin::ui::PlatformCutsWindowShapes())) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    see_through_.emplace(shape_, renderer_.Backdrop().size());
+  }
   // The shape goes to the native window alone. As the widget's own mask it
   // would also clip every paint to its hundreds of rectangles, and Qt draws
   // a picture through a clip like that in pieces on its thread pool, waking
@@ -280,6 +287,7 @@ void TForm1::ShowFrame(const quorin::BoardView& view) {
   // the window as it is: the same pixels would only be copied again.
   if (!view.composed || view.SamePicture(shown_)) return;
   renderer_.Compose(view);
+  if (see_through_) see_through_->Cut(renderer_.Frame());
   shown_ = view;
   ++frames_shown_;
   update();
@@ -382,16 +390,19 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QImage& frame = see_through_ ? see_through_->Last() : renderer_.Frame();
+  // Transparent pixels replace what was there; drawn over, they would keep it.
+  if (see_through_) painter.setCompositionMode(QPainter::CompositionMode_Source);
   // A toolkit that scales by itself as well (a ratio above 1) gets the
   // blocks in its own device pixels.
   const qreal ratio = devicePixelRatioF();
   const qreal device = scale_ * ratio;
   if (device == 1) {
-    painter.drawImage(0, 0, renderer_.Frame());
+    painter.drawImage(0, 0, frame);
   } else if (device == static_cast<int>(device)) {
     // Enlarged once per new frame, not once per paint.
     if (scaled_for_ != frames_shown_ || scaled_frame_.devicePixelRatio() != ratio) {
-      quorin::ui::ScaleUpInto(renderer_.Frame(), static_cast<int>(device), scaled_frame_);
+      quorin::ui::ScaleUpInto(frame, static_cast<int>(device), scaled_frame_);
       scaled_frame_.setDevicePixelRatio(ratio);
       scaled_for_ = frames_shown_;
     }
@@ -399,7 +410,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   } else {
     // Between whole factors the blocks come in two sizes; the nearest
     // picture pixel still fills each device pixel.
-    painter.drawImage(rect(), renderer_.Frame());
+    painter.drawImage(rect(), frame);
   }
 }
 

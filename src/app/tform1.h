@@ -31,6 +31,7 @@
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/rules_window.h"
+#include "quorin/ui/see_through.h"
 
 class TForm1 : public QWidget, public quorin::TickPlatform {
   Q_OBJECT
@@ -53,6 +54,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     // The whole factor the board is shown enlarged by; 0: the one the
     // primary screen and asked_scale call for.
     int scale = 0;
+    // Whether the window shows the outline by its own transparency; nullopt:
+    // where the platform cannot cut it to the shape.
+    std::optional<bool> see_through;
   };
 
   TForm1();
@@ -68,6 +72,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // of Scale() x Scale().
   const QRegion& Shape() const { return shape_; }
   int Scale() const { return scale_; }
+  // Translucent, transparent outside the outline, as the platform needs.
+  bool SeeThrough() const { return see_through_.has_value(); }
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
@@ -142,6 +148,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::GameState state_;
   QRegion shape_;
   int scale_ = 1;
+  std::optional<quorin::ui::SeeThroughFrame> see_through_;
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;

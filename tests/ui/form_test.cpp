@@ -694,6 +694,43 @@ TEST_F(FormTest, EveryRegionLiesInsideTheWindowsOutline) {
       }
 }
 
+// Where the platform cannot cut the window to the outline (Wayland), the
+// window is translucent: what it shows is the frame inside the outline and
+// nothing outside, not even the beads a full pit parks in the black margin.
+// The outline still goes to the window, which there says where clicks land.
+TEST_F(FormTest, WhereTheWindowCannotBeCutItShowsNothingOutsideTheOutline) {
+  EXPECT_FALSE(form_->SeeThrough()) << "a platform that keeps the shape needs no transparency";
+  const QImage backdrop = quorin::ui::LoadArtwork().board.convertToFormat(QImage::Format_RGB32);
+  const QRect parked(9, 9, 19, 19);
+  for (const int scale : {1, 2}) {
+    TForm1::Options o = OptionsFor(dir_);
+    o.see_through = true;
+    o.scale = scale;
+    TForm1 clear(o);
+    clear.show();
+    ASSERT_TRUE(clear.SeeThrough());
+    EXPECT_TRUE(clear.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(clear.windowHandle()->mask(), quorin::ui::ScaledUp(clear.Shape(), scale));
+    quorin::StartGame(clear.State(), quorin::GameMode::kTwoPeople, 1);
+    clear.State().Board[9] = 12;
+    clear.State().Board[10] = 0;
+    cursor_ = clear.geometry().topLeft() - QPoint(50, 50);
+    clear.Timer1Timer();
+    const QImage& frame = clear.Frame();
+    ASSERT_NE(frame.copy(parked), backdrop.copy(parked)) << "the parked beads were not drawn";
+    const QImage shown = clear.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), frame.size() * scale);
+    int bad = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QPoint p(x / scale, y / scale);
+        const QRgb seen = shown.pixel(x, y);
+        bad += clear.Shape().contains(p) ? seen != (frame.pixel(p) | 0xFF000000u) : qAlpha(seen) != 0;
+      }
+    EXPECT_EQ(bad, 0) << "at scale " << scale;
+  }
+}
+
 }  // namespace
 
 namespace {
