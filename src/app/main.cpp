@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <string>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
+#include "end_signals.h"
 #include "tform1.h"
 
 namespace {
@@ -50,6 +53,15 @@ class GameApplication final : public QApplication {
   }
 };
 
+// The window while the event loop runs. Qt ends the process with exit()
+// when the connection to the X server breaks, unwinding nothing; what exit()
+// still runs saves the memory as closing the window would have.
+TForm1* running_form = nullptr;
+
+extern "C" void SaveIfEndingUnclosed() {
+  if (running_form) running_form->SaveBeforeTheDisplayGoes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +87,24 @@ int main(int argc, char** argv) {
   try {
     TForm1::Options options;
     options.asked_scale = asked_scale;
+    // Made before the window and gone after it: a signal during the save at
+    // the end finds its handler still in place.
+    EndSignals ending([](int) {
+      if (!running_form) return;
+      running_form->EndBySignal();
+      QCoreApplication::exit(0);
+    });
     TForm1 Form1(options);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
+                     [&Form1](QSessionManager&) { Form1.SaveMemoryNow(); });
+    running_form = &Form1;
+    std::atexit(SaveIfEndingUnclosed);
     Form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    running_form = nullptr;
+    return status;
   } catch (...) {
+    running_form = nullptr;
     ShowFailure(Describe(std::current_exception(), "while starting or closing"));
     return 1;
   }
