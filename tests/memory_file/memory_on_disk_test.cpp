@@ -54,17 +54,10 @@ struct Copy {
   }
 };
 
-// The memory one copy would have after playing `games` move for move from
-// `start`.
-PositionMemory Replayed(PositionMemory start, const std::vector<std::vector<Move>>& games) {
-  GameState s;
-  s.Brain = std::move(start);
-  for (const std::vector<Move>& moves : games) {
-    StartComputerGame(s, moves.front().side);
-    for (const Move& m : moves) EXPECT_TRUE(PlayMove(s, m.pit));
-    EXPECT_EQ(s.Turn, kTurnFinished);
-  }
-  return std::move(s.Brain);
+PositionMemory AfterGames(const PositionMemory& start, const std::vector<std::vector<Move>>& games) {
+  std::optional<PositionMemory> m = Replayed(start, games);
+  EXPECT_TRUE(m) << "the games do not replay";
+  return m ? std::move(*m) : PositionMemory{};
 }
 
 class MemoryOnDiskTest : public ::testing::Test {
@@ -107,13 +100,13 @@ TEST_F(MemoryOnDiskTest, TwoCopiesBothKeepWhatTheyLearnt) {
     ASSERT_TRUE(SaveBrainAtExit(b.s, file_, b.report, b.disk));
     std::vector<std::vector<Move>> all = a.games;
     all.insert(all.end(), b.games.begin(), b.games.end());
-    EXPECT_EQ(Read(), Bytes(Replayed(start, all)));
+    EXPECT_EQ(Read(), Bytes(AfterGames(start, all)));
 
     const std::size_t a_first = a.games.size();
     a.Play(random, 5);
     ASSERT_TRUE(SaveBrainAtExit(a.s, file_, a.report, a.disk));
     all.insert(all.end(), a.games.begin() + static_cast<std::ptrdiff_t>(a_first), a.games.end());
-    EXPECT_EQ(Read(), Bytes(Replayed(start, all)));
+    EXPECT_EQ(Read(), Bytes(AfterGames(start, all)));
     EXPECT_TRUE(a.report.messages.empty());
     EXPECT_TRUE(b.report.messages.empty());
   }
@@ -205,7 +198,7 @@ TEST_F(MemoryOnDiskTest, AChangedFileThatCannotBeReadWholeIsKeptAsItIs) {
   EXPECT_EQ(support::ReadBytes(folder_.path() / names[1]), damaged);
   PositionMemory with_kept;
   with_kept.Append(kept);
-  PositionMemory expected = Replayed(with_kept, a.games);
+  PositionMemory expected = AfterGames(with_kept, a.games);
   EXPECT_EQ(Read(), Bytes(expected));
 }
 
@@ -242,7 +235,7 @@ TEST_F(MemoryOnDiskTest, SaversInOneFolderTakeTurns) {
   EXPECT_FALSE(calls.pauses.empty());
   std::vector<std::vector<Move>> all = a.games;
   all.insert(all.end(), b.games.begin(), b.games.end());
-  EXPECT_EQ(Read(), Bytes(Replayed(start, all)));
+  EXPECT_EQ(Read(), Bytes(AfterGames(start, all)));
 
   // A lock nobody lets go of: the save goes ahead after a while.
   Copy c;
