@@ -3,12 +3,15 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QSessionManager>
+#include <QThread>
 
 #include "end_signals.h"
 #include "tform1.h"
@@ -62,6 +65,33 @@ extern "C" void SaveIfEndingUnclosed() {
   if (running_form) running_form->SaveBeforeTheDisplayGoes();
 }
 
+// On a Wayland compositor going away Qt says so on its event thread and
+// ends the process there with _exit(), which runs nothing; its message is
+// the last word the game hears. The save is made on the game's own thread,
+// which is waited for a while: if it is stuck waiting for the compositor
+// too, the process ends unsaved as Qt means it to.
+QtMessageHandler qt_handler = nullptr;
+
+void HearQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection")) && app && running_form) {
+    if (QThread::currentThread() == app->thread()) {
+      SaveIfEndingUnclosed();
+    } else {
+      const auto saved = std::make_shared<QSemaphore>();
+      QMetaObject::invokeMethod(
+          app,
+          [saved] {
+            SaveIfEndingUnclosed();
+            saved->release();
+          },
+          Qt::QueuedConnection);
+      saved->tryAcquire(1, 10000);
+    }
+  }
+  if (qt_handler) qt_handler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +129,7 @@ int main(int argc, char** argv) {
                      [&Form1](QSessionManager&) { Form1.SaveMemoryNow(); });
     running_form = &Form1;
     std::atexit(SaveIfEndingUnclosed);
+    qt_handler = qInstallMessageHandler(HearQt);
     Form1.show();
     const int status = QApplication::exec();
     running_form = nullptr;
