@@ -14,8 +14,6 @@
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "quorin/files/atomic_file.h"
 #include "quorin/memory_file/record_codec.h"
@@ -58,18 +56,55 @@ class FolderLock {
   int fd_ = -1;
 };
 
-// The twelve view cells of a record.
-using Key = std::array<std::uint8_t, 12>;
+// The twelve view cells of a record, as two words.
+struct Key {
+  std::uint64_t lo = 0;
+  std::uint32_t hi = 0;
+  bool operator==(const Key&) const = default;
+};
 Key KeyOf(const BrainRec& r) {
-  Key k{};
-  for (int i = 1; i <= 6; ++i) k[i - 1] = r.Cells[i];
-  for (int i = 8; i <= 13; ++i) k[i - 2] = r.Cells[i];
+  Key k;
+  for (int i = 1; i <= 6; ++i) k.lo |= std::uint64_t{r.Cells[i]} << (8 * (i - 1));
+  k.lo |= std::uint64_t{r.Cells[8]} << 48 | std::uint64_t{r.Cells[9]} << 56;
+  for (int i = 10; i <= 13; ++i) k.hi |= std::uint32_t{r.Cells[i]} << (8 * (i - 10));
   return k;
 }
-struct KeyHash {
-  std::size_t operator()(const Key& k) const {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(k.data()), k.size()));
+
+// Where each position stands in the merged list, and whether this copy's
+// memory has met it yet: one open-addressed table for both, as a merge of
+// millions of records would spend most of its time in the allocator of a
+// node-based map.
+class PositionTable {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  explicit PositionTable(std::size_t most) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * most) capacity *= 2;
+    slots_.resize(capacity);
   }
+  struct Entry {
+    Key key;
+    std::size_t place = kNone;  // in the merged list
+    bool used = false;
+    bool met = false;  // by this copy's memory
+  };
+  // The entry of `key`, made empty when it is new.
+  Entry& At(const Key& key) {
+    std::uint64_t h = (key.lo ^ (std::uint64_t{key.hi} << 29)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+    for (std::size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      Entry& e = slots_[i];
+      if (!e.used) {
+        e.used = true;
+        e.key = key;
+        return e;
+      }
+      if (e.key == key) return e;
+    }
+  }
+
+ private:
+  std::vector<Entry> slots_;
 };
 
 PositionMemory Decoded(const std::vector<std::uint8_t>& bytes) {
@@ -99,18 +134,17 @@ FileStamp StampNow(const fs::path& file) {
 std::vector<BrainRec> MergeLearnt(const std::vector<BrainRec>& on_disk, const PositionMemory& base,
                                   const PositionMemory& now) {
   std::vector<BrainRec> merged = on_disk;
-  std::unordered_map<Key, std::size_t, KeyHash> first;
-  first.reserve(merged.size() + now.size());
+  PositionTable table(merged.size() + now.size());
   for (std::size_t i = 0; i < merged.size(); ++i) {
     merged[i].Mark = 0;
-    first.emplace(KeyOf(merged[i]), i);  // a later equal position keeps the first's place
+    PositionTable::Entry& e = table.At(KeyOf(merged[i]));
+    if (e.place == PositionTable::kNone) e.place = i;  // a later equal position keeps the first's place
   }
-  std::unordered_set<Key, KeyHash> seen;
-  seen.reserve(now.size());
   now.ForEach([&](const BrainRec& r) {
-    const Key key = KeyOf(r);
+    PositionTable::Entry& e = table.At(KeyOf(r));
     // A later record of a position already met is never played from.
-    if (!seen.insert(key).second) return;
+    if (e.met) return;
+    e.met = true;
     const std::optional<BrainRec> before = base.Find(r.Cells, kTurnSide1);
     BrainRec learnt = r;
     learnt.Mark = 0;
@@ -120,8 +154,8 @@ std::vector<BrainRec> MergeLearnt(const std::vector<BrainRec>& on_disk, const Po
       learnt.Won[j] = std::min(learnt.Played[j], std::max(0, r.Won[j] - (before ? before->Won[j] : 0)));
       any = any || learnt.Played[j] > 0;
     }
-    if (const auto it = first.find(key); it != first.end()) {
-      BrainRec& into = merged[it->second];
+    if (e.place != PositionTable::kNone) {
+      BrainRec& into = merged[e.place];
       for (int j = 1; j <= 6; ++j) {
         into.Played[j] += learnt.Played[j];
         into.Won[j] += learnt.Won[j];
@@ -131,7 +165,7 @@ std::vector<BrainRec> MergeLearnt(const std::vector<BrainRec>& on_disk, const Po
     // Read here but gone from the file now, and nothing learnt of it since:
     // whoever wrote the file left it out.
     if (before && !any) return;
-    first.emplace(key, merged.size());
+    e.place = merged.size();
     merged.push_back(learnt);
   });
   return merged;
@@ -161,9 +195,13 @@ bool SaveLearnt(const PositionMemory& brain, const fs::path& file, ErrorReport& 
                     ": another copy of the game changed the file since it was read, and it cannot be read now.");
       return false;
     }
-    if (found == MemoryFileState::kDamaged &&
-        !KeepDamagedFile(file, DamagedCopyName(file, std::time(nullptr)), report, calls))
-      return false;
+    if (found == MemoryFileState::kDamaged) {
+      const fs::path copy = DamagedCopyName(file, std::time(nullptr));
+      if (!KeepDamagedFile(file, copy, report, calls)) return false;
+      report.Report("Another program changed the memory file " + Quoted(file) +
+                    " since the game read it. It was kept whole as " + Quoted(copy) +
+                    "; what could be read of it is saved with this game's learning added.");
+    }
     std::vector<BrainRec> on_disk;
     on_disk.reserve(there.size());
     there.ForEach([&](const BrainRec& r) { on_disk.push_back(r); });

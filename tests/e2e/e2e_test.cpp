@@ -480,7 +480,9 @@ TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
   ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
   QProcess& game = x_.Game();
   if (GetParam().signal != 0) {
+    // A second one, as an impatient session sends, cuts nothing short.
     ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().signal), 0);
+    ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
   } else {
     x_.StopServer();
   }

@@ -189,8 +189,9 @@ TEST_F(MemoryOnDiskTest, AChangedFileThatCannotBeReadWholeIsKeptAsItIs) {
   const std::string damaged = LegacyText(kept, "00") + "\r\n0606";
   support::WriteBytes(file_, damaged);
   EXPECT_TRUE(SaveBrainAtExit(a.s, file_, a.report, a.disk));
-  ASSERT_EQ(a.report.messages.size(), 1u);
+  ASSERT_EQ(a.report.messages.size(), 2u);
   EXPECT_NE(a.report.messages[0].find("damaged"), std::string::npos) << a.report.messages[0];
+  EXPECT_NE(a.report.messages[1].find("kept whole as"), std::string::npos) << a.report.messages[1];
   std::vector<std::string> names = folder_.Names();
   std::sort(names.begin(), names.end());
   ASSERT_EQ(names.size(), 2u);
