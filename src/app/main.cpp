@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
                      [&Form1](QSessionManager&) { Form1.SaveMemoryNow(); });
     running_form = &Form1;
     std::atexit(SaveIfEndingUnclosed);
+    // A write to a display server that went away must fail, so that Qt
+    // sees the broken connection and ends through exit(), not kill the game
+    // before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     qt_handler = qInstallMessageHandler(HearQt);
     Form1.show();
     const int status = QApplication::exec();

@@ -444,6 +444,9 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
 struct EndingCase {
   const char* name;
   int signal;  // 0: the X server goes away
+  // Ended as soon as the move shows, its seeds still falling and the board
+  // being drawn anew; else once the move has come to rest.
+  bool sowing = false;
 };
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -475,9 +478,15 @@ class EndingE2eTest : public E2eTest, public testing::WithParamInterface<EndingC
 
 TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
   StartGame(15);
+  const QImage before = TwinFrame();
   Click(Centre(Twin().Turn == 1 ? 3 : 10));
-  RunTwinUntilQuiet();
-  ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  if (GetParam().sowing) {
+    ASSERT_TRUE(XSession::WaitFor([&] { return Mismatches(x_.Shot(), before, false) > 0; }, kScreenTimeoutMs))
+        << "the move never showed";
+  } else {
+    RunTwinUntilQuiet();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  }
   QProcess& game = x_.Game();
   if (GetParam().signal != 0) {
     // A second one, as an impatient session sends, cuts nothing short.
@@ -506,7 +515,8 @@ TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, EndingE2eTest,
                          testing::Values(EndingCase{"Sigterm", SIGTERM}, EndingCase{"Sighup", SIGHUP},
-                                         EndingCase{"Sigint", SIGINT}, EndingCase{"XServerGone", 0}),
+                                         EndingCase{"Sigint", SIGINT}, EndingCase{"XServerGone", 0},
+                                         EndingCase{"XServerGoneWhileSowing", 0, true}),
                          [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 // Docks and task bars tie a window to its menu entry by the class X gives
