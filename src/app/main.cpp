@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -60,10 +61,11 @@ class GameApplication final : public QApplication {
 // The window while the event loop runs. Qt ends the process with exit()
 // when the connection to the X server breaks, unwinding nothing; what exit()
 // still runs saves the memory as closing the window would have.
-TForm1* running_form = nullptr;
+// Looked at from Qt's own threads too.
+std::atomic<TForm1*> running_form = nullptr;
 
 extern "C" void SaveIfEndingUnclosed() {
-  if (running_form) running_form->SaveBeforeTheDisplayGoes();
+  if (TForm1* form = running_form.load()) form->SaveBeforeTheDisplayGoes();
 }
 
 // On a Wayland compositor going away Qt says so on its event thread and
@@ -121,8 +123,9 @@ int main(int argc, char** argv) {
     // Made before the window and gone after it: a signal during the save at
     // the end finds its handler still in place.
     EndSignals ending([](int) {
-      if (!running_form) return;
-      running_form->EndBySignal();
+      TForm1* form = running_form.load();
+      if (!form) return;
+      form->EndBySignal();
       QCoreApplication::exit(0);
     });
     TForm1 Form1(options);
