@@ -4,6 +4,7 @@
 #include "tform1.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -32,6 +33,15 @@
 #include "quorin/ui/window_shape.h"
 
 namespace {
+
+// Failures met while the game ends with no one to answer a box.
+class StandardErrorReport final : public quorin::ErrorReport {
+ public:
+  void Report(std::string_view message) override {
+    const std::string line = "quorin: " + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+};
 
 // A rectangle of picture pixels where it lies on the window.
 QRect OnWindow(const QRect& r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
@@ -124,15 +134,15 @@ void TForm1::StartReadingMemory() {
   if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
   state_.MemoryLoading = true;
   // Until the reader is done the file is nobody's to write over.
-  memory_file_state_ = quorin::MemoryFileState::kUnread;
+  memory_on_disk_.state = quorin::MemoryFileState::kUnread;
   loader_ = std::thread([this, file = options_.memory_file] {
     auto read = std::make_shared<ReadMemory>();
     try {
-      read->state = quorin::LoadMemoryFile(read->brain, file, read->report);
+      quorin::LoadMemoryFile(read->brain, file, read->report, &read->disk);
     } catch (const std::exception& e) {
       // Nothing may leave the thread; the file is then one not read.
       read->brain.Clear();
-      read->state = quorin::MemoryFileState::kUnread;
+      read->disk = Unread();
       read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
                           ". It is left as it is.");
     }
@@ -147,18 +157,18 @@ void TForm1::MemoryRead(ReadMemory& read) {
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
   state_.Brain = std::move(read.brain);
-  memory_file_state_ = read.state;
+  memory_on_disk_ = std::move(read.disk);
   state_.MemoryLoading = false;
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
   std::vector<std::string>& messages = read.report.messages;
   if (!messages.empty()) {
     std::string& said = messages.back();
-    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
+    if (memory_on_disk_.state == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
       said +=
           " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
-    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
+    } else if (memory_on_disk_.state == quorin::MemoryFileState::kUnread) {
       said += " The game starts with an empty memory and will not save over the file.";
     }
   }
@@ -174,11 +184,29 @@ void TForm1::ReportWhenShown(std::vector<std::string> messages) {
   for (const std::string& m : messages) Report().Report(m);
 }
 
-void TForm1::FormDestroy() {
+void TForm1::FormDestroy() { FormDestroy(Report()); }
+
+void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_file_state_, damaged_copy_);
+  quorin::SaveBrainAtExit(state_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
+}
+
+void TForm1::EndBySignal() {
+  StandardErrorReport report;
+  FormDestroy(report);
+  close();
+}
+
+void TForm1::SaveBeforeTheDisplayGoes() {
+  StandardErrorReport report;
+  FormDestroy(report);
+}
+
+void TForm1::SaveMemoryNow() {
+  if (destroyed_) return;
+  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
 }
 
 void TForm1::Timer1Timer() {

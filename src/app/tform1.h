@@ -28,6 +28,7 @@
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/rules_window.h"
@@ -92,6 +93,17 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // "press" on a pit or button does.
   void PressRegion(int region);
 
+  // The ways the game ends besides its window closing, each saving as the
+  // close button does. A signal: the memory is saved (failures on standard
+  // error, as no one may be there to see a box) and the window closes.
+  void EndBySignal();
+  // The display server went away and the process is ending where it stands:
+  // the save at exit, with failures on standard error.
+  void SaveBeforeTheDisplayGoes();
+  // The desktop's session manager asks for the game's data to be saved; the
+  // game plays on, and a later save adds what was learnt after this one.
+  void SaveMemoryNow();
+
  public slots:
   void Timer1Timer();
 
@@ -119,6 +131,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
  private:
   void FormCreate();
   void FormDestroy();
+  void FormDestroy(quorin::ErrorReport& report);
 
   quorin::ErrorReport& Report();
   // A reader hears of every change once the game is at rest again.
@@ -128,8 +141,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   struct ReadMemory {
     quorin::PositionMemory brain;
     quorin::CollectingErrorReport report;
-    quorin::MemoryFileState state = quorin::MemoryFileState::kUnread;
+    quorin::MemoryOnDisk disk = Unread();
   };
+  static quorin::MemoryOnDisk Unread() {
+    quorin::MemoryOnDisk d;
+    d.state = quorin::MemoryFileState::kUnread;
+    return d;
+  }
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
   void ReportWhenShown(std::vector<std::string> messages);
@@ -166,8 +184,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::optional<QPoint> pointer_;
 
   // What reading the memory file found: decides what the save at exit may
-  // do. Until the reader is done, nothing may be written over the file.
-  quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
+  // do, and whether another copy saved meanwhile. Until the reader is done,
+  // nothing may be written over the file.
+  quorin::MemoryOnDisk memory_on_disk_;
   std::filesystem::path damaged_copy_;
   // Minimised by button 18 and not restored since.
   bool minimised_by_button_ = false;

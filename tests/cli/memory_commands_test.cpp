@@ -273,16 +273,15 @@ TEST_F(MemoryCommands, TrainRefusesBadOptionsAndDamagedMemory) {
   EXPECT_EQ(Read(file_), damaged);
 }
 
-// SIGINT is caught once /proc says so: the handler is in place.
-bool CatchesInterrupt(pid_t pid) {
+// The signal is caught once /proc says so: the handler is in place.
+bool Catches(pid_t pid, int signal) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
   }
   return false;
 }
-
 // User plus system time the process has run for, in clock ticks.
 long long CpuTicks(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -298,7 +297,11 @@ long long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
+// Ctrl-C at the terminal, the terminal closing, the session ending.
+class TrainEnding : public MemoryCommands, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrainEnding, StopsTrainingBetweenGamesAndSaves) {
+  const int signal = GetParam();
   const std::string out_path = (dir_ / "out.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -315,21 +318,21 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   // Some games are played once the training has had a third of a second of
   // the processor to itself, however busy the machine.
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!CatchesInterrupt(pid) && std::chrono::steady_clock::now() < give_up)
+  while (!Catches(pid, signal) && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const bool caught = CatchesInterrupt(pid);
+  const bool caught = Catches(pid, signal);
   const long long playing_from = CpuTicks(pid);
   while (caught && CpuTicks(pid) < playing_from + sysconf(_SC_CLK_TCK) / 3 &&
          std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const bool trained = CpuTicks(pid) >= playing_from + sysconf(_SC_CLK_TCK) / 3;
-  ::kill(pid, caught ? SIGINT : SIGKILL);
+  ::kill(pid, caught ? signal : SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(caught) << "the training never took Ctrl-C over";
+  ASSERT_TRUE(caught) << "the training never took the signal over";
   ASSERT_TRUE(trained) << "the training never got a third of a second of the processor";
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
 
   auto m = Summary(Read(out_path));
   ASSERT_TRUE(m.count("games"));
@@ -343,6 +346,11 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   EXPECT_GT(played, 0);
   EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TrainEnding, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace quorin
