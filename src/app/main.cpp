@@ -16,8 +16,8 @@
 #include <QSessionManager>
 #include <QThread>
 
-#include "quorin/ui/translations.h"
 #include "end_signals.h"
+#include "quorin/ui/translations.h"
 #include "tform1.h"
 
 namespace {
