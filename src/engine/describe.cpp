@@ -96,6 +96,11 @@ std::string StatusLine(const GameState& s) {
     return whose + ". " + Score(s) + ".";
   }
   if (s.Turn == kTurnFinished) return Result(s) + ". Esc clears the board.";
+  if (s.Turn == kTurnNone && s.KeptOut)
+    return "Two other copies in this folder are playing each other, so this copy stayed out of their game.";
+  if (s.Turn == kTurnNone && s.PeerLeft && s.SowStep == 0)
+    return "The other copy has left, so the game has ended. The score was: you " + std::to_string(s.Board[kStore1]) +
+           ", the other copy " + std::to_string(s.Board[kStore2]) + ".";
   if (s.OwnNo != 0 && s.SowStep > 0) return "No game on; the last move is still being sown.";
   if (s.OwnNo != 0 && PitsEmpty(s)) return "No game on. Last game: " + Lowered(Result(s)) + ".";
   return "No game on: a game button starts one.";
