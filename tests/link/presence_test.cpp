@@ -170,9 +170,7 @@ TEST_F(PresenceTest, APartnerKilledOutrightIsToldByItsLock) {
     p->Tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ASSERT_FALSE(p->file.PartnerId().empty()) << "the child never joined; " << dir.Presences().size() << " presences, file "
-                                            << dir.ReadMoveFile().value_or("none") << ", P's turn " << int(p->s.Turn)
-                                            << " own " << p->file.OwnId();
+  ASSERT_FALSE(p->file.PartnerId().empty()) << "the child never joined";
   p->SowOut();
   ::kill(child, SIGKILL);
   int status = 0;
