@@ -206,6 +206,37 @@ TEST_F(PresenceTest, APartnerWithoutAPresenceIsNeverSaidToHaveLeft) {
   EXPECT_TRUE(p->file.PartnerId().empty());
 }
 
+// A folder whose file system takes no locks, or cannot tell them: the copies
+// play as copies without presences do, and nobody is ever said to have gone.
+TEST(PresenceFaults, WithoutLocksTheCopiesPlayOnAndNoneIsSaidToHaveGone) {
+  for (const bool cannot_lock : {true, false}) {
+    SCOPED_TRACE(cannot_lock ? "no lock can be taken" : "no lock can be told");
+    TempFolder dir;
+    FaultyCalls calls;
+    (cannot_lock ? calls.lock : calls.look) = {EINVAL, -1};
+    auto p = std::make_unique<Copy>(dir.path(), calls);
+    auto q = std::make_unique<Copy>(dir.path(), calls);
+    ASSERT_TRUE(p->PressButton16());
+    ASSERT_TRUE(q->PressButton16());
+    ASSERT_TRUE(p->Click(3));
+    for (int i = 0; i < kTwoSeconds; ++i) {
+      p->Tick();
+      q->Tick();
+    }
+    EXPECT_EQ(q->s.OwnNo, 2);
+    EXPECT_TRUE(Mirrored(p->s.Board, q->s.Board));
+    EXPECT_TRUE(p->file.PartnerId().empty() && q->file.PartnerId().empty());
+    if (cannot_lock) {
+      EXPECT_THAT(dir.Presences(), IsEmpty()) << "none made that could not be held";
+    }
+    q.reset();
+    p->Ticks(4 * kTwoSeconds);
+    EXPECT_FALSE(p->s.PeerLeft);
+    EXPECT_EQ(p->s.Turn, kTurnSide2);
+    EXPECT_THAT(p->errors.messages, IsEmpty());
+  }
+}
+
 TEST_F(PresenceTest, AThirdCopyKeepsOutOfAPairsGame) {
   Pair();
   // Q's move is in the file when R comes.
