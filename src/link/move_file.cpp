@@ -291,8 +291,11 @@ PresenceRecord MoveFile::RecordFor(const GameState& s) const {
   if (s.AwaitingPeer > 0) return {Stage::kWaiting, {}};
   if (s.Turn == kTurnFinished) return {Stage::kOver, partner};
   if (s.Turn == kTurnNone) return {Stage::kIdle, {}};
-  if (!partner_.empty() || !joined_mark_.empty()) return {Stage::kPaired, partner};
+  if (!partner_.empty() || !joined_mark_.empty() || s.OwnNo == 2) return {Stage::kPaired, partner};
   if (opening_ == Opening::kWaiting || opening_ == Opening::kNone || own_mark_.empty()) return {Stage::kWaiting, {}};
+  // The partner's moves come, and it has not said who it is: playing, and
+  // still findable by the opening's mark.
+  if (received_) return {Stage::kPlaying, own_mark_};
   return {Stage::kOpened, own_mark_};
 }
 
@@ -308,6 +311,7 @@ MoveFile::Folder MoveFile::LookAround() {
   for (const Presence::Other& o : others) {
     // Paired with a copy that is here too, or with one that has no presence.
     if (o.record.stage == Stage::kPaired && (o.record.with == "-" || present(o.record.with))) f.pair = true;
+    if (o.record.stage == Stage::kPlaying) f.pair = true;
     if (o.record.stage == Stage::kWaiting || o.record.stage == Stage::kOpened) f.free = true;
   }
   return f;
@@ -317,7 +321,9 @@ void MoveFile::FindPartner() {
   using Stage = PresenceRecord::Stage;
   for (const Presence::Other& o : presence_.Others()) {
     const bool my_joiner = o.record.stage == Stage::kPaired && o.record.with == presence_.Id();
-    const bool my_opener = !joined_mark_.empty() && o.record.stage == Stage::kOpened && o.record.with == joined_mark_;
+    const bool my_opener = !joined_mark_.empty() &&
+                           (o.record.stage == Stage::kOpened || o.record.stage == Stage::kPlaying) &&
+                           o.record.with == joined_mark_;
     if (my_joiner || my_opener) {
       partner_ = o.id;
       return;
@@ -329,7 +335,7 @@ bool MoveFile::StillPartner(const PresenceRecord& r) const {
   using Stage = PresenceRecord::Stage;
   if ((r.stage == Stage::kPaired || r.stage == Stage::kOver) && r.with == presence_.Id()) return true;
   // An opener that has not yet seen who joined it.
-  return r.stage == Stage::kOpened && !joined_mark_.empty() && r.with == joined_mark_;
+  return (r.stage == Stage::kOpened || r.stage == Stage::kPlaying) && !joined_mark_.empty() && r.with == joined_mark_;
 }
 
 void MoveFile::PresenceStep(GameState& s) {

@@ -53,6 +53,8 @@ std::string_view Word(Stage stage) {
       return "opened";
     case Stage::kPaired:
       return "paired";
+    case Stage::kPlaying:
+      return "playing";
     case Stage::kOver:
       return "over";
   }
@@ -95,11 +97,12 @@ std::optional<PresenceRecord> ParsePresence(std::string_view text) {
   const std::string_view word = body.substr(0, space);
   const std::string_view with = space == std::string_view::npos ? std::string_view() : body.substr(space + 1);
   PresenceRecord record;
-  for (const Stage stage : {Stage::kIdle, Stage::kWaiting, Stage::kOpened, Stage::kPaired, Stage::kOver}) {
+  for (const Stage stage :
+       {Stage::kIdle, Stage::kWaiting, Stage::kOpened, Stage::kPaired, Stage::kPlaying, Stage::kOver}) {
     if (word != Word(stage)) continue;
     record.stage = stage;
     record.with = std::string(with);
-    const bool needs_with = stage == Stage::kOpened || stage == Stage::kPaired || stage == Stage::kOver;
+    const bool needs_with = stage != Stage::kIdle && stage != Stage::kWaiting;
     const bool may_be_unknown = stage == Stage::kPaired || stage == Stage::kOver;
     if (!needs_with) return with.empty() ? std::optional(record) : std::nullopt;
     if (IsId(with) || (may_be_unknown && with == "-")) return record;

@@ -36,6 +36,7 @@ TEST(PresenceRecordTest, ARecordReadsBackAndAHalfWrittenOneIsRefused) {
       {Stage::kOpened, "0123456789abcdef"},
       {Stage::kPaired, "fedcba9876543210"},
       {Stage::kPaired, "-"},
+      {Stage::kPlaying, "0123456789abcdef"},
       {Stage::kOver, "0123456789abcdef"},
   };
   for (const PresenceRecord& r : records) {

@@ -7,8 +7,8 @@
 // the copy's process lives: a copy that closes removes it, and the lock of
 // one that is killed or crashes ends with it, so a file nobody holds is a
 // copy that has gone. The file says one short record: waiting, opened (with
-// the mark of its opening line in the move file), paired with a partner, or
-// done with its game.
+// the mark of its opening line in the move file), paired with a partner,
+// playing one that has not said who it is, or done with its game.
 //
 // It is an addition the move file knows nothing of: a copy without it plays
 // as before, and every conclusion drawn here needs a file that says so.
@@ -33,6 +33,7 @@ struct PresenceRecord {
     kWaiting,  // waiting for a partner, nothing of its own in the move file
     kOpened,   // its opening line is, or was, in the move file; `with` is its mark
     kPaired,   // playing `with` ("-": a partner without a file of its own)
+    kPlaying,  // playing a partner that has not said who it is; `with` is the opening's mark
     kOver,     // its game with `with` has finished; the result is on view
   };
   Stage stage = Stage::kIdle;
