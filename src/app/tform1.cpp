@@ -27,6 +27,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
 #include "quorin/ui/window_shape.h"
@@ -182,7 +183,19 @@ void TForm1::Timer1Timer() {
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
+  UpdatePointer();
   AnnounceIfSettled();
+}
+
+void TForm1::UpdatePointer() {
+  const std::optional<quorin::CursorPoint> at = CursorPos();
+  const int region = at ? quorin::ui::GetInd(at->x, at->y) : -1;
+  // The computer answers within a tick; nothing waits on it yet.
+  const bool computer_thinking = false;
+  const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
+  if (shape == pointer_shape_) return;
+  pointer_shape_ = shape;
+  setCursor(shape);
 }
 
 void TForm1::OpenRules() {
@@ -303,11 +316,13 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
@@ -343,6 +358,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
   pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+  UpdatePointer();
 }
 
 void TForm1::enterEvent(QEnterEvent* e) {

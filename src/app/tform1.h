@@ -135,6 +135,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   QString TipText(int region) const;
   // The rules window's status line, kept up to date while it shows.
   void RefreshRulesStatus();
+  // The pointer's shape for what a click under it would do now; set on the
+  // window only when it changes.
+  void UpdatePointer();
 
   Options options_;
   quorin::ui::Artwork art_;
@@ -183,6 +186,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool result_kept_ = false;                       // last_result_ is the one on view
   int tip_region_ = -1;                            // whose tooltip shows, -1 none
   QPoint tip_global_;
+
+  // The pointer's shape on the window.
+  Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

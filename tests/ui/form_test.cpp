@@ -33,6 +33,7 @@
 #include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
 #include "quorin/ui/window_shape.h"
@@ -819,6 +820,53 @@ TEST_F(FormTest, AMoveFileThatCannotBeOpenedIsSaidOnceAndTriedEveryTick) {
   EXPECT_EQ(form.State().OwnNo, 2);
   EXPECT_EQ(form.State().SowFrom, 10);
   EXPECT_EQ(report_.messages.size(), 1u);
+}
+
+// The pointer says what a click would do, from the session's own decision,
+// and is set on the window only when that changes.
+TEST_F(FormTest, ThePointerIsAHandWhereAClickWouldActAndChangesOnlyWithIt) {
+  struct CursorChanges : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      seen += e->type() == QEvent::CursorChange;
+      return false;
+    }
+  } changes;
+  form_->installEventFilter(&changes);
+  const Qt::CursorShape hand = Qt::PointingHandCursor, arrow = Qt::ArrowCursor;
+  const auto over = [&](Point p) {
+    Hover(p);
+    Tick();
+    return form_->cursor().shape();
+  };
+  EXPECT_EQ(over(Centre(14)), hand) << "a game button with no game on";
+  EXPECT_EQ(over({233, 100}), arrow) << "the bare board, which drags the window";
+  EXPECT_EQ(over(Centre(3)), arrow) << "a pit with no game on";
+  StartTwoPersonGame();
+  S().Board[2] = 0;
+  EXPECT_EQ(over(Centre(3)), hand) << "a pit of the side to move";
+  EXPECT_EQ(over(Centre(2)), arrow) << "an empty pit";
+  EXPECT_EQ(over(Centre(10)), arrow) << "the other side's pit";
+  EXPECT_EQ(over(Centre(7)), arrow) << "a store";
+  EXPECT_EQ(over(Centre(14)), arrow) << "a game button during a game";
+  EXPECT_EQ(over(Centre(19)), hand) << "the close button";
+  const int before = changes.seen;
+  Tick(10);
+  EXPECT_EQ(changes.seen, before) << "a resting pointer keeps its shape without being set again";
+  HoverAway();
+  Tick();
+  EXPECT_EQ(form_->cursor().shape(), arrow) << "off the board";
+  // The release that starts a move changes the pointer at once: nothing can
+  // be clicked while the seeds move.
+  Click(Centre(3));
+  ASSERT_NE(S().SowStep, 0);
+  EXPECT_EQ(form_->cursor().shape(), arrow) << "the pit just played";
+  EXPECT_EQ(over(Centre(19)), arrow) << "the close button while seeds move";
+  // A computer that thinks longer than a tick shows it, but still lets the
+  // book, minimise and close be clicked.
+  quorin::StartIdle(S());
+  EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), -1, true), Qt::BusyCursor);
+  EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), quorin::kButtonClose, true), hand);
 }
 
 }  // namespace
