@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
   try {
     TForm1::Options options;
     options.asked_scale = asked_scale;
+    // Beside the move file: the copies that could play each other.
+    options.copies_file = options.move_file_folder / ".quorin-window";
     TForm1 Form1(options);
     Form1.show();
     return QApplication::exec();

@@ -30,6 +30,7 @@
 #include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
+#include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
@@ -80,9 +81,13 @@ void TForm1::FormCreate() {
                               : 1;
   const QSize board(renderer_.BoardW() * scale_, renderer_.BoardH() * scale_);
   setFixedSize(board);
-  if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
-
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
+  // A second copy in the same folder opens where both boards can be seen.
+  if (!options_.copies_file.empty()) copy_slot_ = quorin::FolderSlot::Take(options_.copies_file);
+  if (screen)
+    move(quorin::ui::CopyOrigin(screen->geometry(), screen->availableGeometry(), board,
+                                quorin::ui::ScaledUp(shape_, scale_), copy_slot_ ? copy_slot_->Number() : 0));
+
   // The shape goes to the native window alone. As the widget's own mask it
   // would also clip every paint to its hundreds of rectangles, and Qt draws
   // a picture through a clip like that in pieces on its thread pool, waking

@@ -26,6 +26,7 @@
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
+#include "quorin/files/folder_slot.h"
 #include "quorin/link/move_file.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/artwork.h"
@@ -53,6 +54,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     // The whole factor the board is shown enlarged by; 0: the one the
     // primary screen and asked_scale call for.
     int scale = 0;
+    // The small file through which the copies running in one folder learn
+    // which of them opened first: it opens centred, the others clear of it.
+    // Empty: the board always opens centred.
+    std::filesystem::path copies_file;
   };
 
   TForm1();
@@ -149,6 +154,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
   std::optional<quorin::Session> session_;
+  // Which of the copies in the folder this is, held while it runs.
+  std::optional<quorin::FolderSlot> copy_slot_;
 
   quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;

@@ -19,8 +19,10 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QWindow>
@@ -36,6 +38,7 @@
 #include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
+#include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
 
@@ -867,6 +870,30 @@ TEST_F(FormTest, ThePointerIsAHandWhereAClickWouldActAndChangesOnlyWithIt) {
   quorin::StartIdle(S());
   EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), -1, true), Qt::BusyCursor);
   EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), quorin::kButtonClose, true), hand);
+}
+
+// Copies started in one folder find each other: the first opens centred,
+// the second in the corner where it covers the first board least, and a
+// copy that ended leaves its place to the next one to start.
+TEST_F(FormTest, ASecondCopyInTheSameFolderOpensClearOfTheFirst) {
+  QTemporaryDir folder;
+  TForm1::Options o = OptionsFor(folder);
+  o.copies_file = folder.filePath(".quorin-window").toStdString();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize board(466, 318);
+  const QPoint centred = quorin::ui::CentredOrigin(screen->geometry(), board);
+  auto first = std::make_unique<TForm1>(o);
+  EXPECT_EQ(first->pos(), centred);
+  {
+    TForm1 second(o);
+    EXPECT_EQ(second.pos(),
+              quorin::ui::CopyOrigin(screen->geometry(), screen->availableGeometry(), board, second.Shape(), 1));
+    EXPECT_NE(second.pos(), centred);
+    EXPECT_TRUE(screen->availableGeometry().contains(second.geometry()));
+  }
+  first.reset();
+  EXPECT_EQ(TForm1(o).pos(), centred) << "the only copy running is the first";
+  EXPECT_EQ(form_->pos(), centred) << "a copy of another folder is no second copy";
 }
 
 }  // namespace
