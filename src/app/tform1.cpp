@@ -96,6 +96,8 @@ void TForm1::FormCreate() {
   windowHandle()->setMask(quorin::ui::ScaledUp(shape_, scale_));
 
   setMouseTracking(true);
+  // The ordinary arrow from the start, not whatever the desktop shows.
+  setCursor(pointer_shape_);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);

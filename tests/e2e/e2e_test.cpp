@@ -27,6 +27,7 @@
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/ui/artwork.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -617,6 +618,62 @@ class PrimaryMonitorE2eTest : public E2eTest {
 TEST_F(PrimaryMonitorE2eTest, TheBoardIsCentredOnThePrimaryMonitor) {
   EXPECT_EQ(origin_, quorin::ui::CentredOrigin(QRect(800, 0, 800, 600), QSize(466, 318)));
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+}
+
+// The pointer the X server shows says what a click would do: a hand over a
+// playable pit and a button that would act, the arrow elsewhere.
+TEST_F(E2eTest, ThePointerShowsWhereAClickWouldAct) {
+  const auto pointer_at = [&](Point p) {
+    MouseTo(p);
+    return x_.PointerImage();
+  };
+  const auto same = [](const QImage& a, const QImage& b) { return a == b && a.offset() == b.offset(); };
+  // The game sets the pointer as it hears of the motion; until it has,
+  // the last one shows.
+  QImage arrow, hand;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        arrow = pointer_at({233, 100});
+        hand = pointer_at(Centre(15));
+        return !arrow.isNull() && !hand.isNull() && !same(arrow, hand) && same(pointer_at({233, 100}), arrow);
+      },
+      kScreenTimeoutMs))
+      << "the pointer over a button that would start a game never differed from the one over the bare board";
+  const auto shows = [&](Point p, const QImage& expected) {
+    return XSession::WaitFor([&] { return same(pointer_at(p), expected); }, kScreenTimeoutMs);
+  };
+  EXPECT_TRUE(shows(Centre(3), arrow)) << "a pit with no game on";
+  EXPECT_TRUE(shows(Centre(19), hand)) << "the close button";
+  StartGame(15);
+  const int own = Twin().Turn == 1 ? 3 : 10, other = Twin().Turn == 1 ? 10 : 3;
+  EXPECT_TRUE(shows(Centre(own), hand)) << "a pit of the side to move";
+  EXPECT_TRUE(shows(Centre(other), arrow)) << "a pit of the other side";
+  EXPECT_TRUE(shows(Centre(7), arrow)) << "a store";
+  EXPECT_TRUE(shows(Centre(15), arrow)) << "a game button during a game";
+  EXPECT_TRUE(shows(Centre(17), hand)) << "the book";
+}
+
+// Two copies started in one folder: the second opens in a corner, wholly on
+// the screen, where its board covers none of the first, which stays centred.
+TEST(E2eWindow, ASecondCopyInTheSameFolderOpensWhereBothBoardsCanBeSeen) {
+  const QRect screen(0, 0, 1024, 768);
+  XSession x(screen.size());
+  ASSERT_TRUE(x.ok()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  const QSize board(466, 318);
+  const QPoint first = x.WindowPos(0), second = x.WindowPos(1);
+  EXPECT_EQ(first, quorin::ui::CentredOrigin(screen, board));
+  EXPECT_TRUE(screen.contains(QRect(second, board))) << second.x() << "," << second.y();
+  // The windows' rectangles meet over about an eighth of a board, in
+  // corners where neither board has a pixel.
+  const QRect common = QRect(first, board) & QRect(second, board);
+  EXPECT_LE(qint64{common.width()} * common.height() * 8, qint64{board.width()} * board.height());
+  const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
+  EXPECT_TRUE((shape.translated(first) & shape.translated(second)).isEmpty());
+  // What tells the copies apart is a small file of their own in the folder.
+  EXPECT_TRUE(QFileInfo(x.WorkDir() + "/.quorin-window").isFile());
+  EXPECT_TRUE(x.WindowViewable(0) && x.WindowViewable(1));
 }
 
 }  // namespace

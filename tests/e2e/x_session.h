@@ -76,6 +76,10 @@ class XSession {
   // move, and the window would lag behind it.
   bool PressToDrag(int copy, int timeout_ms);
 
+  // The pointer as the X server shows it now: its picture, with the hot spot
+  // as the picture's offset; a null picture when it cannot be read.
+  QImage PointerImage();
+
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);
 
