@@ -206,8 +206,10 @@ void TForm1::UpdatePointer() {
 }
 
 void TForm1::OpenRules() {
-  if (!rules_) rules_ = new quorin::ui::RulesWindow(this);
-  rules_->Open();
+  if (!rules_) rules_ = new quorin::ui::RulesWindow(this, scale_, shape_);
+  // The pits that must stay in view are those of the person to move here.
+  const bool back_row_here = state_.Turn == quorin::kTurnSide2 && state_.ComputerSide == 0 && !state_.LinkMode;
+  rules_->Open(back_row_here ? 2 : 1);
   RefreshRulesStatus();
 }
 

@@ -896,4 +896,28 @@ TEST_F(FormTest, ASecondCopyInTheSameFolderOpensClearOfTheFirst) {
   EXPECT_EQ(form_->pos(), centred) << "a copy of another folder is no second copy";
 }
 
+// Minimised, the rules window is still the book's and F1's to bring back,
+// to the front, and it grows with the board.
+TEST_F(FormTest, F1BringsTheRulesBackFromMinimisedAndTheyGrowWithTheBoard) {
+  Key(Qt::Key_F1, "");
+  quorin::ui::RulesWindow* rules = form_->Rules();
+  ASSERT_NE(rules, nullptr);
+  const QSize at_one = rules->size();
+  rules->showMinimized();
+  ASSERT_TRUE(rules->isMinimized());
+  Key(Qt::Key_F1, "");
+  EXPECT_FALSE(rules->isMinimized());
+  EXPECT_TRUE(rules->isVisible());
+  rules->showMinimized();
+  Click(Centre(17));
+  EXPECT_FALSE(rules->isMinimized()) << "the book as well";
+
+  TForm1::Options o = OptionsFor(dir_);
+  o.scale = 2;
+  TForm1 big(o);
+  big.OpenRules();
+  ASSERT_NE(big.Rules(), nullptr);
+  EXPECT_GT(big.Rules()->width(), at_one.width());
+}
+
 }  // namespace

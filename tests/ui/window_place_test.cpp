@@ -9,6 +9,7 @@
 
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 
 // Qt's points as gtest prints them.
@@ -85,6 +86,67 @@ TEST(WindowPlace, ABoardLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
   const QPoint second = CopyOrigin(screen, screen, QSize(466, 318), BoardShape(), 1);
   EXPECT_EQ(second, QPoint(0, 0));
 }
+
+// The rules window on desks of every size: a table of screens, scales and
+// whose turn it is.
+struct RulesDesk {
+  const char* what;
+  QRect available;
+  int scale;
+  int mover_side;
+  // Room beside the board for a window that hides no pit, store or button.
+  bool room;
+  // Room for it at its largest without touching the board's window at all.
+  bool wholly_beside;
+};
+void PrintTo(const RulesDesk& d, std::ostream* os) { *os << d.what; }
+
+class RulesOnADesk : public testing::TestWithParam<RulesDesk> {};
+
+TEST_P(RulesOnADesk, ItOpensBesideTheBoardAndNeverOverThePitsOfThePersonToMove) {
+  const RulesDesk& d = GetParam();
+  const QSize window(466 * d.scale, 318 * d.scale);
+  const QRect board(CentredOrigin(d.available, window), window);
+  const QMargins frame(1, 24, 1, 5);
+  const QSize largest(440, 520), least(280, 320);
+  const QRect place = RulesPlace({d.available, board, d.scale, d.mover_side, frame, BoardShape()}, largest, least);
+  EXPECT_TRUE(d.available.contains(place)) << "wholly on the screen";
+  const QSize content = place.size().shrunkBy(frame);
+  EXPECT_TRUE(content.boundedTo(largest * d.scale) == content) << content.width() << "x" << content.height();
+  EXPECT_TRUE(content.expandedTo(least * d.scale) == content) << content.width() << "x" << content.height();
+  // Which regions of the board it hides, pixel by pixel on the screen.
+  bool hides[kRegionCount] = {};
+  for (int y = 0; y < 318; ++y)
+    for (int x = 0; x < 466; ++x)
+      if (const int r = GetInd(x, y);
+          r >= 0 && place.intersects(QRect(board.topLeft() + QPoint(x, y) * d.scale, QSize(d.scale, d.scale))))
+        hides[r] = true;
+  for (int pit = 1; pit <= 6; ++pit) {
+    const int mover_pit = d.mover_side == 1 ? pit : pit + 7;
+    EXPECT_FALSE(hides[mover_pit]) << "a pit of the person to move: " << mover_pit;
+  }
+  if (d.room) {
+    for (int r = 0; r < kRegionCount; ++r) EXPECT_FALSE(hides[r]) << "region " << r;
+  }
+  if (d.wholly_beside) {
+    EXPECT_FALSE(place.intersects(board));
+    EXPECT_EQ(content, largest * d.scale) << "as large as it is meant to be";
+    EXPECT_TRUE(place.top() <= board.top() + 8 * d.scale) << "level with the board";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowPlace, RulesOnADesk,
+    testing::Values(RulesDesk{"1024x768", QRect(0, 0, 1024, 768), 1, 1, true, false},
+                    RulesDesk{"1024x768TheBackRowToMove", QRect(0, 0, 1024, 768), 1, 2, true, false},
+                    RulesDesk{"800x600", QRect(0, 0, 800, 600), 1, 1, false, false},
+                    RulesDesk{"800x600TheBackRowToMove", QRect(0, 0, 800, 600), 1, 2, false, false},
+                    RulesDesk{"1920x1080WithAPanel", QRect(0, 0, 1920, 1040), 1, 1, true, true},
+                    RulesDesk{"ThePrimaryMonitorRightOfAnother", QRect(1024, 0, 1024, 768), 1, 1, true, false},
+                    RulesDesk{"TwiceTheDensity1920x1080", QRect(0, 0, 1920, 1080), 2, 1, true, false},
+                    RulesDesk{"TwiceTheDensity3840x2160", QRect(0, 0, 3840, 2160), 2, 1, true, true},
+                    RulesDesk{"TwiceTheDensity1600x1200", QRect(0, 0, 1600, 1200), 2, 2, false, false}),
+    [](const testing::TestParamInfo<RulesDesk>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace quorin::ui
