@@ -676,4 +676,74 @@ TEST(E2eWindow, ASecondCopyInTheSameFolderOpensWhereBothBoardsCanBeSeen) {
   EXPECT_TRUE(x.WindowViewable(0) && x.WindowViewable(1));
 }
 
+// On a screen of 1024 x 768 there is room beside the board for the rules.
+class WideScreenE2eTest : public E2eTest {
+ protected:
+  static XSession::Setup Wide() {
+    XSession::Setup s;
+    s.screen = QSize(1024, 768);
+    return s;
+  }
+  WideScreenE2eTest() : E2eTest(Wide()) {}
+
+  // The window with its frame, as the window manager put it.
+  QRect FramedGeometry(const QString& window) {
+    const QString info = x_.Run("xwininfo", {"-id", window});
+    const auto number = [&](const char* field) {
+      const QRegularExpression re(QString(field) + ":\\s+(-?\\d+)");
+      return re.match(info).captured(1).toInt();
+    };
+    const QRect inner(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                      number("Height"));
+    // left, right, top, bottom
+    const QStringList extents = x_.Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (extents.size() != 4) return inner;
+    return inner.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+  }
+  // The window manager's windows from the bottom up.
+  QStringList Stacking() {
+    QStringList ids;
+    const QString list = x_.Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+    for (const QString& id : list.split(',', Qt::SkipEmptyParts))
+      ids << QString::number(id.trimmed().toUInt(nullptr, 16));
+    return ids;
+  }
+};
+
+TEST_F(WideScreenE2eTest, TheRulesOpenClearOfThePitsAndF1BringsThemBackFromMinimised) {
+  QString rules;
+  ASSERT_TRUE(PressIn(x_.GameWindow(), "F1", [&] { return !(rules = RulesWindow()).isEmpty(); }))
+      << "F1 opened nothing";
+  QRect framed;
+  // The window manager frames the window a moment after it maps it.
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        framed = FramedGeometry(rules);
+        return x_.Run("xprop", {"-id", rules, "_NET_FRAME_EXTENTS"}).contains("=");
+      },
+      kScreenTimeoutMs));
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(framed))
+      << framed.x() << "," << framed.y() << " " << framed.width() << "x" << framed.height();
+  for (int y = 0; y < 318; ++y)
+    for (int x = 0; x < 466; ++x)
+      if (const int region = quorin::ui::GetInd(x, y); region >= 0) {
+        ASSERT_FALSE(framed.contains(origin_ + QPoint(x, y)))
+            << "over region " << region << " at " << x << "," << y << "; the rules at " << framed.x() << ","
+            << framed.y() << " " << framed.width() << "x" << framed.height();
+      }
+
+  x_.Run("xdotool", {"windowminimize", "--sync", rules});
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        return !x_.Run("xwininfo", {"-id", rules}).contains("IsViewable");
+      },
+      kScreenTimeoutMs))
+      << "it never went";
+  EXPECT_TRUE(PressIn(x_.GameWindow(), "F1", [&] {
+    const QStringList stack = Stacking();
+    return x_.Run("xwininfo", {"-id", rules}).contains("IsViewable") &&
+           stack.indexOf(rules) > stack.indexOf(x_.GameWindow());
+  })) << "F1 left it minimised or behind the board";
+}
+
 }  // namespace
