@@ -57,9 +57,10 @@ QPoint CopyOrigin(const QRect& screen, const QRect& available, QSize window, con
 
 namespace {
 
-// What a window over the board would hide, from the least to the most that
-// matters: the board window's black margin, the board's rim, the buttons,
-// the other cells, the pits of the person to move. Counted in picture pixels, any rectangle in constant time.
+// What a window over the board would hide, from what matters least to what
+// matters most: the black margin of the board's window, the board itself,
+// the buttons, the other cells, the pits of the person to move. Counted in
+// picture pixels, for any rectangle in constant time.
 class BoardCover {
  public:
   enum Layer { kPicture, kBoard, kButtons, kCells, kMoverPits, kLayers };
@@ -67,7 +68,7 @@ class BoardCover {
   BoardCover(int mover_side, const QRegion& shape) {
     for (auto& layer : sums_) layer.assign((kBoardW + 1) * (kBoardH + 1), 0);
     std::vector<char> board(kBoardW * kBoardH, shape.isEmpty() ? 1 : 0);
-    for (const QRect& r : shape& QRect(0, 0, kBoardW, kBoardH))
+    for (const QRect& r : shape.intersected(QRect(0, 0, kBoardW, kBoardH)))
       for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(&board[y * kBoardW + r.left()], r.width(), 1);
     for (int y = 0; y < kBoardH; ++y)
       for (int x = 0; x < kBoardW; ++x) {
@@ -139,8 +140,8 @@ QRect RulesPlace(const RulesRoom& room, QSize largest, QSize least) {
     return at;
   };
 
-  // From the largest window down to the least, the width first: a line of
-  // the rules reads better long than the window tall.
+  // Every size from the largest down to the least: where two places hide as
+  // little, the larger window wins, for its longer lines.
   const QSize most = (largest * scale + frame).boundedTo(free.size());
   const QSize fewest = (least * scale + frame).boundedTo(most);
   const auto steps = [](int from, int to, int step) {
