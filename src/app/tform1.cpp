@@ -207,9 +207,9 @@ void TForm1::UpdatePointer() {
 
 void TForm1::OpenRules() {
   if (!rules_) rules_ = new quorin::ui::RulesWindow(this, scale_, shape_);
-  // The pits that must stay in view are those of the person to move here.
-  const bool back_row_here = state_.Turn == quorin::kTurnSide2 && state_.ComputerSide == 0 && !state_.LinkMode;
-  rules_->Open(back_row_here ? 2 : 1);
+  // The pits that must stay in view: the row the person to move here plays,
+  // as the keys 1 to 6 find it.
+  rules_->Open(quorin::PitForKey(state_, 1) > quorin::kStore1 ? 2 : 1);
   RefreshRulesStatus();
 }
 
