@@ -184,7 +184,7 @@ void RulesWindow::PlaceBesideBoard(int mover_side) {
   const QRect place = RulesPlace(room, kLargest, kLeast);
   resize(place.size().shrunkBy(frame));
   // Where windows may not place themselves, the compositor does.
-  if (QGuiApplication::platformName() != QStringLiteral("wayland")) move(place.topLeft());
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) move(place.topLeft());
 }
 
 }  // namespace quorin::ui

@@ -217,8 +217,10 @@ class E2eTest : public testing::Test {
       return false;
     }
     MouseTo(p);
-    const auto [twin_text, size] = TwinTip(p);
-    *text = twin_text;
+    // Not a structured binding: clang's lambdas cannot capture one.
+    const std::pair<QString, QSize> twin_tip = TwinTip(p);
+    const QSize size = twin_tip.second;
+    *text = twin_tip.first;
     const QPoint pointer = origin_ + QPoint(p.x, p.y);
     std::vector<QRect> seen;
     const bool shown = XSession::WaitFor(
