@@ -6,11 +6,14 @@
 # as in a clean clone, through dpkg-source and `dpkg-buildpackage -b`, with
 # lintian's verdict on both, the hardened programs, and the same files and
 # control text as the .deb CPack makes from the build tree.
-# usage: source-package.sh SOURCE_DIR BUILD_DIR VERSION
+# usage: source-package.sh SOURCE_DIR BUILD_DIR VERSION HARDENED
+# HARDENED 0 (a sanitizer or debug tree) leaves out the comparison with the
+# CPack package, which then links other libraries.
 . "$(dirname "$0")/lib.sh"
 src=$1
 build=$2
 version=$3
+hardened=${4:-1}
 
 tree=$scratch/quorin-$version
 mkdir -p "$tree"
@@ -46,6 +49,10 @@ check_hardening "$scratch/root/usr/games/quorin" "$scratch/root/usr/games/quorin
 [ -f "$scratch/root/usr/share/lintian/overrides/quorin" ] || fail "the lintian overrides are not packaged"
 
 # The same package either way, but for how it was built.
+if [ "$hardened" != 1 ]; then
+  echo "note: $build is not a release tree; its CPack package is not compared"
+  finish
+fi
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack-log" 2>&1 \
   || { cat "$scratch/cpack-log" >&2; fail "cpack"; finish; }
 cpack_deb=$scratch/cpack/quorin_${version}_$arch.deb
