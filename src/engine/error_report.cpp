@@ -14,6 +14,10 @@ std::string Record(std::size_t n) { return "record " + std::to_string(n); }
 
 std::string NotFromAGame(const Why& why) { return Record(why.record) + " cannot come from a game: "; }
 
+std::string MoveFailure(const char* what, const Problem& p) {
+  return "Could not " + std::string(what) + " the move file " + p.file + ": " + std::strerror(p.why.error) + ".";
+}
+
 }  // namespace
 
 std::string EnglishWhy(const Why& why) {
@@ -121,6 +125,29 @@ std::string EnglishText(const Problem& p) {
       text = "Another program changed the memory file " + file + " since the game read it. It was kept whole as " +
              Quoted(p.other) + "; what could be read of it is saved with this game's learning added.";
       break;
+    case FileFailure::kMoveNotOpened:
+      text = MoveFailure("open", p);
+      break;
+    case FileFailure::kMoveNotRead:
+      text = MoveFailure("read", p);
+      break;
+    case FileFailure::kMoveNotDeleted:
+      text = MoveFailure("delete", p);
+      break;
+    case FileFailure::kMoveNotCreated:
+      text = MoveFailure("create", p);
+      break;
+    case FileFailure::kMoveNotWritten:
+      text = MoveFailure("write", p);
+      break;
+    case FileFailure::kPairPlayingNow:
+      text =
+          "Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join "
+          "them.";
+      break;
+    case FileFailure::kPairPlayingAlready:
+      text = "Two other copies of Quorin in this folder are already playing each other.";
+      break;
   }
   switch (p.then) {
     case Then::kNone:
@@ -130,6 +157,18 @@ std::string EnglishText(const Problem& p) {
       break;
     case Then::kStartsEmpty:
       text += " The game starts with an empty memory and will not save over the file.";
+      break;
+    case Then::kMoveWaitsForDelete:
+      text += " The other player's move waits until the file can be deleted.";
+      break;
+    case Then::kMoveWaitsHere:
+      text += " The move waits in this copy until it can be sent.";
+      break;
+    case Then::kMoveNotMade:
+      text += " The move was not made.";
+      break;
+    case Then::kSecondCopyNotStarted:
+      text += " The game with a second copy was not started.";
       break;
   }
   return text;

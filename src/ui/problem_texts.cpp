@@ -73,10 +73,19 @@ constexpr Sentence kSentences[] = {
     {FileFailure::kFolderNotFlushed, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "The computer's memory was saved to \"%1\", but the folder could not be flushed to disk: %2.")},
     {FileFailure::kChangedUnreadable, Cause::kNone, QT_TRANSLATE_NOOP("Files", "The computer's memory was not saved to \"%1\": another copy of the game changed the file since it was read, and it cannot be read now.")},
     {FileFailure::kChangedDamaged, Cause::kNone, QT_TRANSLATE_NOOP("Files", "Another program changed the memory file \"%1\" since the game read it. It was kept whole as \"%2\"; what could be read of it is saved with this game's learning added.")},
+    {FileFailure::kMoveNotOpened, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not open the move file %1: %2.")},
+    {FileFailure::kMoveNotRead, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not read the move file %1: %2.")},
+    {FileFailure::kMoveNotDeleted, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not delete the move file %1: %2.")},
+    {FileFailure::kMoveNotCreated, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not create the move file %1: %2.")},
+    {FileFailure::kMoveNotWritten, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not write the move file %1: %2.")},
+    {FileFailure::kPairPlayingNow, Cause::kNone, QT_TRANSLATE_NOOP("Files", "Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.")},
+    {FileFailure::kPairPlayingAlready, Cause::kNone, QT_TRANSLATE_NOOP("Files", "Two other copies of Quorin in this folder are already playing each other.")},
 };
 // clang-format on
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+bool NamesFile(FileFailure f) { return f != FileFailure::kPairPlayingNow && f != FileFailure::kPairPlayingAlready; }
 
 bool NamesCopy(FileFailure f) { return f == FileFailure::kDamagedNotKept || f == FileFailure::kChangedDamaged; }
 
@@ -156,11 +165,35 @@ std::optional<QString> Failed(const Problem& p) {
     if (s.failure == p.failure && s.cause == p.why.cause) sentence = QCoreApplication::translate("Files", s.source);
   }
   if (!sentence) return std::nullopt;
-  QString text = sentence->arg(Text(p.file));
+  QString text = NamesFile(p.failure) ? sentence->arg(Text(p.file)) : *sentence;
   if (NamesCopy(p.failure)) text = text.arg(Text(p.other));
   for (const QString& fact : Facts(p.why)) text = text.arg(fact);
   if (p.failure == FileFailure::kMemoryDamaged) text += u' ' + RecordsRead(p.records);
   return text;
+}
+
+// What becomes of it, said after the failure.
+QString ThenText(const Problem& p) {
+  switch (p.then) {
+    case Then::kNone:
+      break;
+    case Then::kKeptAtExit:
+      return QCoreApplication::translate(
+                 "Files", "Before the memory is saved at exit, the damaged file is kept whole as \"%1\".")
+          .arg(Text(p.other));
+    case Then::kStartsEmpty:
+      return QCoreApplication::translate("Files",
+                                         "The game starts with an empty memory and will not save over the file.");
+    case Then::kMoveWaitsForDelete:
+      return QCoreApplication::translate("Files", "The other player's move waits until the file can be deleted.");
+    case Then::kMoveWaitsHere:
+      return QCoreApplication::translate("Files", "The move waits in this copy until it can be sent.");
+    case Then::kMoveNotMade:
+      return QCoreApplication::translate("Files", "The move was not made.");
+    case Then::kSecondCopyNotStarted:
+      return QCoreApplication::translate("Files", "The game with a second copy was not started.");
+  }
+  return {};
 }
 
 }  // namespace
@@ -170,21 +203,8 @@ QString ProblemText(const Problem& p) {
       p.failure == FileFailure::kPlain ? std::optional<QString>(Text(p.text)) : Failed(p);
   // A failure with no sentence of its own is said as the companion says it.
   if (!failed) return Text(EnglishText(p));
-  QString text = *failed;
-  switch (p.then) {
-    case Then::kNone:
-      break;
-    case Then::kKeptAtExit:
-      text += u' ' + QCoreApplication::translate(
-                         "Files", "Before the memory is saved at exit, the damaged file is kept whole as \"%1\".")
-                         .arg(Text(p.other));
-      break;
-    case Then::kStartsEmpty:
-      text += u' ' + QCoreApplication::translate(
-                         "Files", "The game starts with an empty memory and will not save over the file.");
-      break;
-  }
-  return text;
+  const QString then = ThenText(p);
+  return then.isEmpty() ? *failed : *failed + u' ' + then;
 }
 
 }  // namespace quorin::ui

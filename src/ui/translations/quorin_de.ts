@@ -482,6 +482,50 @@
             <numerusform>%n Einträge wurden aus ihr gelesen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not open the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not delete the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht löschen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
+        <translation>Zwei andere Kopien von Quorin in diesem Ordner spielen jetzt gegeneinander. Diese Kopie wartet nicht länger darauf, dazuzukommen.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are already playing each other.</source>
+        <translation>Zwei andere Kopien von Quorin in diesem Ordner spielen bereits gegeneinander.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move waits until the file can be deleted.</source>
+        <translation>Der Zug des anderen Spielers wartet, bis sich die Datei löschen lässt.</translation>
+    </message>
+    <message>
+        <source>The move waits in this copy until it can be sent.</source>
+        <translation>Der Zug wartet in dieser Kopie, bis er sich senden lässt.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Der Zug wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The game with a second copy was not started.</source>
+        <translation>Das Spiel gegen eine zweite Kopie wurde nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

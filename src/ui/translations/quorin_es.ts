@@ -482,6 +482,50 @@
             <numerusform>Se han leído %n registros de él.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Could not open the move file %1: %2.</source>
+        <translation>No se ha podido abrir el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read the move file %1: %2.</source>
+        <translation>No se ha podido leer el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not delete the move file %1: %2.</source>
+        <translation>No se ha podido borrar el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the move file %1: %2.</source>
+        <translation>No se ha podido crear el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the move file %1: %2.</source>
+        <translation>No se ha podido escribir el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
+        <translation>Otras dos copias de Quorin en esta carpeta están jugando ahora entre sí. Esta copia ha dejado de esperar para unirse a ellas.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are already playing each other.</source>
+        <translation>Otras dos copias de Quorin en esta carpeta ya están jugando entre sí.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move waits until the file can be deleted.</source>
+        <translation>La jugada del otro jugador espera hasta que se pueda borrar el archivo.</translation>
+    </message>
+    <message>
+        <source>The move waits in this copy until it can be sent.</source>
+        <translation>La jugada espera en esta copia hasta que se pueda enviar.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>La jugada no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>The game with a second copy was not started.</source>
+        <translation>La partida contra una segunda copia no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

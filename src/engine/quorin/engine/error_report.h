@@ -5,7 +5,7 @@
 // command-line companion prints them on standard error. The engine never
 // decides how a failure is shown, only that it is.
 //
-// A failure of the memory file is told as facts (a Problem): what failed,
+// A failure of the memory file or the move file is told as facts (a Problem): what failed,
 // why, and what becomes of it. The companion and every report that keeps
 // text have it in English (EnglishText); the window words the same facts
 // in the player's language, one whole sentence for each case.
@@ -29,6 +29,14 @@ enum class FileFailure {
   kFolderNotFlushed,   // saved, but the folder could not be flushed (`why.error`)
   kChangedUnreadable,  // another copy changed the file, which cannot be read now
   kChangedDamaged,     // another program changed the file; kept whole as `other`
+  // The move file (`file`, its bare name) could not be ... (`why.error`):
+  kMoveNotOpened,
+  kMoveNotRead,
+  kMoveNotDeleted,
+  kMoveNotCreated,
+  kMoveNotWritten,
+  kPairPlayingNow,      // two other copies here now play each other; this one stopped waiting
+  kPairPlayingAlready,  // two other copies here already play each other
 };
 
 // Why it failed. The numbers each one uses are named beside it.
@@ -81,8 +89,12 @@ struct Why {
 // What the game does about it, said after the failure.
 enum class Then {
   kNone,
-  kKeptAtExit,   // the damaged file is kept whole as `other` before the save at exit
-  kStartsEmpty,  // the game starts with an empty memory and will not save over the file
+  kKeptAtExit,            // the damaged file is kept whole as `other` before the save at exit
+  kStartsEmpty,           // the game starts with an empty memory and will not save over the file
+  kMoveWaitsForDelete,    // the other player's move waits until the move file can be deleted
+  kMoveWaitsHere,         // the move waits in this copy until it can be sent
+  kMoveNotMade,           // the move was not made
+  kSecondCopyNotStarted,  // the game with a second copy was not started
 };
 
 struct Problem {
