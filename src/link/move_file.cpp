@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "quorin/engine/decimal.h"
 #include "quorin/engine/rules.h"

@@ -262,43 +262,43 @@
     <name>Files</name>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie lässt sich nicht öffnen: %2. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht öffnen: %2. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie lässt sich nicht untersuchen: %2. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht untersuchen: %2. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist ein Ordner, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Ordner, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist ein Gerät, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Gerät, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist ein Socket, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Socket, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it is %2 bytes, more than any memory file can be (the limit is 1 GiB). It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ist %2 Bytes groß, größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist %2 Bytes groß und damit größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: sie ließ sich nicht lesen: %2. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ließ sich nicht lesen: %2. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: there is not enough memory to hold its records. It is left as it is.</source>
-        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: der Arbeitsspeicher reicht nicht für ihre Einträge. Sie bleibt, wie sie ist.</translation>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Der Arbeitsspeicher reicht nicht für ihre Einträge. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; was not read: %2. It is left as it is.</source>
@@ -310,43 +310,43 @@
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be opened: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie lässt sich nicht öffnen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie lässt sich nicht öffnen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be examined: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie lässt sich nicht untersuchen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie lässt sich nicht untersuchen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a folder, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist ein Ordner, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Ordner, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a named pipe, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a device, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist ein Gerät, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Gerät, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a socket, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist ein Socket, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Socket, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is not a regular file, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is %3 bytes, more than any memory file can be (the limit is 1 GiB). It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ist %3 Bytes groß, größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist %3 Bytes groß und damit größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it could not be read: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: sie ließ sich nicht lesen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ließ sich nicht lesen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: there is not enough memory to read it. It was left as it was, and the computer&apos;s memory was not saved.</source>
-        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: der Arbeitsspeicher reicht nicht, um sie zu lesen. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Der Arbeitsspeicher reicht nicht, um sie zu lesen. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
@@ -374,23 +374,23 @@
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
-        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: dort liegt ein Ordner, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Ordner, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
-        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: dort liegt eine benannte Pipe, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt eine benannte Pipe, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
-        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: dort liegt ein Gerät, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Gerät, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
-        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: dort liegt ein Socket, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Socket, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
-        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: dort liegt keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>The memory file &quot;%1&quot; is damaged: it is empty.</source>
-        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: sie ist leer.</translation>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie ist leer.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits hold %3 seeds.</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>The memory file &quot;%1&quot; is damaged: it ends inside record %2.</source>
-        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: sie endet mitten in Eintrag %2.</translation>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie endet mitten in Eintrag %2.</translation>
     </message>
     <message>
         <source>The memory file &quot;%1&quot; is damaged: record %2 holds &quot;%3&quot;, which is not a decimal number.</source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>The memory file &quot;%1&quot; is damaged: it ends inside the line end after record %2.</source>
-        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: sie endet mitten im Zeilenende nach Eintrag %2.</translation>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie endet mitten im Zeilenende nach Eintrag %2.</translation>
     </message>
     <message>
         <source>The computer&apos;s memory was saved to &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
