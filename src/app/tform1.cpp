@@ -28,8 +28,10 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
+#include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
@@ -90,8 +92,6 @@ void TForm1::FormCreate() {
                               : 1;
   const QSize board(renderer_.BoardW() * scale_, renderer_.BoardH() * scale_);
   setFixedSize(board);
-  if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
-
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
   // Where the outline cannot cut the window, it is drawn in: translucent
   // from the window's creation on, the frame's pixels outside it clear.
@@ -100,6 +100,12 @@ void TForm1::FormCreate() {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     see_through_.emplace(shape_, renderer_.Backdrop().size());
   }
+  // A second copy in the same folder opens where both boards can be seen.
+  if (!options_.copies_file.empty()) copy_slot_ = quorin::FolderSlot::Take(options_.copies_file);
+  if (screen)
+    move(quorin::ui::CopyOrigin(screen->geometry(), screen->availableGeometry(), board,
+                                quorin::ui::ScaledUp(shape_, scale_), copy_slot_ ? copy_slot_->Number() : 0));
+
   // The shape goes to the native window alone. As the widget's own mask it
   // would also clip every paint to its hundreds of rectangles, and Qt draws
   // a picture through a clip like that in pieces on its thread pool, waking
@@ -108,6 +114,8 @@ void TForm1::FormCreate() {
   windowHandle()->setMask(quorin::ui::ScaledUp(shape_, scale_));
 
   setMouseTracking(true);
+  // The ordinary arrow from the start, not whatever the desktop shows.
+  setCursor(pointer_shape_);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);
@@ -222,12 +230,26 @@ void TForm1::Timer1Timer() {
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
+void TForm1::UpdatePointer() {
+  const std::optional<quorin::CursorPoint> at = CursorPos();
+  const int region = at ? quorin::ui::GetInd(at->x, at->y) : -1;
+  // The computer answers within a tick; nothing waits on it yet.
+  const bool computer_thinking = false;
+  const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
+  if (shape == pointer_shape_) return;
+  pointer_shape_ = shape;
+  setCursor(shape);
+}
+
 void TForm1::OpenRules() {
-  if (!rules_) rules_ = new quorin::ui::RulesWindow(this);
-  rules_->Open();
+  if (!rules_) rules_ = new quorin::ui::RulesWindow(this, scale_, shape_);
+  // The pits that must stay in view: the row the person to move here plays,
+  // as the keys 1 to 6 find it.
+  rules_->Open(quorin::PitForKey(state_, 1) > quorin::kStore1 ? 2 : 1);
   RefreshRulesStatus();
 }
 
@@ -344,11 +366,13 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
@@ -384,6 +408,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
   pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+  UpdatePointer();
 }
 
 void TForm1::enterEvent(QEnterEvent* e) {
