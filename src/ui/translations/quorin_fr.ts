@@ -484,23 +484,23 @@
     </message>
     <message>
         <source>Could not open the move file %1: %2.</source>
-        <translation>Impossible d&apos;ouvrir le fichier des coups %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier des coups %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not read the move file %1: %2.</source>
-        <translation>Impossible de lire le fichier des coups %1 : %2.</translation>
+        <translation>Impossible de lire le fichier des coups %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not delete the move file %1: %2.</source>
-        <translation>Impossible de supprimer le fichier des coups %1 : %2.</translation>
+        <translation>Impossible de supprimer le fichier des coups %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not create the move file %1: %2.</source>
-        <translation>Impossible de créer le fichier des coups %1 : %2.</translation>
+        <translation>Impossible de créer le fichier des coups %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not write the move file %1: %2.</source>
-        <translation>Impossible d&apos;écrire le fichier des coups %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire le fichier des coups %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
