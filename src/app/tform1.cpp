@@ -39,6 +39,7 @@ namespace {
 // Failures met while the game ends with no one to answer a box.
 class StandardErrorReport final : public quorin::ErrorReport {
  public:
+  using quorin::ErrorReport::Report;
   void Report(std::string_view message) override {
     const std::string line = "quorin: " + std::string(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -151,8 +152,12 @@ void TForm1::StartReadingMemory() {
       // Nothing may leave the thread; the file is then one not read.
       read->brain.Clear();
       read->disk = Unread();
-      read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
-                          ". It is left as it is.");
+      quorin::Problem p;
+      p.failure = quorin::FileFailure::kMemoryNotRead;
+      p.file = file.string();
+      p.why.cause = quorin::Cause::kException;
+      p.why.text = e.what();
+      read->report.Report(p);
     }
     // The memory goes to the window's thread, where the game lives.
     QMetaObject::invokeMethod(
@@ -169,27 +174,27 @@ void TForm1::MemoryRead(ReadMemory& read) {
   state_.MemoryLoading = false;
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
-  std::vector<std::string>& messages = read.report.messages;
-  if (!messages.empty()) {
-    std::string& said = messages.back();
+  std::vector<quorin::Problem>& problems = read.report.problems;
+  if (!problems.empty()) {
+    quorin::Problem& said = problems.back();
     if (memory_on_disk_.state == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
-      said +=
-          " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
+      said.then = quorin::Then::kKeptAtExit;
+      said.other = damaged_copy_.string();
     } else if (memory_on_disk_.state == quorin::MemoryFileState::kUnread) {
-      said += " The game starts with an empty memory and will not save over the file.";
+      said.then = quorin::Then::kStartsEmpty;
     }
   }
-  ReportWhenShown(std::move(messages));
+  ReportWhenShown(std::move(problems));
 }
 
-void TForm1::ReportWhenShown(std::vector<std::string> messages) {
-  if (messages.empty()) return;
+void TForm1::ReportWhenShown(std::vector<quorin::Problem> problems) {
+  if (problems.empty()) return;
   if (!shown_once_) {
-    startup_messages_.insert(startup_messages_.end(), messages.begin(), messages.end());
+    startup_messages_.insert(startup_messages_.end(), problems.begin(), problems.end());
     return;
   }
-  for (const std::string& m : messages) Report().Report(m);
+  for (const quorin::Problem& p : problems) Report().Report(p);
 }
 
 void TForm1::FormDestroy() { FormDestroy(Report()); }
@@ -473,9 +478,9 @@ void TForm1::showEvent(QShowEvent* e) {
   shown_once_ = true;
   if (startup_messages_.empty()) return;
   QTimer::singleShot(0, this, [this] {
-    const std::vector<std::string> messages = std::move(startup_messages_);
+    const std::vector<quorin::Problem> problems = std::move(startup_messages_);
     startup_messages_.clear();
-    for (const std::string& m : messages) Report().Report(m);
+    for (const quorin::Problem& p : problems) Report().Report(p);
   });
 }
 

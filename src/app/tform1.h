@@ -155,7 +155,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   }
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
-  void ReportWhenShown(std::vector<std::string> messages);
+  void ReportWhenShown(std::vector<quorin::Problem> problems);
 
   // Qt's own tooltip for the region under a resting pointer, kept up to date
   // while it shows.
@@ -210,7 +210,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   Settled SettledNow() const;
   Settled announced_;
 
-  std::vector<std::string> startup_messages_;  // shown once the window is up
+  std::vector<quorin::Problem> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;
   bool destroyed_ = false;
 

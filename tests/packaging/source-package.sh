@@ -60,10 +60,12 @@ files() { dpkg-deb -c "$1" | awk '$6 != "./" { print $6 }' | sort; }
 files "$deb" >"$scratch/files-dh"
 files "$cpack_deb" >"$scratch/files-cpack"
 diff -u "$scratch/files-dh" "$scratch/files-cpack" >&2 || fail "files differ: - from debian/, + from CPack"
-for f in Package Version Architecture Section Priority Maintainer Description; do
+for f in Package Version Architecture Section Priority Maintainer Recommends Description; do
   [ "$(dpkg-deb -f "$deb" "$f")" = "$(dpkg-deb -f "$cpack_deb" "$f")" ] \
     || fail "$f differs: $(dpkg-deb -f "$deb" "$f") | from CPack: $(dpkg-deb -f "$cpack_deb" "$f")"
 done
+# Qt's own words in the player's language come from Qt's translations.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "the package does not recommend Qt's translations"
 # The versions follow the symbols each build happens to use.
 names() { dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort; }
 [ "$(names "$deb")" = "$(names "$cpack_deb")" ] \
