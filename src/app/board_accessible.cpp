@@ -159,25 +159,77 @@ class BoardAccessible final : public QAccessibleInterface {
 
 QAccessibleInterface* RegionAccessible::parent() const { return board_; }
 
+// What a reader says when play comes to rest: a notification whose text is
+// the new state, shown anew each time. Readers speak a notification that
+// shows; a changed name they speak only for the focused object, and Qt's
+// bridge sends no text along with one.
+class AnnouncementAccessible final : public QAccessibleInterface {
+ public:
+  explicit AnnouncementAccessible(TForm1* form) : form_(form) {}
+
+  bool isValid() const override { return !form_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? said_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.readOnly = true;
+    return st;
+  }
+
+  void Say(const QString& text) {
+    said_ = text;
+    QAccessibleEvent e(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+  }
+
+ private:
+  QPointer<TForm1> form_;
+  QString said_;
+};
+
 // The window: its title as its name, the board its one child.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm1* form)
-      : QAccessibleWidget(form, QAccessible::Window), board_(new BoardAccessible(form)) {
+      : QAccessibleWidget(form, QAccessible::Window),
+        board_(new BoardAccessible(form)),
+        announcement_(new AnnouncementAccessible(form)) {
     QAccessible::registerAccessibleInterface(board_);
+    QAccessible::registerAccessibleInterface(announcement_);
   }
-  ~FormAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_)); }
+  ~FormAccessible() override {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_));
+  }
 
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override { return index == 0 ? board_ : nullptr; }
-  int indexOfChild(const QAccessibleInterface* child) const override { return child == board_ ? 0 : -1; }
+  int childCount() const override { return 2; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return board_;
+    return index == 1 ? announcement_ : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == board_ ? 0 : child == announcement_ ? 1 : -1;
+  }
   QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? board_ : nullptr; }
   QAccessibleInterface* focusChild() const override { return board_; }
 
   BoardAccessible* Board() const { return board_; }
+  AnnouncementAccessible* Announcement() const { return announcement_; }
 
  private:
   BoardAccessible* board_;
+  AnnouncementAccessible* announcement_;
 };
 
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
@@ -198,8 +250,10 @@ void InstallBoardAccessibility() {
 
 void AnnounceBoard(TForm1& form) {
   if (!QAccessible::isActive()) return;
-  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form)))
+  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form))) {
     window->Board()->Announce();
+    window->Announcement()->Say(ui::StatusLine(form.State()));
+  }
 }
 
 }  // namespace quorin::app
