@@ -65,13 +65,19 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
   QAccessible::State state() const override {
     QAccessible::State st;
     if (!form_) return st;
-    if (IsButton(region_))
-      st.disabled = !form_->Game().ButtonAvailable(region_);
-    else if (IsPit(region_))
-      st.disabled = !form_->Game().CanPlay(region_);
-    else
+    if (IsButton(region_) || IsPit(region_)) {
+      st.disabled = !Acts();
+      st.focusable = true;
+      st.focused = form_->FocusedRegion() == region_ && form_->isActiveWindow();
+    } else {
       st.readOnly = true;
+    }
     return st;
+  }
+  // What a click here would do now: the same rules the click goes through.
+  bool Acts() const {
+    if (!form_) return false;
+    return IsButton(region_) ? form_->Game().ButtonActs(region_) : form_->Game().CanPlay(region_);
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ActionInterface && role() == QAccessible::Button)
@@ -98,6 +104,7 @@ class BoardAccessible final : public QAccessibleInterface {
     for (int r = 0; r < ui::kRegionCount; ++r) {
       regions_[r] = new RegionAccessible(form, this, r);
       QAccessible::registerAccessibleInterface(regions_[r]);
+      acts_[r] = regions_[r]->Acts();
     }
   }
   ~BoardAccessible() override {
@@ -139,6 +146,21 @@ class BoardAccessible final : public QAccessibleInterface {
     return st;
   }
 
+  RegionAccessible* Region(int region) const { return regions_[region]; }
+
+  void TellStates() {
+    for (int r = 0; r < ui::kRegionCount; ++r) {
+      if (!IsButton(r) && !IsPit(r)) continue;
+      const bool acts = regions_[r]->Acts();
+      if (acts == acts_[r]) continue;
+      acts_[r] = acts;
+      QAccessible::State changed;
+      changed.disabled = true;
+      QAccessibleStateChangeEvent e(regions_[r], changed);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+
   void Announce() {
     for (int r = 0; r < ui::kRegionCount; ++r) {
       const QString name = regions_[r]->text(QAccessible::Name);
@@ -155,6 +177,7 @@ class BoardAccessible final : public QAccessibleInterface {
   QPointer<TForm1> form_;
   std::array<RegionAccessible*, ui::kRegionCount> regions_{};
   std::array<QString, ui::kRegionCount> said_;
+  std::array<bool, ui::kRegionCount> acts_{};
 };
 
 QAccessibleInterface* RegionAccessible::parent() const { return board_; }
@@ -203,6 +226,7 @@ class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm1* form)
       : QAccessibleWidget(form, QAccessible::Window),
+        form_(form),
         board_(new BoardAccessible(form)),
         announcement_(new AnnouncementAccessible(form)) {
     QAccessible::registerAccessibleInterface(board_);
@@ -222,12 +246,16 @@ class FormAccessible final : public QAccessibleWidget {
     return child == board_ ? 0 : child == announcement_ ? 1 : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? board_ : nullptr; }
-  QAccessibleInterface* focusChild() const override { return board_; }
+  QAccessibleInterface* focusChild() const override {
+    const int r = form_ ? form_->FocusedRegion() : -1;
+    return r >= 0 ? static_cast<QAccessibleInterface*>(board_->Region(r)) : board_;
+  }
 
   BoardAccessible* Board() const { return board_; }
   AnnouncementAccessible* Announcement() const { return announcement_; }
 
  private:
+  QPointer<TForm1> form_;
   BoardAccessible* board_;
   AnnouncementAccessible* announcement_;
 };
@@ -236,6 +264,11 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("TForm1") && object && object->isWidgetType())
     if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
   return nullptr;
+}
+
+FormAccessible* Of(TForm1& form) {
+  if (!QAccessible::isActive()) return nullptr;
+  return dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form));
 }
 
 }  // namespace
@@ -249,11 +282,22 @@ void InstallBoardAccessibility() {
 }
 
 void AnnounceBoard(TForm1& form) {
-  if (!QAccessible::isActive()) return;
-  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form))) {
+  if (FormAccessible* window = Of(form)) {
     window->Board()->Announce();
     window->Announcement()->Say(ui::StatusLine(form.State()));
   }
+}
+
+void AnnounceFocus(TForm1& form, int region) {
+  if (region < 0 || region >= ui::kRegionCount) return;
+  if (FormAccessible* window = Of(form)) {
+    QAccessibleEvent e(window->Board()->Region(region), QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+  }
+}
+
+void TellStates(TForm1& form) {
+  if (FormAccessible* window = Of(form)) window->Board()->TellStates();
 }
 
 }  // namespace quorin::app

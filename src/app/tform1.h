@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "keyboard_focus.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
@@ -85,6 +86,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // A press and release at the middle of a region, as a screen reader's
   // "press" on a pit or button does.
   void PressRegion(int region);
+  // The pit or button the keyboard stands on, -1 for none.
+  int FocusedRegion() const { return focus_.Region(); }
 
  public slots:
   void Timer1Timer();
@@ -105,6 +108,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -133,6 +137,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void ShowTip(const QPoint& local, const QPoint& global);
   void RefreshTip();
   QString TipText(int region) const;
+  // Tab, the arrows, Space and Enter, Shift+F1; false for any other key.
+  bool KeyboardKey(const QKeyEvent& e);
+  void FocusMoved();
+  void ShowFocusTip();
   // The rules window's status line, kept up to date while it shows.
   void RefreshRulesStatus();
 
@@ -183,6 +191,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool result_kept_ = false;                       // last_result_ is the one on view
   int tip_region_ = -1;                            // whose tooltip shows, -1 none
   QPoint tip_global_;
+
+  quorin::app::KeyboardFocus focus_;
+  // A focused region kept a while shows its tooltip, as a resting pointer.
+  QTimer focus_tip_{this};
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

@@ -88,7 +88,7 @@ void Session::Press(int region) {
 WindowCommand Session::Release(int region) {
   WindowCommand command = WindowCommand::kNone;
   if (IsCell(region)) PlayPit(region);
-  if (s_.SowStep == 0 && IsButton(region) && s_.PressedRegion[region] == kHeld) {
+  if (ButtonActs(region) && s_.PressedRegion[region] == kHeld) {
     switch (region) {
       case kButtonComputer:
         StartGame(GameMode::kComputer);

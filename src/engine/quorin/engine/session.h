@@ -107,6 +107,9 @@ class Session {
   bool PlayPit(int cell);
 
   bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(s_, region); }
+  // Would a click on button `region` carry out its command now: the button
+  // is available and no seed is moving. What a reader is told of a button.
+  bool ButtonActs(int region) const { return ButtonAvailable(region) && s_.SowStep == 0; }
   ButtonBlock WhyNot(int region) const { return WhyButtonUnavailable(s_, region); }
 
   // The mouse on region `region` (-1 for none): a press holds an available
