@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -191,6 +192,18 @@ TEST_F(KeyboardTest, ShiftF1ShowsTheFocusedRegionsTipAndReadersAreToldTheFocus) 
   ASSERT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), quorin::ui::RegionTip(S(), 1));
   EXPECT_EQ(form_->Rules(), nullptr) << "Shift+F1 is not F1";
+
+  // Kept on a region, the keyboard shows its tip by itself, as a resting
+  // pointer would.
+  Tab();
+  ASSERT_EQ(form_->FocusedRegion(), 2);
+  const QString tip2 = quorin::ui::RegionTip(S(), 2);
+  const auto showing = [&] { return QToolTip::isVisible() && QToolTip::text() == tip2; };
+  QElapsedTimer t;
+  t.start();
+  while (!showing() && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(showing()) << "pit 2's tip never showed";
+  BackTab();
 
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
   QAccessibleInterface* board = window->child(0);
