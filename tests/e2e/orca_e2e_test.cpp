@@ -96,12 +96,20 @@ class OrcaE2eTest : public testing::Test {
                                   kTimeoutMs) &&
                 speech_->state() == QProcess::Running)
         << "the speech server never listened: " << speech_->readAll().toStdString();
+    // The whole way from a client to the file works before Orca comes.
+    QProcess say;
+    say.setProcessEnvironment(env);
+    say.start("spd-say", {"--wait", "Speech is ready."});
+    ASSERT_TRUE(say.waitForFinished(kTimeoutMs)) << "spd-say never finished";
+    ASSERT_TRUE(WaitToHear("Speech is ready.")) << "the speech server wrote nothing to " << spoken_.toStdString();
 
     orca_ = Helper();
     orca_->setProcessEnvironment(env);
     orca_->start("orca", {"--replace"});
     ASSERT_TRUE(orca_->waitForStarted(10000)) << "Orca did not start: " << orca_->errorString().toStdString();
-    ASSERT_TRUE(WaitToHear("Screen reader on.")) << "Orca never spoke: " << orca_->readAll().toStdString();
+    ASSERT_TRUE(WaitToHear("Screen reader on."))
+        << "Orca never spoke; it is " << (orca_->state() == QProcess::Running ? "running" : "gone") << ": "
+        << orca_->readAll().toStdString() << Tail();
 
     ASSERT_TRUE(x_.StartGame()) << x_.error().toStdString();
     ASSERT_TRUE(x_.Focus());
@@ -119,6 +127,8 @@ class OrcaE2eTest : public testing::Test {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).simplified();
   }
+  // The end of what was heard, for a failure's message.
+  std::string Tail() const { return Heard().right(1500).toStdString(); }
   // What was said after the first `from` characters.
   QString HeardSince(int from) const { return Heard().mid(from); }
 
@@ -180,12 +190,24 @@ TEST_F(OrcaE2eTest, ItSpeaksEachMovesStateAndTheResult) {
   const QRegularExpression result("(You won|The computer won) \\d+ to \\d+\\.|A draw, 36 to 36\\.");
   const QRegularExpression rest(your_move.pattern() + "|" + result.pattern());
   bool heard_computer = false;
-  // The rest of the game by keys, every pit tried in each turn.
+  // The rest of the game by Tab and Space, one key at a time: Tab goes over
+  // the playable pits alone, and a key pressed while Orca speaks would cut
+  // it short.
+  const QRegularExpression named("Your pit (\\d+): \\d+ seeds? push button\\.|push button( grayed)?\\.");
   for (int turns = 0; turns < 300; ++turns) {
     if (result.match(HeardSince(mark)).hasMatch()) break;
+    bool on = false;
+    for (int tabs = 0; tabs < 8 && !on; ++tabs) {
+      mark = Heard().size();
+      Keys({"Tab"});
+      QString name;
+      ASSERT_TRUE(WaitToHear(named, mark, &name)) << "turn " << turns << ", tab " << tabs << ": " << Tail();
+      on = name.startsWith("Your pit");
+    }
+    ASSERT_TRUE(on) << "turn " << turns << ": Tab found no pit to play: " << Tail();
     mark = Heard().size();
-    Keys({"6", "5", "4", "3", "2", "1"});
-    ASSERT_TRUE(WaitToHear(rest, mark)) << "turn " << turns << ": " << HeardSince(mark).toStdString();
+    Keys({"space"});
+    ASSERT_TRUE(WaitToHear(rest, mark)) << "turn " << turns << ", nothing after " << mark << " of: " << Tail();
     heard_computer = heard_computer || computers_move.match(HeardSince(mark)).hasMatch();
   }
   EXPECT_TRUE(heard_computer) << "the computer's turn was never spoken";
