@@ -1,14 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <new>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSemaphore>
+#include <QSessionManager>
+#include <QThread>
 
+#include "end_signals.h"
 #include "quorin/ui/translations.h"
 #include "tform1.h"
 
@@ -61,6 +69,43 @@ class GameApplication final : public QApplication {
   }
 };
 
+// The window while the event loop runs. Qt ends the process with exit()
+// when the connection to the X server breaks, unwinding nothing; what exit()
+// still runs saves the memory as closing the window would have.
+// Looked at from Qt's own threads too.
+std::atomic<TForm1*> running_form = nullptr;
+
+extern "C" void SaveIfEndingUnclosed() {
+  if (TForm1* form = running_form.load()) form->SaveBeforeTheDisplayGoes();
+}
+
+// On a Wayland compositor going away Qt says so on its event thread and
+// ends the process there with _exit(), which runs nothing; its message is
+// the last word the game hears. The save is made on the game's own thread,
+// which is waited for a while: if it is stuck waiting for the compositor
+// too, the process ends unsaved as Qt means it to.
+QtMessageHandler qt_handler = nullptr;
+
+void HearQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection")) && app && running_form) {
+    if (QThread::currentThread() == app->thread()) {
+      SaveIfEndingUnclosed();
+    } else {
+      const auto saved = std::make_shared<QSemaphore>();
+      QMetaObject::invokeMethod(
+          app,
+          [saved] {
+            SaveIfEndingUnclosed();
+            saved->release();
+          },
+          Qt::QueuedConnection);
+      saved->tryAcquire(1, 10000);
+    }
+  }
+  if (qt_handler) qt_handler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,10 +132,30 @@ int main(int argc, char** argv) {
   try {
     TForm1::Options options;
     options.asked_scale = asked_scale;
+    // Made before the window and gone after it: a signal during the save at
+    // the end finds its handler still in place.
+    EndSignals ending([](int) {
+      TForm1* form = running_form.load();
+      if (!form) return;
+      form->EndBySignal();
+      QCoreApplication::exit(0);
+    });
     TForm1 Form1(options);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
+                     [&Form1](QSessionManager&) { Form1.SaveMemoryNow(); });
+    running_form = &Form1;
+    std::atexit(SaveIfEndingUnclosed);
+    // A write to a display server that went away must fail, so that Qt
+    // sees the broken connection and ends through exit(), not kill the game
+    // before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
+    qt_handler = qInstallMessageHandler(HearQt);
     Form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    running_form = nullptr;
+    return status;
   } catch (...) {
+    running_form = nullptr;
     ShowFailure(Describe(std::current_exception(), When::kStartingOrClosing));
     return 1;
   }

@@ -29,9 +29,11 @@
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/rules_window.h"
+#include "quorin/ui/see_through.h"
 
 class TForm1 : public QWidget, public quorin::TickPlatform {
   Q_OBJECT
@@ -54,6 +56,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     // The whole factor the board is shown enlarged by; 0: the one the
     // primary screen and asked_scale call for.
     int scale = 0;
+    // Whether the window shows the outline by its own transparency; nullopt:
+    // where the platform cannot cut it to the shape.
+    std::optional<bool> see_through;
   };
 
   TForm1();
@@ -69,6 +74,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // of Scale() x Scale().
   const QRegion& Shape() const { return shape_; }
   int Scale() const { return scale_; }
+  // Translucent, transparent outside the outline, as the platform needs.
+  bool SeeThrough() const { return see_through_.has_value(); }
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
@@ -88,6 +95,17 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void PressRegion(int region);
   // The pit or button the keyboard stands on, -1 for none.
   int FocusedRegion() const { return focus_.Region(); }
+
+  // The ways the game ends besides its window closing, each saving as the
+  // close button does. A signal: the memory is saved (failures on standard
+  // error, as no one may be there to see a box) and the window closes.
+  void EndBySignal();
+  // The display server went away and the process is ending where it stands:
+  // the save at exit, with failures on standard error.
+  void SaveBeforeTheDisplayGoes();
+  // The desktop's session manager asks for the game's data to be saved; the
+  // game plays on, and a later save adds what was learnt after this one.
+  void SaveMemoryNow();
 
  public slots:
   void Timer1Timer();
@@ -117,6 +135,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
  private:
   void FormCreate();
   void FormDestroy();
+  void FormDestroy(quorin::ErrorReport& report);
 
   quorin::ErrorReport& Report();
   // A reader hears of every change once the game is at rest again.
@@ -126,8 +145,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   struct ReadMemory {
     quorin::PositionMemory brain;
     quorin::CollectingErrorReport report;
-    quorin::MemoryFileState state = quorin::MemoryFileState::kUnread;
+    quorin::MemoryOnDisk disk = Unread();
   };
+  static quorin::MemoryOnDisk Unread() {
+    quorin::MemoryOnDisk d;
+    d.state = quorin::MemoryFileState::kUnread;
+    return d;
+  }
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
   void ReportWhenShown(std::vector<std::string> messages);
@@ -150,6 +174,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::GameState state_;
   QRegion shape_;
   int scale_ = 1;
+  std::optional<quorin::ui::SeeThroughFrame> see_through_;
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
@@ -167,8 +192,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::optional<QPoint> pointer_;
 
   // What reading the memory file found: decides what the save at exit may
-  // do. Until the reader is done, nothing may be written over the file.
-  quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
+  // do, and whether another copy saved meanwhile. Until the reader is done,
+  // nothing may be written over the file.
+  quorin::MemoryOnDisk memory_on_disk_;
   std::filesystem::path damaged_copy_;
   // Minimised by button 18 and not restored since.
   bool minimised_by_button_ = false;

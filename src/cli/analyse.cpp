@@ -29,6 +29,8 @@ namespace quorin::cli {
 namespace {
 
 constexpr double kDefaultSeconds = 10;
+// The longest search, some four months.
+constexpr double kMaxSeconds = 1e7;
 constexpr int kDefaultSeeds = 20;
 // The transposition table of one analysis.
 constexpr std::size_t kSearchBytes = std::size_t{512} << 20;
@@ -51,7 +53,8 @@ std::optional<std::string> DefaultTablesPath() {
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > 1e7) return std::nullopt;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > kMaxSeconds)
+    return std::nullopt;
   return v;
 }
 
@@ -106,7 +109,7 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
 
 constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},
-    {"--seconds", "S", "how long to search each board, above 0 (default 10)"},
+    {"--seconds", "S", "how long to search each board, above 0 and at most 10000000 (default 10)"},
     {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
 };
 constexpr OperandDef kAnalyseOperands[] = {{"CELLS", false}};
@@ -121,7 +124,8 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
     side = (*v)[0] - '0';
   }
   if (const std::string* v = words.Value("--seconds")) {
-    if (!Seconds(*v)) return words.Misuse(err, "--seconds needs a time above 0, not " + Quoted(*v));
+    if (!Seconds(*v))
+      return words.Misuse(err, "--seconds needs a time above 0 and at most 10000000, not " + Quoted(*v));
     seconds = *Seconds(*v);
   }
   if (const std::string* v = words.Value("--tables")) {
@@ -202,6 +206,11 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
   }
   if (why != 0) {
     err << "quorin-cli: tables: " << *path << " cannot be written: " << std::strerror(why) << "\n";
+    return 1;
+  }
+  const std::filesystem::file_status there = std::filesystem::status(*path, ec);
+  if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
+    err << "quorin-cli: tables: " << *path << " cannot be written: it is not a regular file\n";
     return 1;
   }
 

@@ -74,6 +74,10 @@ constexpr int DigitCodeLength(int digit) { return digit == 0 ? 1 : digit == 1 ? 
 constexpr int DigitValue(unsigned bits) {
   return (bits & 1) == 0 ? 0 : (bits & 3) == 3 ? 1 : 2 + static_cast<int>((bits >> 2) & 7);
 }
+// The smallest digit whose code begins with the `left` bits of `bits` that
+// the end of the stream left (the rest of `bits` zero). A lone 1 bit may
+// still become a "1"; any longer start, the digit with zeros after it.
+constexpr int CutDigitValue(unsigned bits, std::uint64_t left) { return DigitValue(left == 1 ? bits | 2 : bits); }
 
 constexpr int kRunBits = 10;
 constexpr std::array<DigitRun, 1 << kRunBits> kRunTable = [] {
@@ -138,7 +142,12 @@ std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
   for (int c : kStoredCells) seeds += rec.Cells[c];
   std::string why = RecordNumber(number) + " cannot come from a game: ";
   if (seeds > kSeedsInGame) return why + "its pits hold " + std::to_string(seeds) + " seeds";
+  if (seeds == 0) return why + "its pits are all empty";
   for (int j = 1; j <= 6; ++j) {
+    if (rec.Played[j] > 0 && rec.Cells[j] == 0) {
+      return why + "move " + std::to_string(j) + " was played in " + std::to_string(rec.Played[j]) +
+             (rec.Played[j] == 1 ? " game" : " games") + " from an empty pit";
+    }
     if (rec.Won[j] > rec.Played[j]) {
       return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
              std::to_string(rec.Played[j]) + " games";
@@ -162,13 +171,19 @@ bool DigitsFromAGame(const std::uint8_t* d) {
   const std::uint64_t tens = (a & kLow) + (b & kLow) + (c & kLow);
   const std::uint64_t ones = (a >> 8 & kLow) + (b >> 8 & kLow) + (c >> 8 & kLow);
   const auto seeds = static_cast<int>(((tens * 10 + ones) * 0x0001000100010001ULL) >> 48);
-  if (seeds > kSeedsInGame) return false;
+  // Some seeds, but no more than the game has: one compare.
+  if (static_cast<unsigned>(seeds - 1) >= static_cast<unsigned>(kSeedsInGame)) return false;
+  // No branch a move, for whether a move was played is as good as random:
+  // not won more often than played, nor played from an empty pit.
+  bool bad = false;
   for (int j = 0; j < 6; ++j) {
     const std::uint8_t* played = d + 24 + 3 * j;
     const std::uint8_t* won = played + 18;
-    if (won[0] * 100 + won[1] * 10 + won[2] > played[0] * 100 + played[1] * 10 + played[2]) return false;
+    const int p = played[0] * 100 + played[1] * 10 + played[2];
+    const int w = won[0] * 100 + won[1] * 10 + won[2];
+    bad = bad | (w > p) | ((p != 0) & ((d[2 * j] | d[2 * j + 1]) == 0));
   }
-  return true;
+  return !bad;
 }
 
 // Reads a source in large pieces, keeping what is not used yet.
@@ -277,18 +292,19 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
     }
     if (!cut()) return damage;
     // The incomplete record is dropped. One that had 60 bits or more left
-    // when it began is checked as it reads with zeros after the end: that
-    // only lowers what a record cut from a game holds, so such a record
-    // still passes; one that fails was no record to begin with (a text
-    // file, say).
+    // when it began is checked as the least it can be: its cut code as its
+    // smallest digit, "0" digits after it. That only lowers what a record
+    // cut from a game holds, so such a record still passes (its seeds come
+    // before any counter, so it holds some); one that fails was no record to
+    // begin with (a text file, say).
     std::size_t record_bits = total - bit;
     for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::size_t>(DigitCodeLength(digits[k]));
     if (count > 0 && record_bits >= kRecordDigits) {
-      // The code the end cut off, with zeros for its missing bits; after it
-      // every code is a "0".
+      // The code the end cut off as its smallest digit; after it every code
+      // is a "0".
       if (bit < total) {
         const unsigned rest = static_cast<unsigned>(Load64(tail + (bit >> 3)) >> (bit & 7));
-        digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+        digits[count++] = static_cast<std::uint8_t>(CutDigitValue(rest, total - bit));
       }
       std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
       if (!DigitsFromAGame(digits)) return DamageAt(digits, taken + 1);
@@ -440,19 +456,28 @@ class WholeFile {
   std::uint8_t* bytes() const { return bytes_; }
   // Room for `room` bytes, the ones held kept.
   void Grow(std::size_t room) {
-    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad));
+    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad, detail::Pages::kSmall));
     if (size > 0) std::memcpy(larger, bytes_, size);
     detail::FreeRecords(bytes_, room_ + kPad);
     bytes_ = larger;
     room_ = room;
   }
   std::size_t room() const { return room_; }
+  bool released() const { return released_; }
+  // Gives the bytes back; the file is no longer held.
+  void Release() {
+    detail::FreeRecords(bytes_, room_ + kPad);
+    bytes_ = nullptr;
+    room_ = 0;
+    released_ = true;
+  }
   std::size_t size = 0;
   int error = 0;  // the errno of a failed read; the bytes before it are kept
 
  private:
   std::uint8_t* bytes_ = nullptr;
   std::size_t room_ = 0;
+  bool released_ = false;
 };
 
 void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file) {
@@ -637,7 +662,9 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
   std::uint64_t record_bits = total - bit;
   for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits[k]));
   if (count > 0 && record_bits >= kRecordDigits) {
-    if (bit < total) digits[count++] = static_cast<std::uint8_t>(DigitValue(static_cast<unsigned>(in.Word(bit))));
+    if (bit < total) {
+      digits[count++] = static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in.Word(bit)), total - bit));
+    }
     std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
     if (!DigitsFromAGame(digits)) {
       found.damaged = to.whole;
@@ -650,8 +677,10 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
 // and the reader in pieces is to read it.
-std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
-                                          const DecodeSharing& sharing, unsigned threads) {
+std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain, const DecodeSharing& sharing,
+                                          unsigned threads) {
+  const std::uint8_t* const bytes = file.bytes();
+  const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
   const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
@@ -684,7 +713,9 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
   const std::uint64_t guard =
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
-  PositionMemory::BulkRecords records(stretches.size(), threads);
+  // More shares than threads, so that the table is filled a share at a
+  // time while the records staged for it are given back.
+  PositionMemory::BulkRecords records(stretches.size(), std::min(4 * threads, 256u), threads);
   const Staging to{&records, guard, codes / kRecordDigits};
   // The room is taken here: a process under a limit of address space may
   // not have it for each thread's own heap.
@@ -704,7 +735,8 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
     outcome.damage = std::move(f.damage);
     break;
   }
-  brain.IndexBulk(records, taken);
+  // The file is read; its room goes back before the table is filled.
+  brain.IndexBulk(records, taken, [&file] { file.Release(); });
   return outcome;
 }
 
@@ -726,9 +758,11 @@ int OnlyOne(const Cells& cells, int last) {
 bool FromAGame(const BrainRec& rec) {
   int seeds = 0;
   for (int c : kStoredCells) seeds += rec.Cells[c];
-  if (seeds > kSeedsInGame) return false;
-  for (int j = 1; j <= 6; ++j)
+  if (seeds > kSeedsInGame || seeds == 0) return false;
+  for (int j = 1; j <= 6; ++j) {
     if (rec.Won[j] > rec.Played[j] || rec.Won[j] < 0) return false;
+    if (rec.Played[j] > 0 && rec.Cells[j] == 0) return false;
+  }
   return true;
 }
 
@@ -955,12 +989,13 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
       return DecodeBrainInPieces(replay, brain, file.size);
     }
     try {
-      if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing, threads)) {
-        return *outcome;
-      }
+      if (std::optional<DecodeOutcome> outcome = DecodeShared(file, brain, sharing, threads)) return *outcome;
     } catch (const std::bad_alloc&) {
       // Reading in parts takes more room than reading in pieces: the file
-      // and its records besides the memory, and the threads' own.
+      // and its records besides the memory, and the threads' own. Once the
+      // memory has its room the file is gone, and what fails after that
+      // (hardly anything is taken then) is a failure.
+      if (file.released()) throw;
     }
     brain.Clear();
     SpanSource bytes(std::span(file.bytes(), file.size));

@@ -5,12 +5,16 @@
 // Beside it runs a twin: the same form, offscreen in this process, given the
 // same clicks. The twin says what the screen must show once the real game has
 // caught up, pixel for pixel inside the window's outline.
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -27,6 +31,8 @@
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -216,8 +222,9 @@ class E2eTest : public testing::Test {
       return false;
     }
     MouseTo(p);
-    const auto [twin_text, size] = TwinTip(p);
-    *text = twin_text;
+    const std::pair<QString, QSize> twin = TwinTip(p);
+    *text = twin.first;
+    const QSize size = twin.second;  // not a structured binding, which clang 14's lambdas cannot capture
     const QPoint pointer = origin_ + QPoint(p.x, p.y);
     std::vector<QRect> seen;
     const bool shown = XSession::WaitFor(
@@ -436,6 +443,86 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
         << "after key " << key << " on side " << turn << "'s turn, " << last_mismatches_ << " pixels differ";
   }
 }
+
+// The ways a desktop ends a program other than through its window: a
+// signal from the session or the terminal, or the display going away.
+struct EndingCase {
+  const char* name;
+  int signal;  // 0: the X server goes away
+  // Ended as soon as the move shows, its seeds still falling and the board
+  // being drawn anew; else once the move has come to rest.
+  bool sowing = false;
+};
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> RecordStrings(const quorin::PositionMemory& brain) {
+  std::vector<std::string> out;
+  for (const quorin::BrainRec& r : brain) out.push_back(quorin::CreaStFrom(r));
+  return out;
+}
+
+class EndingE2eTest : public E2eTest, public testing::WithParamInterface<EndingCase> {
+ protected:
+  void SetUp() override {
+    // A memory of earlier games, read at the start; none of it the start
+    // position, so the first move adds a record.
+    for (int r = 0; r < 3; ++r) {
+      quorin::BrainRec rec;
+      for (int c = 1; c <= 13; ++c)
+        if (c != 7) rec.Cells[c] = static_cast<std::uint8_t>(c == 1 ? 8 + r : 5);
+      rec.Played[1 + r] = 3 + r;
+      rec.Won[1 + r] = 2;
+      before_.Append(rec);
+    }
+    quorin::CollectingErrorReport report;
+    ASSERT_TRUE(quorin::SaveBrain(before_, MemoryFile().toStdString(), report));
+    E2eTest::SetUp();
+  }
+  quorin::PositionMemory before_;
+};
+
+TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
+  StartGame(15);
+  const QImage before = TwinFrame();
+  Click(Centre(Twin().Turn == 1 ? 3 : 10));
+  if (GetParam().sowing) {
+    ASSERT_TRUE(XSession::WaitFor([&] { return Mismatches(x_.Shot(), before, false) > 0; }, kScreenTimeoutMs))
+        << "the move never showed";
+  } else {
+    RunTwinUntilQuiet();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  }
+  QProcess& game = x_.Game();
+  if (GetParam().signal != 0) {
+    // A second one, as an impatient session sends, cuts nothing short.
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().signal), 0);
+    ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
+  } else {
+    x_.StopServer();
+  }
+  ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(60000)) << "the game did not end";
+  ASSERT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game was killed";
+  // Qt itself ends the game with status 1 when the display goes.
+  if (GetParam().signal != 0) {
+    EXPECT_EQ(game.exitCode(), 0);
+  }
+
+  // What it read, and the position the move was made from, as the twin
+  // (which started with no memory) has it.
+  std::vector<std::string> expected = RecordStrings(before_);
+  for (const std::string& r : RecordStrings(Twin().Brain)) expected.push_back(r);
+  ASSERT_EQ(Twin().Brain.size(), 1u);
+  quorin::PositionMemory after;
+  quorin::CollectingErrorReport report;
+  ASSERT_TRUE(quorin::LoadBrain(after, MemoryFile().toStdString(), report));
+  EXPECT_EQ(RecordStrings(after), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, EndingE2eTest,
+                         testing::Values(EndingCase{"Sigterm", SIGTERM}, EndingCase{"Sighup", SIGHUP},
+                                         EndingCase{"Sigint", SIGINT}, EndingCase{"XServerGone", 0},
+                                         EndingCase{"XServerGoneWhileSowing", 0, true}),
+                         [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 // Docks and task bars tie a window to its menu entry by the class X gives
 // the window; the entry names it in StartupWMClass.

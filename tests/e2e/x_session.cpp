@@ -125,6 +125,12 @@ XSession::~XSession() {
   Stop(xvfb_.get());
 }
 
+void XSession::StopServer() {
+  if (!xvfb_ || xvfb_->state() == QProcess::NotRunning) return;
+  xvfb_->kill();
+  xvfb_->waitForFinished(10000);
+}
+
 std::vector<qint64> XSession::AccessibilityProcesses() const {
   std::vector<qint64> pids;
   for (const auto* p : {session_bus_.get(), a11y_launcher_.get()})

@@ -81,6 +81,10 @@ class XSession {
   // move, and the window would lag behind it.
   bool PressToDrag(int copy, int timeout_ms);
 
+  // Ends the X server (and so the window manager's and the games'
+  // connections to it) as a crash of the display would.
+  void StopServer();
+
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);
 

@@ -9,7 +9,12 @@
 . "$(dirname "$0")/lib.sh"
 src=$1
 
-reuse --root "$src" spdx >"$scratch/spdx" 2>"$scratch/spdx-err" \
+# reuse reads a copy of the project's own files (tools/project-files), so
+# that what a build or a test left in the tree is not counted, git or not.
+bash "$src/tools/project-files" >"$scratch/files" && [ -s "$scratch/files" ] || { fail "listing the project's files"; finish; }
+mkdir "$scratch/tree"
+(cd "$src" && xargs -0 cp -P --parents -t "$scratch/tree" <"$scratch/files") || { fail "copying the project's files"; finish; }
+(cd "$scratch/tree" && GIT_CEILING_DIRECTORIES=$scratch reuse --root . spdx) >"$scratch/spdx" 2>"$scratch/spdx-err" \
   || { cat "$scratch/spdx-err" >&2; fail "reuse spdx"; finish; }
 # One line per file: path, licences and copyright holders, each list joined
 # by " + ". A copyright line counts from its year on, without what follows

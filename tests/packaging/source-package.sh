@@ -7,26 +7,17 @@
 # lintian's verdict on both, the hardened programs, and the same files and
 # control text as the .deb CPack makes from the build tree.
 # usage: source-package.sh SOURCE_DIR BUILD_DIR VERSION
-# Exits 77 (skipped) when SOURCE_DIR is not a git checkout.
 . "$(dirname "$0")/lib.sh"
 src=$1
 build=$2
 version=$3
 
-# Only git knows which files are the project's and which were left by a
-# build; the tree is not the project without it. Whoever owns the checkout,
-# it is the one asked about.
-git_src() { git -c safe.directory="$src" -C "$src" "$@"; }
-if ! command -v git >/dev/null || ! git_src rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  echo "SKIP: $src is not a git checkout, so its tracked files are unknown"
-  exit 77
-fi
 tree=$scratch/quorin-$version
 mkdir -p "$tree"
-# The files as they are now, committed or not; one deleted but still
-# tracked is simply not there.
-git_src ls-files -z | (cd "$src" && tar --null --ignore-failed-read -T - -cf -) 2>/dev/null \
-  | tar -x -C "$tree" || fail "copying the tracked files"
+# The project's own files as they are now, as a clean clone or a release
+# tarball holds them (with git or without), and nothing a build left.
+bash "$src/tools/project-files" >"$scratch/files" && [ -s "$scratch/files" ] || fail "listing the project's files"
+(cd "$src" && xargs -0 cp -P --parents -t "$tree" <"$scratch/files") || fail "copying the project's files"
 
 # A busy, shared machine: a few jobs, and nothing of the caller's make.
 jobs=$(nproc)
