@@ -40,7 +40,7 @@ constexpr unsigned kMaxThreads = 8;
 std::size_t SearchBytes(double seconds, int threads) {
   constexpr double kBytesPerThreadSecond = 32 << 20;
   const double want = seconds * threads * kBytesPerThreadSecond;
-  return std::clamp(static_cast<std::size_t>(std::min(want, 1e12)), std::size_t{4} << 20, std::size_t{1} << 30);
+  return std::clamp(static_cast<std::size_t>(std::min(want, 1e12)), std::size_t{4} << 20, std::size_t{512} << 20);
 }
 
 // Where the tables live unless --tables says otherwise: the user's cache,
