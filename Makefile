@@ -6,6 +6,7 @@
 # Everything installs what it is missing first (tools/install-deps).
 BUILD      := build
 ASAN_BUILD ?= build-asan
+CLANG_BUILD ?= build-clang
 FUZZ_BUILD ?= fuzz-build
 # make fuzz: executions of each fuzz target, shared out among the workers
 # (at most 8: these machines are shared), and an optional time limit per
@@ -17,7 +18,7 @@ FUZZ_TARGETS ?= memory_file record_codec
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps build configure asan bench package fuzz clean
+.PHONY: run test deps build configure asan clang format bench package deb fuzz clean translations
 
 run:
 	JOBS=$(JOBS) ./run.sh
@@ -41,12 +42,39 @@ asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The whole suite built with clang++, the second compiler everything must
+# build with, warnings included; ./test.sh stays on g++.
+clang:
+	tools/install-deps test clang
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release -DQUORIN_BUILD_TESTS=ON -DQUORIN_BUILD_BENCH=ON $(CMAKE_ARGS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
+
+# Lays out the C++ as .clang-format says; the suite's format.clang_format
+# test fails on any file that is off.
+format: deps
+	tools/format
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Brings src/ui/translations/*.ts up to date with the sentences in the
+# sources (lupdate): new ones come in unfinished, for a translator.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 # A Debian package of the Release build, written to $(BUILD).
 package: build
 	cmake --build $(BUILD) --target package
+
+# The package as a distribution builds it, from debian/: the tracked files
+# copied into $(BUILD)/deb/quorin, built there with dpkg-buildpackage and
+# checked by lintian; the .deb lands in $(BUILD)/deb.
+deb: deps
+	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/quorin
+	tools/project-files | xargs -0 cp -P --parents -t $(BUILD)/deb/quorin
+	cd $(BUILD)/deb/quorin && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	lintian -I --fail-on error,warning $(BUILD)/deb/*.changes
 
 # The memory file's reader and the codec's round trip (FUZZ_TARGETS) under
 # libFuzzer, one target after the other, FUZZ_RUNS executions each over FUZZ_WORKERS
@@ -70,4 +98,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
@@ -126,6 +127,30 @@ void BM_SaveBrain(benchmark::State& state) {
   Count(state, std::filesystem::file_size(folder.File()), brain.size());
 }
 
+// The save of a copy that finds another copy's file in place of the one it
+// read: the file read again, the memory read at start-up decoded, both
+// merged with this copy's and the result written. Beside BM_SaveBrain, what
+// a save costs when it must keep another copy's learning.
+void BM_SaveMerging(benchmark::State& state) {
+  const PositionMemory& brain = SharedMemory(static_cast<std::size_t>(state.range(0)));
+  TempFolder folder;
+  SilentReport report;
+  SaveBrain(brain, folder.File(), report);
+  PositionMemory read;
+  MemoryOnDisk disk;
+  LoadMemoryFile(read, folder.File(), report, &disk);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaveBrain(brain, folder.File(), report);  // the other copy's save
+    MemoryOnDisk seen = disk;
+    state.ResumeTiming();
+    SaveLearnt(brain, folder.File(), report, seen, false);
+  }
+  Count(state, std::filesystem::file_size(folder.File()), brain.size());
+  // What the copy keeps for it while it plays: the file's bytes as read.
+  state.counters["kept_bytes"] = static_cast<double>(disk.bytes.size());
+}
+
 // One memory file per size, written once.
 const std::filesystem::path& SharedFile(std::size_t n) {
   static TempFolder folder;
@@ -178,6 +203,7 @@ BENCHMARK(BM_EncodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillise
 BENCHMARK(BM_DecodeBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeRecords)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBrain)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveMerging)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBrain)->Arg(10'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFile)->Arg(10'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

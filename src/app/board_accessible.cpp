@@ -5,24 +5,21 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 
 #include "quorin/engine/buttons.h"
-#include "quorin/engine/describe.h"
 #include "quorin/ui/board_geometry.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
+#include "quorin/ui/texts.h"
 #include "tform1.h"
 
 namespace quorin::app {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsPit(int region) { return region >= 1 && region <= 13 && region != kStore1; }
 
@@ -56,8 +53,8 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
     if (!form_) return {};
     const GameState& s = form_->State();
     const bool button = IsButton(region_);
-    if (t == QAccessible::Name) return Q(button ? ButtonName(region_) : CellText(s, region_));
-    if (t == QAccessible::Description && button) return Q(ButtonReason(s, region_));
+    if (t == QAccessible::Name) return button ? ui::ButtonName(region_) : ui::CellText(s, region_);
+    if (t == QAccessible::Description && button) return ui::ButtonReason(s, region_);
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -130,7 +127,7 @@ class BoardAccessible final : public QAccessibleInterface {
   }
   QString text(QAccessible::Text t) const override {
     if (!form_ || t != QAccessible::Name) return {};
-    return Q(StatusLine(form_->State()));
+    return ui::StatusLine(form_->State());
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()) : QRect(); }

@@ -4,6 +4,7 @@
 #include "tform1.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,9 +29,19 @@
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/regions.h"
+#include "quorin/ui/texts.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
+
+// Failures met while the game ends with no one to answer a box.
+class StandardErrorReport final : public quorin::ErrorReport {
+ public:
+  void Report(std::string_view message) override {
+    const std::string line = "quorin: " + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+};
 
 // A rectangle of picture pixels where it lies on the window.
 QRect OnWindow(const QRect& r, int scale) { return QRect(r.topLeft() * scale, r.size() * scale); }
@@ -62,7 +74,9 @@ quorin::ErrorReport& TForm1::Report() {
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Quorin v1.0"));
-  setWindowIcon(QPixmap::fromImage(art_.icon));
+  QIcon icon;
+  for (const QImage& size : art_.icons) icon.addPixmap(QPixmap::fromImage(size));
+  setWindowIcon(icon);
   // Every pixel comes from the frame; nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -78,6 +92,13 @@ void TForm1::FormCreate() {
   if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
 
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
+  // Where the outline cannot cut the window, it is drawn in: translucent
+  // from the window's creation on, the frame's pixels outside it clear.
+  if (options_.see_through.value_or(!quorin::ui::PlatformCutsWindowShapes())) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    see_through_.emplace(shape_, renderer_.Backdrop().size());
+  }
   // The shape goes to the native window alone. As the widget's own mask it
   // would also clip every paint to its hundreds of rectangles, and Qt draws
   // a picture through a clip like that in pieces on its thread pool, waking
@@ -113,15 +134,15 @@ void TForm1::StartReadingMemory() {
   if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
   state_.MemoryLoading = true;
   // Until the reader is done the file is nobody's to write over.
-  memory_file_state_ = quorin::MemoryFileState::kUnread;
+  memory_on_disk_.state = quorin::MemoryFileState::kUnread;
   loader_ = std::thread([this, file = options_.memory_file] {
     auto read = std::make_shared<ReadMemory>();
     try {
-      read->state = quorin::LoadMemoryFile(read->brain, file, read->report);
+      quorin::LoadMemoryFile(read->brain, file, read->report, &read->disk);
     } catch (const std::exception& e) {
       // Nothing may leave the thread; the file is then one not read.
       read->brain.Clear();
-      read->state = quorin::MemoryFileState::kUnread;
+      read->disk = Unread();
       read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
                           ". It is left as it is.");
     }
@@ -136,18 +157,18 @@ void TForm1::MemoryRead(ReadMemory& read) {
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
   state_.Brain = std::move(read.brain);
-  memory_file_state_ = read.state;
+  memory_on_disk_ = std::move(read.disk);
   state_.MemoryLoading = false;
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
   std::vector<std::string>& messages = read.report.messages;
   if (!messages.empty()) {
     std::string& said = messages.back();
-    if (memory_file_state_ == quorin::MemoryFileState::kDamaged) {
+    if (memory_on_disk_.state == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
       said +=
           " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
-    } else if (memory_file_state_ == quorin::MemoryFileState::kUnread) {
+    } else if (memory_on_disk_.state == quorin::MemoryFileState::kUnread) {
       said += " The game starts with an empty memory and will not save over the file.";
     }
   }
@@ -163,11 +184,29 @@ void TForm1::ReportWhenShown(std::vector<std::string> messages) {
   for (const std::string& m : messages) Report().Report(m);
 }
 
-void TForm1::FormDestroy() {
+void TForm1::FormDestroy() { FormDestroy(Report()); }
+
+void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_file_state_, damaged_copy_);
+  quorin::SaveBrainAtExit(state_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
+}
+
+void TForm1::EndBySignal() {
+  StandardErrorReport report;
+  FormDestroy(report);
+  close();
+}
+
+void TForm1::SaveBeforeTheDisplayGoes() {
+  StandardErrorReport report;
+  FormDestroy(report);
+}
+
+void TForm1::SaveMemoryNow() {
+  if (destroyed_) return;
+  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
 }
 
 void TForm1::Timer1Timer() {
@@ -188,11 +227,10 @@ void TForm1::OpenRules() {
 }
 
 void TForm1::RefreshRulesStatus() {
-  if (rules_ && rules_->isVisible())
-    rules_->SetStatus(QString::fromStdString(quorin::StatusWithLastResult(state_, last_result_)));
+  if (rules_ && rules_->isVisible()) rules_->SetStatus(quorin::ui::StatusWithLastResult(state_, last_result_));
 }
 
-QString TForm1::TipText(int region) const { return QString::fromStdString(quorin::RegionTip(state_, region)); }
+QString TForm1::TipText(int region) const { return quorin::ui::RegionTip(state_, region); }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
   const QPoint p = quorin::ui::PicturePixel(local, scale_);
@@ -277,6 +315,7 @@ void TForm1::ShowFrame(const quorin::BoardView& view) {
   // the window as it is: the same pixels would only be copied again.
   if (!view.composed || view.SamePicture(shown_)) return;
   renderer_.Compose(view);
+  if (see_through_) see_through_->Cut(renderer_.Frame());
   shown_ = view;
   ++frames_shown_;
   update();
@@ -379,16 +418,19 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QImage& frame = see_through_ ? see_through_->Last() : renderer_.Frame();
+  // Transparent pixels replace what was there; drawn over, they would keep it.
+  if (see_through_) painter.setCompositionMode(QPainter::CompositionMode_Source);
   // A toolkit that scales by itself as well (a ratio above 1) gets the
   // blocks in its own device pixels.
   const qreal ratio = devicePixelRatioF();
   const qreal device = scale_ * ratio;
   if (device == 1) {
-    painter.drawImage(0, 0, renderer_.Frame());
+    painter.drawImage(0, 0, frame);
   } else if (device == static_cast<int>(device)) {
     // Enlarged once per new frame, not once per paint.
     if (scaled_for_ != frames_shown_ || scaled_frame_.devicePixelRatio() != ratio) {
-      quorin::ui::ScaleUpInto(renderer_.Frame(), static_cast<int>(device), scaled_frame_);
+      quorin::ui::ScaleUpInto(frame, static_cast<int>(device), scaled_frame_);
       scaled_frame_.setDevicePixelRatio(ratio);
       scaled_for_ = frames_shown_;
     }
@@ -396,7 +438,7 @@ void TForm1::paintEvent(QPaintEvent*) {
   } else {
     // Between whole factors the blocks come in two sizes; the nearest
     // picture pixel still fills each device pixel.
-    painter.drawImage(rect(), renderer_.Frame());
+    painter.drawImage(rect(), frame);
   }
 }
 

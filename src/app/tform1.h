@@ -21,15 +21,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/link/move_file.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/rules_window.h"
+#include "quorin/ui/see_through.h"
 
 class TForm1 : public QWidget, public quorin::TickPlatform {
   Q_OBJECT
@@ -52,6 +55,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     // The whole factor the board is shown enlarged by; 0: the one the
     // primary screen and asked_scale call for.
     int scale = 0;
+    // Whether the window shows the outline by its own transparency; nullopt:
+    // where the platform cannot cut it to the shape.
+    std::optional<bool> see_through;
   };
 
   TForm1();
@@ -67,6 +73,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // of Scale() x Scale().
   const QRegion& Shape() const { return shape_; }
   int Scale() const { return scale_; }
+  // Translucent, transparent outside the outline, as the platform needs.
+  bool SeeThrough() const { return see_through_.has_value(); }
   bool TimerActive() const { return Timer1.isActive(); }
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
@@ -84,6 +92,17 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // A press and release at the middle of a region, as a screen reader's
   // "press" on a pit or button does.
   void PressRegion(int region);
+
+  // The ways the game ends besides its window closing, each saving as the
+  // close button does. A signal: the memory is saved (failures on standard
+  // error, as no one may be there to see a box) and the window closes.
+  void EndBySignal();
+  // The display server went away and the process is ending where it stands:
+  // the save at exit, with failures on standard error.
+  void SaveBeforeTheDisplayGoes();
+  // The desktop's session manager asks for the game's data to be saved; the
+  // game plays on, and a later save adds what was learnt after this one.
+  void SaveMemoryNow();
 
  public slots:
   void Timer1Timer();
@@ -112,6 +131,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
  private:
   void FormCreate();
   void FormDestroy();
+  void FormDestroy(quorin::ErrorReport& report);
 
   quorin::ErrorReport& Report();
   // A reader hears of every change once the game is at rest again.
@@ -121,8 +141,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   struct ReadMemory {
     quorin::PositionMemory brain;
     quorin::CollectingErrorReport report;
-    quorin::MemoryFileState state = quorin::MemoryFileState::kUnread;
+    quorin::MemoryOnDisk disk = Unread();
   };
+  static quorin::MemoryOnDisk Unread() {
+    quorin::MemoryOnDisk d;
+    d.state = quorin::MemoryFileState::kUnread;
+    return d;
+  }
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
   void ReportWhenShown(std::vector<std::string> messages);
@@ -141,6 +166,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::GameState state_;
   QRegion shape_;
   int scale_ = 1;
+  std::optional<quorin::ui::SeeThroughFrame> see_through_;
   QTimer Timer1{this};
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
@@ -158,8 +184,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::optional<QPoint> pointer_;
 
   // What reading the memory file found: decides what the save at exit may
-  // do. Until the reader is done, nothing may be written over the file.
-  quorin::MemoryFileState memory_file_state_ = quorin::MemoryFileState::kAbsent;
+  // do, and whether another copy saved meanwhile. Until the reader is done,
+  // nothing may be written over the file.
+  quorin::MemoryOnDisk memory_on_disk_;
   std::filesystem::path damaged_copy_;
   // Minimised by button 18 and not restored since.
   bool minimised_by_button_ = false;
@@ -177,10 +204,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool shown_once_ = false;
   bool destroyed_ = false;
 
-  quorin::ui::RulesWindow* rules_ = nullptr;  // a child window, made on first use
-  std::string last_result_;                   // of the last game that finished
-  bool result_kept_ = false;                  // last_result_ is the one on view
-  int tip_region_ = -1;                       // whose tooltip shows, -1 none
+  quorin::ui::RulesWindow* rules_ = nullptr;       // a child window, made on first use
+  std::optional<quorin::GameResult> last_result_;  // of the last game that finished
+  bool result_kept_ = false;                       // last_result_ is the one on view
+  int tip_region_ = -1;                            // whose tooltip shows, -1 none
   QPoint tip_global_;
 
   // A press outside every region moves the window and reaches no handler.

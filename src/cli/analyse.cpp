@@ -29,6 +29,8 @@ namespace quorin::cli {
 namespace {
 
 constexpr double kDefaultSeconds = 10;
+// The longest search, some four months.
+constexpr double kMaxSeconds = 1e7;
 constexpr int kDefaultSeeds = 24;
 // The threads of a search or a build, at most: beyond the six moves of a
 // position more threads only repeat each other's work.
@@ -61,7 +63,8 @@ std::optional<std::string> DefaultTablesPath() {
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > 1e7) return std::nullopt;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v > 0) || v > kMaxSeconds)
+    return std::nullopt;
   return v;
 }
 
@@ -119,7 +122,7 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
 
 constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},
-    {"--seconds", "S", "how long to search each board, above 0 (default 10)"},
+    {"--seconds", "S", "how long each board may take, above 0 and at most 10000000 (default 10)"},
     {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
     {"--threads", "T", "the threads to search on (default the processors, at most 8)"},
 };
@@ -143,7 +146,8 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
     side = (*v)[0] - '0';
   }
   if (const std::string* v = words.Value("--seconds")) {
-    if (!Seconds(*v)) return words.Misuse(err, "--seconds needs a time above 0, not " + Quoted(*v));
+    if (!Seconds(*v))
+      return words.Misuse(err, "--seconds needs a time above 0 and at most 10000000, not " + Quoted(*v));
     seconds = *Seconds(*v);
   }
   if (const std::string* v = words.Value("--tables")) {
@@ -229,6 +233,11 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
     err << "quorin-cli: tables: " << *path << " cannot be written: " << std::strerror(why) << "\n";
     return 1;
   }
+  const std::filesystem::file_status there = std::filesystem::status(*path, ec);
+  if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
+    err << "quorin-cli: tables: " << *path << " cannot be written: it is not a regular file\n";
+    return 1;
+  }
 
   const auto start = std::chrono::steady_clock::now();
   // The count of seeds done, on a terminal only, where it can be overwritten.
@@ -260,10 +269,10 @@ const Command kAnalyseCommand = {
         "both sides: the store difference (mover minus the other) that the rest of the\n"
         "game adds, extra turns and the end sweep included. One line a move, PIT: VALUE,\n"
         "in pit order, then best: PIT. VALUE is exact, or >=A / <=B when S seconds ran\n"
-        "out first; the S seconds of wall time include loading the tables. CELLS as for\n"
-        "pick; without it, one board a line from standard input,\n"
-        "answers separated by an empty line. Positions within the endgame tables (see\n"
-        "tables build) are answered at once; without tables only more slowly.\n",
+        "out first (wall time, loading the tables included). CELLS as for pick; without\n"
+        "it, one board a line from standard input, answers separated by an empty line.\n"
+        "Positions within the endgame tables (see tables build) are answered at once;\n"
+        "the rest are searched on T threads, with the same values on any number.\n",
     .options = kAnalyseOptions,
     .operands = kAnalyseOperands,
     .run = RunAnalyse,

@@ -4,8 +4,9 @@
 // The companion's commands, each in its own file with what the dispatcher
 // and --help need to know of it (options.h). They take their streams so
 // that tests can run them in-process. Exit statuses: 0 fine, 1 a damaged
-// input file or a failed save, 2 misuse or bad input, 130 train stopped by
-// Ctrl-C (after saving).
+// input file or a failed save, 2 misuse or bad input, 128 + the signal's
+// number for train or play stopped by SIGINT, SIGTERM or SIGHUP (after
+// saving).
 #pragma once
 
 #include <iosfwd>

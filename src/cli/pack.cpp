@@ -23,6 +23,9 @@ int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostre
   PackedFileEncoder encoder;
   LineReader lines(in);
   long number = 1;
+  // Records that no game can make are left out as the game leaves them out,
+  // but not without a word: the person sees fewer records come back.
+  long dropped = 0, first_dropped = 0;
   for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
     // A list written on another system ends its lines in CR LF.
     if (line->ends_with('\r')) line->remove_suffix(1);
@@ -33,6 +36,7 @@ int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostre
           << "; nothing was written\n";
       return 2;
     }
+    if (!FromAGame(rec) && dropped++ == 0) first_dropped = number;
     encoder.Add(rec);
   }
   if (lines.bad()) {
@@ -45,6 +49,10 @@ int RunPack(const Invocation& words, std::istream& in, std::ostream&, std::ostre
     err << "quorin-cli: pack: standard input holds no record strings; nothing was written to "
         << Quoted(*words.Operand("FILE"), std::string::npos) << "\n";
     return 2;
+  }
+  if (dropped > 0) {
+    err << "quorin-cli: pack: " << dropped << (dropped == 1 ? " line was" : " lines were")
+        << " dropped as records no game can make, the first of them line " << first_dropped << "\n";
   }
   CollectingErrorReport report;
   if (!SavePackedFile(encoder.Finish(), *words.Operand("FILE"), report)) {
@@ -64,7 +72,10 @@ const Command kPackCommand = {
         "Reads record strings of 60 digits, one a line, from standard input and writes\n"
         "them to FILE just as the game writes its memory when it closes. Lines may end\n"
         "in CR LF. A line that is not 60 digits, or no line at all, is an error, and\n"
-        "nothing is written.\n",
+        "nothing is written. Lines the game would not save are left out as it leaves\n"
+        "them out; of those, records no game can make (more than 72 seeds or none,\n"
+        "games played from an empty pit, more games not lost than played) are counted\n"
+        "in one line on standard error, with the first one's line number.\n",
     .options = {},
     .operands = kOperands,
     .run = RunPack,

@@ -5,18 +5,27 @@
 // a line, with one position memory carried from game to game. Input is read
 // as it comes; the output waits until every game has been played (a fault
 // prints nothing), in memory while small and in a temporary file beyond.
+// SIGTERM, SIGHUP or Ctrl-C ends it after the game in progress, saving the
+// memory of the games played so far.
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands.h"
+#include "end_signals.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/match.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"
 
 namespace quorin::cli {
@@ -185,11 +194,45 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   if (memory_file && memory_file->empty()) return words.Misuse(err, "--memory needs a file name");
 
   GameState s;
+  MemoryOnDisk disk;
   if (memory_file) {
     StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
     // A damaged file is left alone: saving over it would lose its tail.
-    if (!LoadBrain(s.Brain, *memory_file, report)) return 1;
+    const MemoryFileState read = LoadMemoryFile(s.Brain, *memory_file, report, &disk);
+    if (read != MemoryFileState::kAbsent && read != MemoryFileState::kWhole) return 1;
   }
+
+  // A signal is taken on a thread of its own, since this one may be waiting
+  // for input that never comes. It waits for the game being played, saves
+  // what the games before it taught and ends the process; nothing is printed.
+  std::mutex playing;
+  std::atomic<bool> stopping = false;
+  bool done = false;  // under `playing`: the output is out, the memory saved
+  long games = 0;
+  const EndSignalWatch watch([&](int signal) {
+    stopping = true;
+    const std::lock_guard<std::mutex> hold(playing);
+    if (done) return;
+    err << "quorin-cli: play: stopped by " << SignalName(signal) << " after " << games
+        << (games == 1 ? " game" : " games") << "; nothing was printed";
+    if (memory_file && !s.Brain.empty()) {
+      StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
+      err << (SaveLearnt(s.Brain, *memory_file, report, disk, false)
+                  ? "; the memory of those games was saved to \"" + Escaped(*memory_file) + "\""
+                  : std::string("; the memory was not saved"));
+    } else {
+      err << "; no memory was saved";
+    }
+    err << "\n";
+    err.flush();
+    std::_Exit(128 + signal);
+  });
+  std::unique_lock<std::mutex> lock(playing);
+  // However the games end, a signal after it finds nothing left to do.
+  struct Done {
+    bool& done;
+    ~Done() { done = true; }
+  } mark_done{done};
 
   // Nothing is written unless every game could be played.
   HeldOutput output;
@@ -198,7 +241,18 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   std::vector<Move> played;
   std::string fault;
   long number = 1;
-  for (std::optional<std::string_view> line; (line = lines.Next()); ++number) {
+  auto next_line = [&] {
+    lock.unlock();
+    std::optional<std::string_view> line = lines.Next();
+    lock.lock();
+    return line;
+  };
+  for (std::optional<std::string_view> line; (line = next_line()); ++number) {
+    if (stopping) {
+      // The watching thread ends the process once it holds the games.
+      lock.unlock();
+      for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
     if (!ParseGame(*line, game, fault) || !Play(s, game, played, output.text(), fault)) {
       err << "quorin-cli: play: line " << number << ": " << fault << "\n";
       return 2;
@@ -207,6 +261,7 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
       err << "quorin-cli: play: the games' output could not be held in a temporary file; nothing was printed\n";
       return 1;
     }
+    ++games;
   }
   if (lines.bad()) {
     err << "quorin-cli: play: standard input could not be read; nothing was printed\n";
@@ -220,7 +275,8 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
 
   if (memory_file && !s.Brain.empty()) {
     StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
-    if (!SaveBrain(s.Brain, *memory_file, report)) return 1;
+    // Another program's games saved to the file meanwhile are kept.
+    if (!SaveLearnt(s.Brain, *memory_file, report, disk, false)) return 1;
   }
   return 0;
 }
@@ -237,8 +293,10 @@ const Command kPlayCommand = {
         "the order played. Side 2 plays as in the game. Prints for each game the moves\n"
         "as SIDE:PIT, \" = \" and the final 14 cells. One memory is carried from game to\n"
         "game; with --memory it is read from FILE first and written back at the end, as\n"
-        "the game writes it at exit. Nothing is printed unless every game could be\n"
-        "played.\n",
+        "the game writes it at exit, keeping what another program saved there meanwhile.\n"
+        "Nothing is printed unless every game could be played. SIGTERM, SIGHUP or\n"
+        "Ctrl-C stops it after the game in progress: the memory of the games played is\n"
+        "saved, nothing is printed, and it exits with 128 + the signal's number.\n",
     .options = kOptions,
     .operands = {},
     .run = RunPlay,

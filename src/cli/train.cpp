@@ -4,10 +4,10 @@
 // train --games N [--memory FILE] [--seed S] [--opponent random|heuristic]:
 // the computer (side 2) learns from N whole games against an opponent on
 // side 1; the memory is read from FILE first and written back at the end,
-// as the game does at exit. Ctrl-C ends it after the game in progress.
+// as the game does at exit. Ctrl-C, SIGTERM or SIGHUP ends it after the
+// game in progress, and it saves.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -17,44 +17,25 @@
 #include <vector>
 
 #include "commands.h"
+#include "end_signals.h"
 #include "memory_commands.h"
 #include "quorin/engine/computer.h"
 #include "quorin/engine/decimal.h"
 #include "quorin/engine/match.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"
 
 namespace quorin::cli {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void OnInterrupt(int) { interrupted = 1; }
-
-// Ctrl-C sets a flag for the duration of the training; the old handling
-// comes back afterwards.
-class InterruptFlag {
- public:
-  InterruptFlag() {
-    interrupted = 0;
-    struct sigaction on {};
-    on.sa_handler = OnInterrupt;
-    sigemptyset(&on.sa_mask);
-    sigaction(SIGINT, &on, &old_);
-  }
-  InterruptFlag(const InterruptFlag&) = delete;
-  InterruptFlag& operator=(const InterruptFlag&) = delete;
-  ~InterruptFlag() { sigaction(SIGINT, &old_, nullptr); }
-  bool Raised() const { return interrupted != 0; }
-
- private:
-  struct sigaction old_ {};
-};
-
 std::optional<std::uint64_t> Number(const std::string& text, std::uint64_t max) {
   return ParseDecimal<std::uint64_t>(text, max);
 }
+
+// The most games one run plays.
+constexpr std::uint64_t kMaxGames = 1'000'000'000'000ULL;
 
 struct Options {
   std::uint64_t games = 0;
@@ -64,7 +45,7 @@ struct Options {
 };
 
 constexpr OptionDef kOptions[] = {
-    {"--games", "N", "the number of games to play, 1 or more; it must be given"},
+    {"--games", "N", "the number of games to play, 1 to 1000000000000; it must be given"},
     {"--memory", "FILE", "the memory to read first and write back (default dataqrn.dat)"},
     {"--seed", "S", "seed the random choices (0 to 4294967295) to repeat a run"},
     {"--opponent", "random|heuristic", "side 1's player (default heuristic)"},
@@ -74,8 +55,8 @@ constexpr OptionDef kOptions[] = {
 std::optional<std::string> Parse(const Invocation& words, Options& o) {
   const std::string* games = words.Value("--games");
   if (!games) return "--games N is needed";
-  const auto n = Number(*games, 1'000'000'000'000ULL);
-  if (!n || *n == 0) return "--games needs a number of games of 1 or more, not " + Quoted(*games);
+  const auto n = Number(*games, kMaxGames);
+  if (!n || *n == 0) return "--games needs a number of games from 1 to 1000000000000, not " + Quoted(*games);
   o.games = *n;
   if (const std::string* memory = words.Value("--memory")) {
     if (memory->empty()) return "--memory needs a file name";
@@ -139,11 +120,14 @@ class ProgressBar {
 int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ostream& err) {
   Options o;
   if (const auto problem = Parse(words, o)) return words.Misuse(err, *problem);
-  InterruptFlag flag;
+  // Looked at between games; a second signal during the save changes nothing.
+  EndSignalFlag flag;
 
   GameState s;
   CollectingErrorReport report;
-  if (!LoadBrain(s.Brain, o.memory, report)) {
+  MemoryOnDisk disk;
+  const MemoryFileState read = LoadMemoryFile(s.Brain, o.memory, report, &disk);
+  if (read != MemoryFileState::kAbsent && read != MemoryFileState::kWhole) {
     // Training on would write over a file it could not read whole.
     for (const std::string& m : report.messages) {
       err << "quorin-cli: train: " << m << " Nothing was played or written.\n";
@@ -159,7 +143,7 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
 
   std::uint64_t played = 0, won = 0, drawn = 0, lost = 0;
   ProgressBar bar(err, o.games);
-  while (played < o.games && !flag.Raised()) {
+  while (played < o.games && flag.Raised() == 0) {
     StartComputerGame(s, 1 + static_cast<int>(random() % 2));
     if (!PlayGame(s, side1)) {
       err << "quorin-cli: train: a game could not be played to its end\n";
@@ -176,10 +160,14 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
     bar.Update(played);
   }
   bar.End();
-  if (flag.Raised()) err << "quorin-cli: train: interrupted after " << played << " of " << o.games << " games\n";
+  const int stopped_by = flag.Raised();
+  if (stopped_by != 0)
+    err << "quorin-cli: train: stopped by " << SignalName(stopped_by) << " after " << played << " of " << o.games
+        << " games\n";
 
   const bool writes = s.OwnNo == 1 && !s.Brain.empty();
-  const bool saved = SaveBrainAtExit(s, o.memory, report);
+  // Another copy's learning saved meanwhile is kept, this run's added to it.
+  const bool saved = SaveBrainAtExit(s, o.memory, report, disk);
   std::error_code ec;
   const std::uintmax_t bytes = writes && saved ? std::filesystem::file_size(o.memory, ec) : 0;
   out << "games: " << played << "\n"
@@ -191,7 +179,7 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
   out.flush();
   PrintReports(report, "train", err);
   if (!saved) return 1;
-  return flag.Raised() ? 130 : 0;
+  return stopped_by != 0 ? 128 + stopped_by : 0;
 }
 
 }  // namespace
@@ -204,7 +192,9 @@ const Command kTrainCommand = {
         "Lets the computer (side 2) learn from N games against an opponent on side 1,\n"
         "the first mover drawn at random each game. The memory is read from FILE first\n"
         "and written back at the end, as the game does at exit; a summary follows on\n"
-        "standard output. Ctrl-C stops it after the game in progress and saves.\n",
+        "standard output. Ctrl-C, SIGTERM or SIGHUP stops it after the game in progress;\n"
+        "it saves, and exits with 128 + the signal's number (130, 143, 129). Games\n"
+        "another program saved to FILE meanwhile are kept, this run's added to them.\n",
     .options = kOptions,
     .operands = {},
     .run = RunTrain,

@@ -5,43 +5,12 @@
 
 #include <algorithm>
 
+#include "quorin/engine/buttons.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
 
 namespace {
-
-// How one side is called in each kind of game.
-struct SideWords {
-  const char* owner;  // before a cell: "Your pit 3", "Computer's store"
-  const char* mover;  // "Your move", "The computer's move"
-  const char* who;    // "You won", "The computer won"
-  const char* score;  // "You 12, computer 9"
-};
-
-SideWords WordsFor(GameMode mode, int side) {
-  if (side == 1) {
-    if (mode == GameMode::kTwoPeople) return {"Front player's", "The front player's", "The front player", "Front"};
-    return {"Your", "Your", "You", "You"};
-  }
-  switch (mode) {
-    case GameMode::kComputer:
-      return {"Computer's", "The computer's", "The computer", "computer"};
-    case GameMode::kTwoPeople:
-      return {"Back player's", "The back player's", "The back player", "back"};
-    case GameMode::kSecondCopy:
-      return {"Other copy's", "The other copy's", "The other copy", "other copy"};
-    case GameMode::kNone:
-      break;
-  }
-  return {"Other side's", "The other side's", "The other side", "other side"};
-}
-
-// For the middle of a sentence: "the computer's move", "you won".
-std::string Lowered(std::string text) {
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
 
 bool PitsEmpty(const GameState& s) {
   for (int c = 1; c < kCellCount; ++c)
@@ -49,129 +18,103 @@ bool PitsEmpty(const GameState& s) {
   return true;
 }
 
-// "You won 39 to 33", "A draw, 36 to 36": the fuller store first.
-std::string Result(const GameState& s) {
-  const GameMode o = ModeOf(s);
+GameResult ResultOf(const GameState& s) {
+  const GameMode mode = ModeOf(s);
   const int mine = s.Board[kStore1];
   const int theirs = s.Board[kStore2];
-  if (mine == theirs) return "A draw, " + std::to_string(mine) + " to " + std::to_string(theirs);
-  const int winner = mine > theirs ? 1 : 2;
-  return std::string(WordsFor(o, winner).who) + " won " + std::to_string(std::max(mine, theirs)) + " to " +
-         std::to_string(std::min(mine, theirs));
+  GameResult r;
+  r.draw = mine == theirs;
+  r.winner = PartyOf(mode, mine >= theirs ? 1 : 2);
+  r.high = std::max(mine, theirs);
+  r.low = std::min(mine, theirs);
+  return r;
 }
 
 }  // namespace
 
-std::string SeedCount(int n) { return std::to_string(n) + (n == 1 ? " seed" : " seeds"); }
+Party PartyOf(GameMode mode, int side) {
+  if (side == 1) return mode == GameMode::kTwoPeople ? Party::kFrontPlayer : Party::kYou;
+  switch (mode) {
+    case GameMode::kComputer:
+      return Party::kComputer;
+    case GameMode::kTwoPeople:
+      return Party::kBackPlayer;
+    case GameMode::kSecondCopy:
+      return Party::kOtherCopy;
+    case GameMode::kNone:
+      break;
+  }
+  return Party::kOtherSide;
+}
 
-std::string CellName(const GameState& s, int cell) {
-  if (cell < 0 || cell >= kCellCount) return {};
-  const GameMode o = ModeOf(s);
+std::optional<CellFacts> DescribeCell(const GameState& s, int cell) {
+  if (cell < 0 || cell >= kCellCount) return std::nullopt;
   const int side = cell >= 1 && cell <= kStore1 ? 1 : 2;
-  std::string name = WordsFor(o, side).owner;
-  if (cell == kStore1 || cell == kStore2) return name + " store";
-  return name + " pit " + std::to_string(side == 1 ? cell : cell - kStore1);
+  CellFacts f;
+  f.owner = PartyOf(ModeOf(s), side);
+  f.store = cell == kStore1 || cell == kStore2;
+  f.pit = f.store ? 0 : side == 1 ? cell : cell - kStore1;
+  if (s.Turn != kTurnNone) f.seeds = s.Board[cell];
+  return f;
 }
 
-std::string CellText(const GameState& s, int cell) {
-  std::string name = CellName(s, cell);
-  if (name.empty() || s.Turn == kTurnNone) return name;
-  return name + ": " + SeedCount(s.Board[cell]);
-}
-
-std::string Score(const GameState& s) {
-  const GameMode o = ModeOf(s);
-  return std::string(WordsFor(o, 1).score) + " " + std::to_string(s.Board[kStore1]) + ", " + WordsFor(o, 2).score +
-         " " + std::to_string(s.Board[kStore2]);
-}
-
-std::string StatusLine(const GameState& s) {
-  const GameMode o = ModeOf(s);
-  if (s.Turn == kTurnSide1 || s.Turn == kTurnSide2) {
-    std::string whose = std::string(WordsFor(o, s.Turn).mover) + " move";
-    if (s.AwaitingPeer > 0)
-      whose = "Waiting for the other copy; you may move first";
-    else if (s.SowStep > 0)
-      whose = "Sowing " + Lowered(whose);
-    return whose + ". " + Score(s) + ".";
-  }
-  if (s.Turn == kTurnFinished) return Result(s) + ". Esc clears the board.";
-  if (s.OwnNo != 0 && s.SowStep > 0) return "No game on; the last move is still being sown.";
-  if (s.OwnNo != 0 && PitsEmpty(s)) return "No game on. Last game: " + Lowered(Result(s)) + ".";
-  return "No game on: a game button starts one.";
-}
-
-std::string FinishedResult(const GameState& s) {
+std::optional<GameResult> FinishedResult(const GameState& s) {
   // Esc after the end leaves the final position in the cells, off view.
-  const bool finished = s.Turn == 3 || (s.Turn == 0 && s.OwnNo != 0 && s.SowStep == 0 && PitsEmpty(s));
-  return finished ? Result(s) : std::string();
+  const bool finished =
+      s.Turn == kTurnFinished || (s.Turn == kTurnNone && s.OwnNo != 0 && s.SowStep == 0 && PitsEmpty(s));
+  if (!finished) return std::nullopt;
+  return ResultOf(s);
 }
 
-std::string StatusWithLastResult(const GameState& s, const std::string& last_result) {
-  std::string status = StatusLine(s);
-  if (!last_result.empty() && FinishedResult(s).empty()) status += " Last game: " + Lowered(last_result) + ".";
-  return status;
-}
-
-std::string ButtonName(int region) {
-  switch (region) {
-    case kButtonComputer:
-      return "New game against the computer";
-    case kButtonTwoPeople:
-      return "New game of two people at this screen; the second plays the back row";
-    case kButtonSecondCopy:
-      return "New game against a second copy of Quorin started in the same folder";
-    case kButtonBook:
-      return "How to play Quorin: the rules, the buttons and the keys (F1)";
-    case kButtonMinimise:
-      return "Minimise Quorin";
-    case kButtonClose:
-      return "Close Quorin";
-    default:
-      return {};
+StatusFacts DescribeStatus(const GameState& s) {
+  const GameMode mode = ModeOf(s);
+  StatusFacts f;
+  f.score = {PartyOf(mode, 1), PartyOf(mode, 2), s.Board[kStore1], s.Board[kStore2]};
+  if (s.Turn == kTurnSide1 || s.Turn == kTurnSide2) {
+    f.mover = PartyOf(mode, s.Turn);
+    f.kind = s.AwaitingPeer > 0 ? StatusKind::kWaitingForPeer
+             : s.SowStep > 0    ? StatusKind::kSowingMove
+                                : StatusKind::kMove;
+    return f;
   }
+  f.result = ResultOf(s);
+  if (s.Turn == kTurnFinished)
+    f.kind = StatusKind::kFinished;
+  else if (s.OwnNo != 0 && s.SowStep > 0)
+    f.kind = StatusKind::kNoGameStillSowing;
+  else if (s.OwnNo != 0 && PitsEmpty(s))
+    f.kind = StatusKind::kNoGameAfterResult;
+  else
+    f.kind = StatusKind::kNoGame;
+  return f;
 }
 
-std::string ButtonReason(const GameState& s, int region, const DescribeContext& context) {
+ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext& context) {
   ButtonBlock why = WhyButtonUnavailable(s, region);
   // A game button in a game waits for Esc whatever the seeds do: say that.
   if (why == ButtonBlock::kMoveBeingSown && !ButtonAvailable(region, s.Turn))
     why = s.Turn == kTurnFinished ? ButtonBlock::kGameFinished : ButtonBlock::kGameRunning;
   switch (why) {
     case ButtonBlock::kGameRunning:
-      return "A game is on: Esc ends it";
+      return ButtonRest::kGameRunning;
     case ButtonBlock::kGameFinished:
-      return "Esc clears the finished game first";
+      return ButtonRest::kGameFinished;
     case ButtonBlock::kMoveBeingSown:
-      return "Seeds are moving: wait until they have fallen";
+      return ButtonRest::kMoveBeingSown;
     case ButtonBlock::kNone:
       if ((context.memory_loading || s.MemoryLoading) && region >= kButtonComputer && region <= kButtonSecondCopy)
-        return "The computer's memory is still loading";
-      return {};
+        return ButtonRest::kMemoryLoading;
+      return ButtonRest::kNone;
     case ButtonBlock::kNotAButton:
       break;
   }
-  return {};
+  return ButtonRest::kNone;
 }
 
 int KeyForPit(const GameState& s, int cell) {
   for (int key = 1; key <= 6; ++key)
     if (PitForKey(s, key) == cell) return key;
   return 0;
-}
-
-std::string RegionTip(const GameState& s, int region, const DescribeContext& context) {
-  if (IsButton(region)) {
-    const std::string reason = ButtonReason(s, region, context);
-    return ButtonName(region) + (reason.empty() ? "" : "\n" + reason);
-  }
-  if (!IsCell(region)) return {};
-  std::string tip = CellText(s, region);
-  if (CanXodFrom(s, region)) {
-    const int key = KeyForPit(s, region);
-    tip += key > 0 ? "\nClick it or press " + std::to_string(key) + " to sow its seeds" : "\nClick it to sow its seeds";
-  }
-  return tip + "\n" + StatusLine(s);
 }
 
 }  // namespace quorin

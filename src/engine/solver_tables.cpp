@@ -245,8 +245,17 @@ bool EndgameTables::Save(const std::string& path, std::string& error) const {
   h.max_seeds = static_cast<std::uint32_t>(max_seeds_);
   h.count = size_;
   h.checksum = Checksum();
+  // Only a regular file is replaced: a pipe or a device under the name stays.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
+    error = "cannot be written: it is not a regular file";
+    return false;
+  }
   const std::string temp = path + ".part" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A file of our own name left by a killed writer of the same number goes;
+  // whatever else is there, the exclusive create refuses without blocking.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = "cannot be created: " + std::string(std::strerror(errno));
     return false;
@@ -272,14 +281,26 @@ bool EndgameTables::Save(const std::string& path, std::string& error) const {
 }
 
 std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking, so that a named pipe under the name cannot hang the
+  // caller; only a regular file is read, in the ordinary way.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = "cannot be read: " + std::string(std::strerror(errno));
     return std::nullopt;
   }
   struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISFIFO(st.st_mode)  ? "is a named pipe, not a regular file"
+            : S_ISDIR(st.st_mode) ? "is a folder, not a regular file"
+            : st.st_mode != 0     ? "is not a regular file"
+                                  : "cannot be read: " + std::string(std::strerror(errno));
+    ::close(fd);
+    return std::nullopt;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   Header h{};
-  const bool header_read = ::fstat(fd, &st) == 0 && ::pread(fd, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
+  const bool header_read = ::pread(fd, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
   if (!header_read || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
     ::close(fd);
     error = "is not a file of endgame tables";

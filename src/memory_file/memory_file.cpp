@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "quorin/files/atomic_file.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
@@ -69,7 +70,8 @@ std::string TooLarge(std::uint64_t size) {
 // limit, opened without blocking so that a named pipe under the file's name
 // cannot hang start-up. -1 with `why` otherwise, and `open_error` when the
 // open itself failed. Nothing is read or reserved before these checks.
-int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, std::string& why) {
+int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, std::string& why,
+                   FileStamp* stamp = nullptr) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     open_error = errno;
@@ -86,6 +88,7 @@ int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, s
     return -1;
   }
   size = static_cast<std::uint64_t>(st.st_size);
+  if (stamp) *stamp = StampOf(st);
   if (size >= kMaxMemoryFileBytes) {
     why = TooLarge(size);
     return -1;
@@ -128,24 +131,46 @@ std::string NotRead(const fs::path& file, const std::string& why) {
   return "The memory file " + Quoted(file) + " was not read: " + why + ". It is left as it is.";
 }
 
+// A source that keeps a copy of every byte it hands on.
+class KeepingSource final : public ByteSource {
+ public:
+  KeepingSource(ByteSource& from, std::vector<std::uint8_t>& kept) : from_(from), kept_(kept) {}
+  std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override {
+    const std::ptrdiff_t n = from_.Read(into, max);
+    if (n > 0) kept_.insert(kept_.end(), into, into + n);
+    return n;
+  }
+
+ private:
+  ByteSource& from_;
+  std::vector<std::uint8_t>& kept_;
+};
+
 // Opens `file` and decodes it with `decode` (given the source and the file's
 // size) as LoadMemoryFile describes, reporting what it says; `taken` tells
-// how many records were taken.
+// how many records were taken. With `seen`, which file it was and its bytes
+// are kept there.
 template <class Decode, class Count>
-MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode&& decode, Count&& taken) {
+MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode&& decode, Count&& taken,
+                               MemoryOnDisk* seen = nullptr) {
   int open_error = 0;
   std::uint64_t size = 0;
   std::string why;
-  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  if (seen) *seen = MemoryOnDisk{};
+  Fd fd(OpenMemoryFile(file, size, open_error, why, seen ? &seen->stamp : nullptr));
   if (fd.get() < 0) {
     if (open_error == ENOENT) return MemoryFileState::kAbsent;  // no memory yet: start afresh
     report.Report(NotRead(file, why));
     return MemoryFileState::kUnread;
   }
   FdSource source(fd.get());
+  std::optional<KeepingSource> keeping;
+  if (seen) keeping.emplace(source, seen->bytes);
   DecodeOutcome outcome;
   try {
-    outcome = decode(source, static_cast<std::size_t>(size));
+    if (seen) seen->bytes.reserve(static_cast<std::size_t>(size));
+    outcome =
+        keeping ? decode(*keeping, static_cast<std::size_t>(size)) : decode(source, static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {
     report.Report(NotRead(file, "there is not enough memory to hold its records"));
     return MemoryFileState::kUnread;
@@ -160,6 +185,18 @@ MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode
   report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(taken()) +
                 " read from it.");
   return MemoryFileState::kDamaged;
+}
+
+// Removes what saves of `file` that were killed on the way left beside it:
+// a save's temporary has a name for a moment even where the file system
+// can hold one without (between its link and its rename), and for the
+// whole save where it cannot. A temporary still locked is a live save's.
+void RemoveKilledSaves(const fs::path& file) {
+  int error = 0;
+  const std::optional<fs::path> target = FollowLinks(file, error);
+  if (!target) return;
+  RemoveStaleTemporaries(FileCalls::System(), target->has_parent_path() ? target->parent_path() : fs::path("."),
+                         target->filename().string());
 }
 
 }  // namespace
@@ -179,12 +216,18 @@ std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
 }
 
 MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report) {
+  return LoadMemoryFile(brain, file, report, nullptr);
+}
+
+MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report, MemoryOnDisk* seen) {
   brain.Clear();
   const MemoryFileState state = ReadMemoryFile(
       file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
-      [&] { return brain.size(); });
+      [&] { return brain.size(); }, seen);
   // What was read of a file that is not used is not used either.
   if (state == MemoryFileState::kUnread) brain.Clear();
+  RemoveKilledSaves(file);
+  if (seen) seen->state = state;
   return state;
 }
 

@@ -74,6 +74,10 @@ constexpr int DigitCodeLength(int digit) { return digit == 0 ? 1 : digit == 1 ? 
 constexpr int DigitValue(unsigned bits) {
   return (bits & 1) == 0 ? 0 : (bits & 3) == 3 ? 1 : 2 + static_cast<int>((bits >> 2) & 7);
 }
+// The smallest digit whose code begins with the `left` bits of `bits` that
+// the end of the stream left (the rest of `bits` zero). A lone 1 bit may
+// still become a "1"; any longer start, the digit with zeros after it.
+constexpr int CutDigitValue(unsigned bits, std::uint64_t left) { return DigitValue(left == 1 ? bits | 2 : bits); }
 
 constexpr int kRunBits = 10;
 constexpr std::array<DigitRun, 1 << kRunBits> kRunTable = [] {
@@ -138,7 +142,12 @@ std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
   for (int c : kStoredCells) seeds += rec.Cells[c];
   std::string why = RecordNumber(number) + " cannot come from a game: ";
   if (seeds > kSeedsInGame) return why + "its pits hold " + std::to_string(seeds) + " seeds";
+  if (seeds == 0) return why + "its pits are all empty";
   for (int j = 1; j <= 6; ++j) {
+    if (rec.Played[j] > 0 && rec.Cells[j] == 0) {
+      return why + "move " + std::to_string(j) + " was played in " + std::to_string(rec.Played[j]) +
+             (rec.Played[j] == 1 ? " game" : " games") + " from an empty pit";
+    }
     if (rec.Won[j] > rec.Played[j]) {
       return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
              std::to_string(rec.Played[j]) + " games";
@@ -162,13 +171,19 @@ bool DigitsFromAGame(const std::uint8_t* d) {
   const std::uint64_t tens = (a & kLow) + (b & kLow) + (c & kLow);
   const std::uint64_t ones = (a >> 8 & kLow) + (b >> 8 & kLow) + (c >> 8 & kLow);
   const auto seeds = static_cast<int>(((tens * 10 + ones) * 0x0001000100010001ULL) >> 48);
-  if (seeds > kSeedsInGame) return false;
+  // Some seeds, but no more than the game has: one compare.
+  if (static_cast<unsigned>(seeds - 1) >= static_cast<unsigned>(kSeedsInGame)) return false;
+  // No branch a move, for whether a move was played is as good as random:
+  // not won more often than played, nor played from an empty pit.
+  bool bad = false;
   for (int j = 0; j < 6; ++j) {
     const std::uint8_t* played = d + 24 + 3 * j;
     const std::uint8_t* won = played + 18;
-    if (won[0] * 100 + won[1] * 10 + won[2] > played[0] * 100 + played[1] * 10 + played[2]) return false;
+    const int p = played[0] * 100 + played[1] * 10 + played[2];
+    const int w = won[0] * 100 + won[1] * 10 + won[2];
+    bad = bad | (w > p) | ((p != 0) & ((d[2 * j] | d[2 * j + 1]) == 0));
   }
-  return true;
+  return !bad;
 }
 
 // Reads a source in large pieces, keeping what is not used yet.
@@ -277,18 +292,19 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
     }
     if (!cut()) return damage;
     // The incomplete record is dropped. One that had 60 bits or more left
-    // when it began is checked as it reads with zeros after the end: that
-    // only lowers what a record cut from a game holds, so such a record
-    // still passes; one that fails was no record to begin with (a text
-    // file, say).
+    // when it began is checked as the least it can be: its cut code as its
+    // smallest digit, "0" digits after it. That only lowers what a record
+    // cut from a game holds, so such a record still passes (its seeds come
+    // before any counter, so it holds some); one that fails was no record to
+    // begin with (a text file, say).
     std::size_t record_bits = total - bit;
     for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::size_t>(DigitCodeLength(digits[k]));
     if (count > 0 && record_bits >= kRecordDigits) {
-      // The code the end cut off, with zeros for its missing bits; after it
-      // every code is a "0".
+      // The code the end cut off as its smallest digit; after it every code
+      // is a "0".
       if (bit < total) {
         const unsigned rest = static_cast<unsigned>(Load64(tail + (bit >> 3)) >> (bit & 7));
-        digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
+        digits[count++] = static_cast<std::uint8_t>(CutDigitValue(rest, total - bit));
       }
       std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
       if (!DigitsFromAGame(digits)) return DamageAt(digits, taken + 1);
@@ -637,7 +653,9 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
   std::uint64_t record_bits = total - bit;
   for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits[k]));
   if (count > 0 && record_bits >= kRecordDigits) {
-    if (bit < total) digits[count++] = static_cast<std::uint8_t>(DigitValue(static_cast<unsigned>(in.Word(bit))));
+    if (bit < total) {
+      digits[count++] = static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in.Word(bit)), total - bit));
+    }
     std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
     if (!DigitsFromAGame(digits)) {
       found.damaged = to.whole;
@@ -726,9 +744,11 @@ int OnlyOne(const Cells& cells, int last) {
 bool FromAGame(const BrainRec& rec) {
   int seeds = 0;
   for (int c : kStoredCells) seeds += rec.Cells[c];
-  if (seeds > kSeedsInGame) return false;
-  for (int j = 1; j <= 6; ++j)
+  if (seeds > kSeedsInGame || seeds == 0) return false;
+  for (int j = 1; j <= 6; ++j) {
     if (rec.Won[j] > rec.Played[j] || rec.Won[j] < 0) return false;
+    if (rec.Played[j] > 0 && rec.Cells[j] == 0) return false;
+  }
   return true;
 }
 

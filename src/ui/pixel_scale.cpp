@@ -23,9 +23,11 @@ int WholeScale(qreal asked) { return asked < 2 ? 1 : static_cast<int>(std::floor
 int DesktopScale(qreal logical_dpi, qreal asked) { return WholeScale(logical_dpi / 96 * asked); }
 
 void ScaleUpInto(const QImage& frame, int scale, QImage& out) {
-  const QImage src = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+  // A frame cut to the outline keeps its transparency; pixels are copied whole either way.
+  const bool as_is = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage src = as_is ? frame : frame.convertToFormat(QImage::Format_RGB32);
   const QSize size = src.size() * scale;
-  if (out.size() != size || out.format() != QImage::Format_RGB32) out = QImage(size, QImage::Format_RGB32);
+  if (out.size() != size || out.format() != src.format()) out = QImage(size, src.format());
   const int w = src.width();
   for (int y = 0; y < src.height(); ++y) {
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));

@@ -82,10 +82,13 @@ TEST_F(CliAnalyse, TablesThatCannotBeWrittenAreReportedBeforeTheBuild) {
 }
 
 TEST_F(CliAnalyse, WithoutTablesSmallPositionsAreStillExact) {
-  const Outcome r = Cli({"analyse", "--seconds", "30", kSmall});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, kSmallForSide2);
-  EXPECT_EQ(r.err, "");  // no tables is no fault
+  // The longest time there is: a small position is exact long before.
+  for (const char* seconds : {"30", "1e7", "10000000"}) {
+    const Outcome r = Cli({"analyse", "--seconds", seconds, kSmall});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kSmallForSide2);
+    EXPECT_EQ(r.err, "");  // no tables is no fault
+  }
   EXPECT_EQ(Cli({"analyse", "--threads", "3", kSmall}).out, kSmallForSide2);
 }
 

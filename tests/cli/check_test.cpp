@@ -30,7 +30,7 @@ class Check : public ::testing::Test {
 TEST_F(Check, ASoundFileOfEitherFormIsNamedWithItsRecords) {
   const std::string first = CreaStFrom(WorkedExampleRecord());
   const std::string second =
-      CreaStFrom(RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 9, 0, 0, 1, 0}, {0, 8, 0, 0, 0, 0}));
+      CreaStFrom(RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 9, 0, 0, 0, 1}, {0, 8, 0, 0, 0, 0}));
   ASSERT_EQ(Cli({"pack", file_}, first + "\n" + second + "\n").status, 0);
   CliRun r = Cli({"check", file_});
   EXPECT_EQ(r.status, 0) << r.err;

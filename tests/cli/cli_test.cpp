@@ -143,6 +143,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Misuse{{"train", "--games", "5", "--seed", "1", "--seed", "1"},
                            "quorin-cli: train: --seed is given twice"},
                     Misuse{{"train", "--games", "5", "--games", "5"}, "quorin-cli: train: --games is given twice"},
+                    // A value past the limit is told the limit.
+                    Misuse{{"train", "--games", "1000000000001"},
+                           "quorin-cli: train: --games needs a number of games from 1 to 1000000000000, not "
+                           "\"1000000000001\""},
+                    Misuse{{"train", "--games", "0"},
+                           "quorin-cli: train: --games needs a number of games from 1 to 1000000000000, not \"0\""},
+                    Misuse{{"analyse", "--seconds", "1e9"},
+                           "quorin-cli: analyse: --seconds needs a time above 0 and at most 10000000, not \"1e9\""},
+                    Misuse{{"analyse", "--seconds", "-1"},
+                           "quorin-cli: analyse: --seconds needs a time above 0 and at most 10000000, not \"-1\""},
+                    Misuse{{"tables", "build", "--seeds", "25"},
+                           "quorin-cli: tables: --seeds is a number from 2 to 24, not \"25\""},
+                    Misuse{{"tables", "build", "--threads", "257"},
+                           "quorin-cli: tables: --threads is a number from 1 to 256, not \"257\""},
+                    Misuse{{"train", "--games", "1", "--seed", "4294967296"},
+                           "quorin-cli: train: --seed needs a number from 0 to 4294967295, not \"4294967296\""},
                     Misuse{{"pick", "--help=yes"}, "quorin-cli: pick: --help takes no value"},
                     Misuse{{"dump"}, "quorin-cli: dump: FILE is missing"},
                     Misuse{{"pack", "a", "b"}, "quorin-cli: pack: one operand too many: \"b\""},
@@ -187,7 +203,7 @@ TEST(Cli, MessagesShowTheInputEscaped) {
   EXPECT_EQ(play.err, "quorin-cli: play: line 1: move 2 \"\\x1b[A\": not a pit from 1 to 6\n");
   const Outcome train = Cli({"train", "--games", "1\n2"});
   EXPECT_EQ(train.err.substr(0, train.err.find('\n')),
-            "quorin-cli: train: --games needs a number of games of 1 or more, not \"1\\n2\"");
+            "quorin-cli: train: --games needs a number of games from 1 to 1000000000000, not \"1\\n2\"");
 }
 
 TEST(CliPick, BoardOnTheCommandLine) {

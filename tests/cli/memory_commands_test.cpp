@@ -30,6 +30,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "support/companion.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 extern char** environ;
 
@@ -76,7 +77,7 @@ TEST_F(MemoryCommands, DumpPrintsRecordStringsOfEitherForm) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
 
-  const BrainRec second = RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 1, 0}, {0, 998, 0, 0, 0, 0});
+  const BrainRec second = RecordOf({0, 1, 0, 0, 0, 3, 9, 8, 7, 6, 5, 4}, {0, 999, 0, 0, 0, 1}, {0, 998, 0, 0, 0, 0});
   Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + LegacyText(second, "??") + "zz");
   r = Cli({"dump", file_});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -127,8 +128,8 @@ TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
   const std::string kept =
       "000000000220"
       "010203040506"
-      "000000000005000999"
-      "000000000005000998";
+      "000000000000005999"
+      "000000000000005998";
   CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + dropped + "\n" + kept + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -149,6 +150,41 @@ TEST_F(MemoryCommands, PackWritesWhatTheGameWouldAndDumpReadsItBack) {
   // Nothing to keep: one zero byte, an empty memory.
   ASSERT_EQ(Cli({"pack", file_}, dropped + "\n").status, 0);
   EXPECT_EQ(Read(file_), std::string(1, '\0'));
+}
+
+// Records no game can make are dropped, as the game drops them, and said to
+// be; the rest is written and the command succeeds.
+TEST_F(MemoryCommands, PackSaysHowManyLinesNoGameCanMake) {
+  const std::string crowded =
+      "090909090909090909000000"
+      "001000000000000000"
+      "001000000000000000";
+  const std::string from_empty_pit =
+      "060600060606060606060606"
+      "004000007000000012"
+      "003000007000000005";
+  const std::string won_above_played =
+      "060606060606060606060606"
+      "004000001000000012"
+      "005000000000000005";
+  const std::string seedless(kRecordDigits, '0');
+  const std::string filtered =
+      "060504030201"
+      "060606060606"
+      "001000000000000000"
+      "001000000000000000";
+  CliRun r = Cli({"pack", file_}, kWorkedExampleLine + "\n" + filtered + "\n" + crowded + "\n" + from_empty_pit + "\n" +
+                                      kWorkedExampleLine + "\n" + won_above_played + "\n" + seedless + "\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "quorin-cli: pack: 4 lines were dropped as records no game can make, the first of them line 3\n");
+  r = Cli({"dump", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kWorkedExampleLine + "\n" + kWorkedExampleLine + "\n");
+
+  r = Cli({"pack", file_}, seedless + "\n" + kWorkedExampleLine + "\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "quorin-cli: pack: 1 line was dropped as records no game can make, the first of them line 1\n");
 }
 
 TEST_F(MemoryCommands, PackRejectsALineThatIsNotARecordAndWritesNothing) {
@@ -237,16 +273,15 @@ TEST_F(MemoryCommands, TrainRefusesBadOptionsAndDamagedMemory) {
   EXPECT_EQ(Read(file_), damaged);
 }
 
-// SIGINT is caught once /proc says so: the handler is in place.
-bool CatchesInterrupt(pid_t pid) {
+// The signal is caught once /proc says so: the handler is in place.
+bool Catches(pid_t pid, int signal) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
   }
   return false;
 }
-
 // User plus system time the process has run for, in clock ticks.
 long long CpuTicks(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -262,7 +297,11 @@ long long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
+// Ctrl-C at the terminal, the terminal closing, the session ending.
+class TrainEnding : public MemoryCommands, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TrainEnding, StopsTrainingBetweenGamesAndSaves) {
+  const int signal = GetParam();
   const std::string out_path = (dir_ / "out.txt").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -279,21 +318,21 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   // Some games are played once the training has had a third of a second of
   // the processor to itself, however busy the machine.
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!CatchesInterrupt(pid) && std::chrono::steady_clock::now() < give_up)
+  while (!Catches(pid, signal) && std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const bool caught = CatchesInterrupt(pid);
+  const bool caught = Catches(pid, signal);
   const long long playing_from = CpuTicks(pid);
   while (caught && CpuTicks(pid) < playing_from + sysconf(_SC_CLK_TCK) / 3 &&
          std::chrono::steady_clock::now() < give_up)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const bool trained = CpuTicks(pid) >= playing_from + sysconf(_SC_CLK_TCK) / 3;
-  ::kill(pid, caught ? SIGINT : SIGKILL);
+  ::kill(pid, caught ? signal : SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(caught) << "the training never took Ctrl-C over";
+  ASSERT_TRUE(caught) << "the training never took the signal over";
   ASSERT_TRUE(trained) << "the training never got a third of a second of the processor";
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
 
   auto m = Summary(Read(out_path));
   ASSERT_TRUE(m.count("games"));
@@ -308,6 +347,11 @@ TEST_F(MemoryCommands, CtrlCStopsTrainingBetweenGamesAndSaves) {
   EXPECT_EQ(m["bytes written"], static_cast<long long>(fs::file_size(file_)));
 }
 
+INSTANTIATE_TEST_SUITE_P(Signals, TrainEnding, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
 }  // namespace
 }  // namespace quorin
 
@@ -320,29 +364,35 @@ struct RealRun {
   std::string out, err;
 };
 
-// Runs quorin-cli in `work` with `input` on standard input; as the user
-// nobody when `unprivileged` (the tests run as root, for whom every file
-// opens). An alarm ends a run that hangs.
+// Runs quorin-cli in `work` with `input` on standard input; when
+// `unprivileged`, without root's power to open every file, and from a copy
+// in `io`: the build folder may be closed to the user nobody. An alarm ends a
+// run that hangs.
 RealRun RunReal(const fs::path& io, const fs::path& work, const std::vector<std::string>& args,
                 const std::string& input, bool unprivileged, rlim_t address_space = 0) {
   const fs::path in = io / "stdin", out = io / "stdout", err = io / "stderr";
   std::ofstream(in, std::ios::binary) << input;
+  std::string program = QUORIN_CLI;
+  if (unprivileged) {
+    program = (io / "quorin-cli").string();
+    fs::copy_file(QUORIN_CLI, program, fs::copy_options::skip_existing);
+  }
   const pid_t child = ::fork();
   if (child == 0) {
     const int fds[3] = {::open(in.c_str(), O_RDONLY), ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
                         ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
     for (int k = 0; k < 3; ++k) ::dup2(fds[k], k);
-    if (unprivileged && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    if (unprivileged && support::RunsAsRoot() && !support::BecomeNobody()) ::_exit(77);
     if (::chdir(work.c_str()) != 0) ::_exit(78);
     const struct rlimit limit = {address_space, address_space};
     if (address_space != 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(79);
     ::alarm(120);
-    std::vector<std::string> words = {QUORIN_CLI};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    ::execv(QUORIN_CLI, argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   RealRun r;
@@ -416,7 +466,9 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
   auto shut = [this] {
     TrainedMemory("dataqrn.dat");
     // The user's own file, which the user may write but not read.
-    ASSERT_EQ(::chown((work_ / "dataqrn.dat").c_str(), 65534, 65534), 0);
+    if (support::RunsAsRoot()) {
+      ASSERT_EQ(::chown((work_ / "dataqrn.dat").c_str(), support::kNobody, support::kNobody), 0);
+    }
     fs::permissions(work_ / "dataqrn.dat", fs::perms::owner_write);
   };
   auto notes = [this] { fs::copy_file(QUORIN_README, work_ / "dataqrn.dat"); };
@@ -446,15 +498,17 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
       {"a README, play", notes, play, "1 1,2\n", false, 1, "is damaged: record 1 cannot come from a game"},
       {"a README, dump", notes, dump, "", false, 1, "is damaged: record 1 cannot come from a game"},
   };
+  const std::string no_unprivileged_run = support::WhyNoUnprivilegedRun(work_);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.unprivileged && !no_unprivileged_run.empty()) continue;
     fs::remove_all(work_);
     fs::create_directory(work_);
     fs::permissions(work_, fs::perms::all);
     c.setup();
     const std::string before = Fingerprint(work_ / "dataqrn.dat");
     const RealRun r = RunReal(io_, work_, c.args, c.input, c.unprivileged);
-    ASSERT_NE(r.status, 77) << "cannot give up root here";
+    ASSERT_NE(r.status, 77) << "root could not become the user nobody";
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -463,6 +517,67 @@ TEST_F(RealCompanion, AFileThatIsNoReadableMemoryIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(Fingerprint(work_ / "dataqrn.dat") == before) << "the file changed";
     EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat"});
   }
+  if (!no_unprivileged_run.empty())
+    GTEST_SKIP() << "the other cases passed; those without root's power did not run: " << no_unprivileged_run;
+}
+
+// A named pipe where a command reads or writes a file it was named, or its
+// tables by default: refused or gone without at once, and left as it was.
+// The run's alarm ends one that hangs, as a failure.
+TEST_F(RealCompanion, ANamedPipeUnderAFileNameHangsNothing) {
+  const fs::path cache = io_ / "cache";
+  fs::create_directories(cache / "quorin");
+  const fs::path default_tables = cache / "quorin" / "endgame.tables";
+  const std::string small = "30,0,0,0,0,2,1,34,0,0,0,0,2,3", small_answer = "12: -4\n13: -2\nbest: 13\n";
+  const std::string without = " is a named pipe, not a regular file; going on without endgame tables";
+  struct Case {
+    const char* name;
+    fs::path pipe;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"analyse, named tables", work_ / "t", {"analyse", small, "--tables", "t"}, "", 0, small_answer, "t" + without},
+      {"analyse, default tables",
+       default_tables,
+       {"analyse", small},
+       "",
+       0,
+       small_answer,
+       default_tables.string() + without},
+      {"analyse, boards from standard input", default_tables, {"analyse"}, small + "\n", 0, small_answer, without},
+      {"tables build",
+       work_ / "t",
+       {"tables", "build", "--seeds", "2", "--tables", "t"},
+       "",
+       1,
+       "",
+       "t cannot be written: it is not a regular file"},
+      {"play",
+       work_ / "dataqrn.dat",
+       {"play", "--memory", "dataqrn.dat"},
+       "1 1,2\n",
+       1,
+       "",
+       "a named pipe, not a regular file"},
+  };
+  ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0644), 0);
+    const RealRun r = RunReal(io_, work_, c.args, c.input, false);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c.pipe))) << "the pipe was replaced";
+    fs::remove(c.pipe);
+    EXPECT_TRUE(fs::is_empty(work_));
+  }
+  ::unsetenv("XDG_CACHE_HOME");
 }
 
 // Memory running out in the middle of a command ends it with one line, and

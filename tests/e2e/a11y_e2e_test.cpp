@@ -54,9 +54,10 @@ bool SameObject(AtspiAccessible* a, AtspiAccessible* b) {
          std::strcmp(ATSPI_OBJECT(a)->app->bus_name, ATSPI_OBJECT(b)->app->bus_name) == 0;
 }
 
-XSession::Setup Desktop() {
+XSession::Setup Desktop(const QStringList& game_env = {}) {
   XSession::Setup s;
   s.accessibility = true;
+  s.game_env = game_env;
   return s;
 }
 
@@ -84,6 +85,7 @@ TEST(AccessibilitySession, ItsBusesEndWithIt) {
 class ScreenReaderE2eTest : public testing::Test {
  protected:
   ScreenReaderE2eTest() : x_(Desktop()) {}
+  explicit ScreenReaderE2eTest(const XSession::Setup& setup) : x_(setup) {}
 
   void SetUp() override {
     ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
@@ -150,6 +152,55 @@ class ScreenReaderE2eTest : public testing::Test {
     return found;
   }
 
+  // A top-level object of the game's, found by its role and what its name
+  // starts with; a reference of the caller's own, or nullptr.
+  AtspiAccessible* FindTopLevel(AtspiRole role, const QString& name_start) {
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    AtspiAccessible* found = nullptr;
+    const int apps = Count(desktop);
+    for (int a = 0; a < apps && !found; ++a) {
+      AtspiAccessible* app = ChildAt(desktop, a);
+      if (!app) continue;
+      atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+      const int windows = Count(app);
+      for (int w = 0; w < windows && !found; ++w) {
+        AtspiAccessible* window = ChildAt(app, w);
+        if (!window) continue;
+        if (Role(window) == role && Name(window).startsWith(name_start))
+          found = window;
+        else
+          g_object_unref(window);
+      }
+      g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+  }
+  static AtspiRole Role(AtspiAccessible* a) {
+    GError* e = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(a, &e);
+    Drop(e);
+    return role;
+  }
+  // The names of `a` and everything below it, and the text of what holds
+  // text, one after the other.
+  static QString AllText(AtspiAccessible* a) {
+    QString all = Name(a) + '\n';
+    if (AtspiText* text = atspi_accessible_get_text_iface(a)) {
+      GError* e = nullptr;
+      all += Take(atspi_text_get_text(text, 0, -1, &e)) + '\n';
+      Drop(e);
+      g_object_unref(text);
+    }
+    const int n = Count(a);
+    for (int i = 0; i < n; ++i) {
+      if (AtspiAccessible* child = ChildAt(a, i)) {
+        all += AllText(child);
+        g_object_unref(child);
+      }
+    }
+    return all;
+  }
   static int Count(AtspiAccessible* a) {
     GError* e = nullptr;
     const int n = atspi_accessible_get_child_count(a, &e);
@@ -297,6 +348,58 @@ TEST_F(ScreenReaderE2eTest, AReaderFollowsAWholeGameOfTwoPeople) {
   EXPECT_EQ(s.Board[0] + s.Board[7], 72);
   EXPECT_TRUE(result.contains(QString::number(s.Board[0])) && result.contains(QString::number(s.Board[7])))
       << result.toStdString();
+}
+
+// The game in German, as a German desktop starts it: the board's names,
+// a tooltip and the rules window, read from the real program.
+class GermanScreenReaderE2eTest : public ScreenReaderE2eTest {
+ protected:
+  GermanScreenReaderE2eTest() : ScreenReaderE2eTest(Desktop({"LANG=de_DE.UTF-8"})) {}
+};
+
+TEST_F(GermanScreenReaderE2eTest, TheGameSpeaksTheDesktopsLanguage) {
+  ASSERT_TRUE(WaitFor([&] { return (board_ = FindBoard()) != nullptr; })) << "the game's board never reached the bus";
+  ASSERT_EQ(Count(board_), 20);
+  for (int r = 0; r < 20; ++r) regions_.push_back(ChildAt(board_, r));
+  EXPECT_EQ(Name(board_), "Kein Spiel läuft: Ein Spielknopf startet eines.");
+  EXPECT_EQ(Name(regions_[3]), "Deine Mulde 3");
+  EXPECT_EQ(Name(regions_[14]), "Neues Spiel gegen den Computer");
+
+  // A game of two people, where nothing moves by itself, and a pit's tooltip.
+  ASSERT_TRUE(Press(regions_[15]));
+  const QString pit3 = QString::fromUtf8("Mulde 3 des vorderen Spielers: 6 Samen");
+  ASSERT_TRUE(WaitFor([&] { return Name(regions_[3]) == pit3; })) << Name(regions_[3]).toStdString();
+  const QPoint pit = Extents(regions_[3]).center();
+  AtspiAccessible* tip = nullptr;
+  for (int attempt = 0; attempt < 3 && !tip; ++attempt) {
+    // From the desktop beside the board, so that the rest on the pit is new.
+    x_.Run("xdotool", {"mousemove", "--sync", "5", "5"});
+    x_.Run("xdotool", {"mousemove", "--sync", QString::number(pit.x()), QString::number(pit.y())});
+    WaitFor([&] { return (tip = FindTopLevel(ATSPI_ROLE_TOOL_TIP, pit3)) != nullptr; }, 10000);
+  }
+  ASSERT_NE(tip, nullptr) << "no tooltip in German";
+  const QString tip_text = Name(tip);
+  g_object_unref(tip);
+  // Whoever was drawn to move first.
+  EXPECT_TRUE(tip_text == pit3 + QString::fromUtf8("\nKlicke darauf oder drücke 3, um ihre Samen auszusäen\n"
+                                                   "Der vordere Spieler ist am Zug. Vorn 0, hinten 0.") ||
+              tip_text == pit3 + "\nDer hintere Spieler ist am Zug. Vorn 0, hinten 0.")
+      << tip_text.toStdString();
+
+  // The book opens the rules, in German, with the status above them.
+  ASSERT_TRUE(Press(regions_[17]));
+  AtspiAccessible* rules = nullptr;
+  // An ordinary window of Qt's: a filler to AT-SPI.
+  ASSERT_TRUE(WaitFor([&] { return (rules = FindTopLevel(ATSPI_ROLE_FILLER, "So spielt man Quorin")) != nullptr; }))
+      << "no window \"So spielt man Quorin\"";
+  const QString text = AllText(rules);
+  g_object_unref(rules);
+  for (const char* german : {"Die vollere Gewinnmulde gewinnt; 36 zu 36 ist unentschieden.", "Das Brett",
+                             "Neues Spiel gegen den Computer.", "Öffnet dieses Fenster.", "Schließen"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << " not in:\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Spieler ist am Zug. Vorn 0, hinten 0.")))
+      << "the status line: " << text.toStdString();
+  EXPECT_FALSE(text.contains("seeds")) << text.toStdString();
 }
 
 }  // namespace

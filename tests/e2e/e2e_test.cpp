@@ -5,11 +5,19 @@
 // Beside it runs a twin: the same form, offscreen in this process, given the
 // same clicks. The twin says what the screen must show once the real game has
 // caught up, pixel for pixel inside the window's outline.
+#include <signal.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +31,8 @@
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -212,8 +222,9 @@ class E2eTest : public testing::Test {
       return false;
     }
     MouseTo(p);
-    const auto [twin_text, size] = TwinTip(p);
-    *text = twin_text;
+    const std::pair<QString, QSize> twin = TwinTip(p);
+    *text = twin.first;
+    const QSize size = twin.second;  // not a structured binding, which clang 14's lambdas cannot capture
     const QPoint pointer = origin_ + QPoint(p.x, p.y);
     std::vector<QRect> seen;
     const bool shown = XSession::WaitFor(
@@ -433,6 +444,86 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
   }
 }
 
+// The ways a desktop ends a program other than through its window: a
+// signal from the session or the terminal, or the display going away.
+struct EndingCase {
+  const char* name;
+  int signal;  // 0: the X server goes away
+  // Ended as soon as the move shows, its seeds still falling and the board
+  // being drawn anew; else once the move has come to rest.
+  bool sowing = false;
+};
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> RecordStrings(const quorin::PositionMemory& brain) {
+  std::vector<std::string> out;
+  for (const quorin::BrainRec& r : brain) out.push_back(quorin::CreaStFrom(r));
+  return out;
+}
+
+class EndingE2eTest : public E2eTest, public testing::WithParamInterface<EndingCase> {
+ protected:
+  void SetUp() override {
+    // A memory of earlier games, read at the start; none of it the start
+    // position, so the first move adds a record.
+    for (int r = 0; r < 3; ++r) {
+      quorin::BrainRec rec;
+      for (int c = 1; c <= 13; ++c)
+        if (c != 7) rec.Cells[c] = static_cast<std::uint8_t>(c == 1 ? 8 + r : 5);
+      rec.Played[1 + r] = 3 + r;
+      rec.Won[1 + r] = 2;
+      before_.Append(rec);
+    }
+    quorin::CollectingErrorReport report;
+    ASSERT_TRUE(quorin::SaveBrain(before_, MemoryFile().toStdString(), report));
+    E2eTest::SetUp();
+  }
+  quorin::PositionMemory before_;
+};
+
+TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
+  StartGame(15);
+  const QImage before = TwinFrame();
+  Click(Centre(Twin().Turn == 1 ? 3 : 10));
+  if (GetParam().sowing) {
+    ASSERT_TRUE(XSession::WaitFor([&] { return Mismatches(x_.Shot(), before, false) > 0; }, kScreenTimeoutMs))
+        << "the move never showed";
+  } else {
+    RunTwinUntilQuiet();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  }
+  QProcess& game = x_.Game();
+  if (GetParam().signal != 0) {
+    // A second one, as an impatient session sends, cuts nothing short.
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().signal), 0);
+    ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
+  } else {
+    x_.StopServer();
+  }
+  ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(60000)) << "the game did not end";
+  ASSERT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game was killed";
+  // Qt itself ends the game with status 1 when the display goes.
+  if (GetParam().signal != 0) {
+    EXPECT_EQ(game.exitCode(), 0);
+  }
+
+  // What it read, and the position the move was made from, as the twin
+  // (which started with no memory) has it.
+  std::vector<std::string> expected = RecordStrings(before_);
+  for (const std::string& r : RecordStrings(Twin().Brain)) expected.push_back(r);
+  ASSERT_EQ(Twin().Brain.size(), 1u);
+  quorin::PositionMemory after;
+  quorin::CollectingErrorReport report;
+  ASSERT_TRUE(quorin::LoadBrain(after, MemoryFile().toStdString(), report));
+  EXPECT_EQ(RecordStrings(after), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, EndingE2eTest,
+                         testing::Values(EndingCase{"Sigterm", SIGTERM}, EndingCase{"Sighup", SIGHUP},
+                                         EndingCase{"Sigint", SIGINT}, EndingCase{"XServerGone", 0},
+                                         EndingCase{"XServerGoneWhileSowing", 0, true}),
+                         [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
 // Docks and task bars tie a window to its menu entry by the class X gives
 // the window; the entry names it in StartupWMClass.
 TEST(E2eWindow, ItsClassIsTheOneTheMenuEntryNames) {
@@ -451,6 +542,102 @@ TEST(E2eWindow, ItsClassIsTheOneTheMenuEntryNames) {
   const QRegularExpressionMatch m = pair.match(wm_class);
   ASSERT_TRUE(m.hasMatch()) << wm_class.toStdString();
   EXPECT_EQ(m.captured(2).toStdString(), named.toStdString());
+}
+
+// Task bars and window switchers take the size they show from the window's
+// icon: every size of the icon theme is there, as drawn, so none is scaled.
+TEST(E2eWindow, ItsIconHoldsEverySizeOfTheIconTheme) {
+  std::map<int, QImage> drawn;
+  for (const QFileInfo& dir : QDir(QUORIN_ICON_THEME).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QImage png(dir.filePath() + "/apps/quorin.png");
+    if (!png.isNull()) drawn[png.width()] = png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  ASSERT_GE(drawn.size(), 2u) << QUORIN_ICON_THEME;
+
+  XSession x;
+  ASSERT_TRUE(x.ok()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  // As numbers: width, height and that many ARGB pixels, for each size in turn.
+  const QString property =
+      x.Run("xprop", {"-len", "100000000", "-id", x.GameWindow(), "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
+  const QStringList words = property.section('=', 1).split(',', Qt::SkipEmptyParts);
+  ASSERT_FALSE(words.isEmpty()) << property.left(200).toStdString();
+  std::vector<quint32> values;
+  for (const QString& w : words) values.push_back(w.trimmed().toUInt());
+  std::map<int, QImage> shown;
+  for (std::size_t i = 0; i + 2 <= values.size();) {
+    const int width = static_cast<int>(values[i]), height = static_cast<int>(values[i + 1]);
+    i += 2;
+    ASSERT_LE(i + std::size_t(width) * height, values.size()) << "a " << width << " x " << height << " icon cut short";
+    QImage icon(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) icon.setPixel(x, y, values[i++]);
+    // Qt hands the icon over premultiplied, where a clear pixel has no colour.
+    shown[width] = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  std::vector<int> drawn_sizes, shown_sizes;
+  for (const auto& [size, icon] : drawn) drawn_sizes.push_back(size);
+  for (const auto& [size, icon] : shown) shown_sizes.push_back(size);
+  ASSERT_EQ(shown_sizes, drawn_sizes);
+  for (const auto& [size, icon] : drawn)
+    EXPECT_TRUE(shown[size] == icon) << size << " x " << size << " is not as drawn";
+}
+
+// A launcher with startup feedback (a busy pointer, a task bar entry) gives
+// the program DESKTOP_STARTUP_ID and keeps the feedback up until the program
+// says it has started; the menu entry asks for that with StartupNotify.
+TEST(E2eWindow, ItEndsTheLaunchersStartupFeedbackAsTheMenuEntryPromises) {
+  QFile entry(QUORIN_DESKTOP_ENTRY);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << QUORIN_DESKTOP_ENTRY;
+  EXPECT_TRUE(QString::fromUtf8(entry.readAll())
+                  .contains(QRegularExpression("^StartupNotify=true$", QRegularExpression::MultilineOption)));
+
+  const QString id = "quorin-e2e-launch_TIME0";
+  XSession::Setup setup;
+  setup.game_env = {"DESKTOP_STARTUP_ID=" + id};
+  XSession x(setup);
+  ASSERT_TRUE(x.ok()) << x.error().toStdString();
+  // The messages go to the root window, to every client that watches its
+  // properties; the watch starts before the game does.
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
+      xcb_connect(x.Display().toLatin1().constData(), nullptr), xcb_disconnect);
+  xcb_connection_t* c = connection.get();
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const auto atom = [c](const char* name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  };
+  const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN"), more = atom("_NET_STARTUP_INFO");
+  const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_generic_error_t* error =
+      xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+  const bool watching = error == nullptr;
+  std::free(error);
+  ASSERT_TRUE(watching) << "cannot watch the root window";
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+
+  // A message comes in pieces of 20 bytes from one window, up to a NUL.
+  std::map<xcb_window_t, QByteArray> pieces;
+  QStringList messages;
+  const auto removed = [&] {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+      if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->format == 8 && (m->type == begin || m->type == more)) {
+        QByteArray& text = pieces[m->window];
+        if (m->type == begin) text.clear();
+        text.append(reinterpret_cast<const char*>(m->data.data8), 20);
+        if (const qsizetype end = text.indexOf('\0'); end >= 0) {
+          messages << QString::fromUtf8(text.left(end));
+          text.clear();
+        }
+      }
+      std::free(e);
+    }
+    return messages.contains("remove: ID=" + id);
+  };
+  EXPECT_TRUE(XSession::WaitFor(removed, kScreenTimeoutMs)) << messages.join(" | ").toStdString();
 }
 
 // The desktop asks for twice the density, in either of the ways it can.

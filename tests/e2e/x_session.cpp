@@ -125,6 +125,12 @@ XSession::~XSession() {
   Stop(xvfb_.get());
 }
 
+void XSession::StopServer() {
+  if (!xvfb_ || xvfb_->state() == QProcess::NotRunning) return;
+  xvfb_->kill();
+  xvfb_->waitForFinished(10000);
+}
+
 std::vector<qint64> XSession::AccessibilityProcesses() const {
   std::vector<qint64> pids;
   for (const auto* p : {session_bus_.get(), a11y_launcher_.get()})
@@ -227,6 +233,10 @@ QProcessEnvironment XSession::Env() const {
   env.insert("XDG_CONFIG_HOME", work_.path() + "/config");
   env.insert("XDG_RUNTIME_DIR", work_.path() + "/runtime");
   env.remove("XAUTHORITY");
+  // The game speaks the language of its environment; the tests read it in
+  // English unless they ask for another (Setup::game_env).
+  env.insert("LANG", "C.UTF-8");
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
   // With a session bus of this display's own, the game finds the
   // accessibility bus through it, as on a desktop, and through nothing else.
   env.remove("AT_SPI_BUS_ADDRESS");

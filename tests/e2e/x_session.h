@@ -42,6 +42,8 @@ class XSession {
   ~XSession();
 
   bool ok() const { return ok_; }
+  // The display's name, for a client of the test's own.
+  const QString& Display() const { return display_; }
   // The accessibility bus's address, with Setup::accessibility.
   const QString& AccessibilityBus() const { return a11y_bus_; }
   // The processes behind it: the session bus, the launcher and what the
@@ -73,6 +75,10 @@ class XSession {
   // to move the window. Moving the pointer before that would be lost to the
   // move, and the window would lag behind it.
   bool PressToDrag(int copy, int timeout_ms);
+
+  // Ends the X server (and so the window manager's and the games'
+  // connections to it) as a crash of the display would.
+  void StopServer();
 
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The facts the window's sentences are made of; the sentences themselves,
+// in English, are held by tests/ui/texts_test.cpp.
 #include "quorin/engine/describe.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
@@ -23,155 +23,104 @@ GameState Game(GameMode mode, int turn, const Cells& board) {
   return s;
 }
 
-constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 constexpr Cells kMidGame{9, 0, 4, 5, 1, 7, 3, 12, 6, 2, 8, 1, 14, 0};
 constexpr Cells kYouWon{33, 0, 0, 0, 0, 0, 0, 39, 0, 0, 0, 0, 0, 0};
 constexpr Cells kTheyWon{40, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0};
 constexpr Cells kDraw{36, 0, 0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0, 0};
 
-TEST(Describe, CellsAreNamedAfterTheirOwnerInEachKindOfGame) {
-  const struct {
-    GameMode o;
-    int cell;
-    const char* name;
-  } cases[] = {
-      {GameMode::kComputer, 3, "Your pit 3: 5 seeds"},
-      {GameMode::kComputer, 7, "Your store: 12 seeds"},
-      {GameMode::kComputer, 0, "Computer's store: 9 seeds"},
-      // Side 2 counts its pits in its own sowing order, as its keys do.
-      {GameMode::kComputer, 8, "Computer's pit 1: 6 seeds"},
-      {GameMode::kComputer, 13, "Computer's pit 6: 0 seeds"},
-      {GameMode::kComputer, 11, "Computer's pit 4: 1 seed"},
-      {GameMode::kTwoPeople, 4, "Front player's pit 4: 1 seed"},
-      {GameMode::kTwoPeople, 12, "Back player's pit 5: 14 seeds"},
-      {GameMode::kTwoPeople, 0, "Back player's store: 9 seeds"},
-      {GameMode::kTwoPeople, 7, "Front player's store: 12 seeds"},
-      {GameMode::kSecondCopy, 1, "Your pit 1: 0 seeds"},
-      {GameMode::kSecondCopy, 10, "Other copy's pit 3: 8 seeds"},
-      {GameMode::kSecondCopy, 0, "Other copy's store: 9 seeds"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CellText(Game(c.o, 1, kMidGame), c.cell), c.name) << c.cell;
+TEST(Describe, EachModeNamesItsSides) {
+  EXPECT_EQ(PartyOf(GameMode::kComputer, 1), Party::kYou);
+  EXPECT_EQ(PartyOf(GameMode::kComputer, 2), Party::kComputer);
+  EXPECT_EQ(PartyOf(GameMode::kTwoPeople, 1), Party::kFrontPlayer);
+  EXPECT_EQ(PartyOf(GameMode::kTwoPeople, 2), Party::kBackPlayer);
+  EXPECT_EQ(PartyOf(GameMode::kSecondCopy, 1), Party::kYou);
+  EXPECT_EQ(PartyOf(GameMode::kSecondCopy, 2), Party::kOtherCopy);
+  EXPECT_EQ(PartyOf(GameMode::kNone, 2), Party::kOtherSide);
 }
 
-TEST(Describe, WithoutAGameTheCellsHaveNamesButNoCounts) {
-  GameState never;  // as at start-up: no game chosen yet
-  EXPECT_EQ(CellText(never, 3), "Your pit 3");
-  EXPECT_EQ(CellText(never, 9), "Other side's pit 2");
+TEST(Describe, SideTwoCountsItsPitsInItsOwnSowingOrder) {
+  const GameState s = Game(GameMode::kComputer, 1, kMidGame);
+  const auto pit = DescribeCell(s, 8);
+  ASSERT_TRUE(pit);
+  EXPECT_EQ(pit->owner, Party::kComputer);
+  EXPECT_EQ(pit->pit, 1);
+  EXPECT_EQ(pit->seeds, 6);
+  EXPECT_EQ(DescribeCell(s, 13)->pit, 6);
+  EXPECT_EQ(DescribeCell(s, 3)->pit, 3);
+  EXPECT_TRUE(DescribeCell(s, 0)->store);
+  EXPECT_EQ(DescribeCell(s, 0)->owner, Party::kComputer);
+  EXPECT_EQ(DescribeCell(s, 7)->owner, Party::kYou);
+  EXPECT_FALSE(DescribeCell(s, -1));
+  EXPECT_FALSE(DescribeCell(s, 14));
   // After Esc the board shows empty whatever the cells still hold.
-  EXPECT_EQ(CellText(Game(GameMode::kComputer, 0, kMidGame), 0), "Computer's store");
-  EXPECT_EQ(CellText(never, -1), "");
-  EXPECT_EQ(CellText(never, 14), "");
-  EXPECT_EQ(SeedCount(1), "1 seed");
-  EXPECT_EQ(SeedCount(72), "72 seeds");
+  EXPECT_FALSE(DescribeCell(Game(GameMode::kComputer, 0, kMidGame), 0)->seeds);
 }
 
-struct StatusCase {
-  const char* what;
-  GameState s;
-  const char* status;
-};
-
-void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.what; }
-
-GameState With(GameState s, void (*change)(GameState&)) {
-  change(s);
-  return s;
+TEST(Describe, TheResultStaysUntilTheBoardChanges) {
+  const GameResult won{false, Party::kYou, 39, 33};
+  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 3, kYouWon)), won);
+  // Esc after the end: the final position is off view but still the last game's.
+  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 0, kYouWon)), won);
+  EXPECT_EQ(FinishedResult(Game(GameMode::kTwoPeople, 3, kTheyWon)), (GameResult{false, Party::kBackPlayer, 40, 32}));
+  EXPECT_TRUE(FinishedResult(Game(GameMode::kSecondCopy, 3, kDraw))->draw);
+  // A game left with Esc has no result to tell.
+  EXPECT_FALSE(FinishedResult(Game(GameMode::kComputer, 0, kMidGame)));
+  EXPECT_FALSE(FinishedResult(Game(GameMode::kComputer, 1, kMidGame)));
+  EXPECT_FALSE(FinishedResult(GameState{}));
 }
 
-class Status : public testing::TestWithParam<StatusCase> {};
-
-TEST_P(Status, TellsWhoseMoveTheScoreOrWhoWon) { EXPECT_EQ(StatusLine(GetParam().s), GetParam().status); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Describe, Status,
-    testing::Values(
-        StatusCase{"your_move", Game(GameMode::kComputer, 1, kMidGame), "Your move. You 12, computer 9."},
-        StatusCase{"computers_move", Game(GameMode::kComputer, 2, kMidGame),
-                   "The computer's move. You 12, computer 9."},
-        StatusCase{"front_players_move", Game(GameMode::kTwoPeople, 1, kOpening),
-                   "The front player's move. Front 0, back 0."},
-        StatusCase{"back_players_move", Game(GameMode::kTwoPeople, 2, kMidGame),
-                   "The back player's move. Front 12, back 9."},
-        StatusCase{"other_copys_move", Game(GameMode::kSecondCopy, 2, kMidGame),
-                   "The other copy's move. You 12, other copy 9."},
-        StatusCase{"sowing", With(Game(GameMode::kComputer, 2, kMidGame), [](GameState& s) { s.SowStep = 2; }),
-                   "Sowing the computer's move. You 12, computer 9."},
-        StatusCase{"waiting_for_the_other_copy",
-                   With(Game(GameMode::kSecondCopy, 1, kOpening), [](GameState& s) { s.AwaitingPeer = 1; }),
-                   "Waiting for the other copy; you may move first. You 0, other copy 0."},
-        StatusCase{"you_won", Game(GameMode::kComputer, 3, kYouWon), "You won 39 to 33. Esc clears the board."},
-        StatusCase{"the_computer_won", Game(GameMode::kComputer, 3, kTheyWon),
-                   "The computer won 40 to 32. Esc clears the board."},
-        StatusCase{"the_back_player_won", Game(GameMode::kTwoPeople, 3, kTheyWon),
-                   "The back player won 40 to 32. Esc clears the board."},
-        StatusCase{"the_other_copy_lost", Game(GameMode::kSecondCopy, 3, kYouWon),
-                   "You won 39 to 33. Esc clears the board."},
-        StatusCase{"draw", Game(GameMode::kTwoPeople, 3, kDraw), "A draw, 36 to 36. Esc clears the board."},
-        StatusCase{"no_game_yet", GameState{}, "No game on: a game button starts one."},
-        StatusCase{"after_a_finished_game", Game(GameMode::kComputer, 0, kTheyWon),
-                   "No game on. Last game: the computer won 40 to 32."},
-        StatusCase{"after_a_finished_draw", Game(GameMode::kSecondCopy, 0, kDraw),
-                   "No game on. Last game: a draw, 36 to 36."},
-        // A game left with Esc has no result to tell.
-        StatusCase{"after_an_abandoned_game", Game(GameMode::kComputer, 0, kMidGame),
-                   "No game on: a game button starts one."},
-        StatusCase{"abandoned_move_still_sowing",
-                   With(Game(GameMode::kComputer, 0, kMidGame), [](GameState& s) { s.SowStep = 3; }),
-                   "No game on; the last move is still being sown."}));
-
-TEST(Describe, TheLastResultIsToldUntilTheNextGameEnds) {
-  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 3, kYouWon)), "You won 39 to 33");
-  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 0, kYouWon)), "You won 39 to 33");
-  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 0, kMidGame)), "");
-  EXPECT_EQ(FinishedResult(Game(GameMode::kComputer, 1, kMidGame)), "");
-  EXPECT_EQ(FinishedResult(GameState{}), "");
-  EXPECT_EQ(StatusWithLastResult(Game(GameMode::kComputer, 1, kMidGame), "The computer won 40 to 32"),
-            "Your move. You 12, computer 9. Last game: the computer won 40 to 32.");
-  // A finished game on view tells its own result, once.
-  EXPECT_EQ(StatusWithLastResult(Game(GameMode::kComputer, 3, kYouWon), "You won 39 to 33"),
-            "You won 39 to 33. Esc clears the board.");
-  EXPECT_EQ(StatusWithLastResult(GameState{}, ""), "No game on: a game button starts one.");
-}
-
-TEST(Describe, GameButtonsSayWhyTheyRest) {
+TEST(Describe, TheStatusKindFollowsTheGame) {
   const struct {
     const char* what;
     GameState s;
-    DescribeContext context;
-    const char* reason;
+    StatusKind kind;
   } cases[] = {
-      {"idle", GameState{}, {}, ""},
-      {"game on", Game(GameMode::kComputer, 1, kMidGame), {}, "A game is on: Esc ends it"},
-      {"computer to move", Game(GameMode::kComputer, 2, kMidGame), {}, "A game is on: Esc ends it"},
-      {"finished", Game(GameMode::kComputer, 3, kYouWon), {}, "Esc clears the finished game first"},
-      {"abandoned move sowing",
-       With(Game(GameMode::kComputer, 0, kMidGame), [](GameState& s) { s.SowStep = 1; }),
-       {},
-       "Seeds are moving: wait until they have fallen"},
-      {"sowing in a game",
-       With(Game(GameMode::kComputer, 1, kMidGame), [](GameState& s) { s.SowStep = 1; }),
-       {},
-       "A game is on: Esc ends it"},
-      {"memory loading", GameState{}, {.memory_loading = true}, "The computer's memory is still loading"},
-      // Esc comes first: it is what the player must do before anything else.
-      {"memory loading in a game",
-       Game(GameMode::kComputer, 1, kMidGame),
-       {.memory_loading = true},
-       "A game is on: Esc ends it"},
+      {"to move", Game(GameMode::kComputer, 2, kMidGame), StatusKind::kMove},
+      {"sowing",
+       [] {
+         GameState s = Game(GameMode::kComputer, 2, kMidGame);
+         s.SowStep = 2;
+         return s;
+       }(),
+       StatusKind::kSowingMove},
+      {"waiting",
+       [] {
+         GameState s = Game(GameMode::kSecondCopy, 1, kMidGame);
+         s.AwaitingPeer = 1;
+         return s;
+       }(),
+       StatusKind::kWaitingForPeer},
+      {"finished", Game(GameMode::kComputer, 3, kYouWon), StatusKind::kFinished},
+      {"after a finished game", Game(GameMode::kComputer, 0, kYouWon), StatusKind::kNoGameAfterResult},
+      {"abandoned", Game(GameMode::kComputer, 0, kMidGame), StatusKind::kNoGame},
+      {"abandoned, still sowing",
+       [] {
+         GameState s = Game(GameMode::kComputer, 0, kMidGame);
+         s.SowStep = 3;
+         return s;
+       }(),
+       StatusKind::kNoGameStillSowing},
+      {"never", GameState{}, StatusKind::kNoGame},
   };
-  for (const auto& c : cases)
-    for (const int b : {14, 15, 16}) EXPECT_EQ(ButtonReason(c.s, b, c.context), c.reason) << c.what << ", " << b;
+  for (const auto& c : cases) EXPECT_EQ(DescribeStatus(c.s).kind, c.kind) << c.what;
+  const StatusFacts f = DescribeStatus(Game(GameMode::kComputer, 2, kMidGame));
+  EXPECT_EQ(f.mover, Party::kComputer);
+  EXPECT_EQ(f.score.store1, 12);
+  EXPECT_EQ(f.score.store2, 9);
 }
 
-TEST(Describe, OtherButtonsWorkInAnyGameButWaitForMovingSeeds) {
-  GameState s = Game(GameMode::kComputer, 3, kYouWon);
-  for (const int b : {17, 18, 19}) EXPECT_EQ(ButtonReason(s, b, {.memory_loading = true}), "") << b;
-  s = Game(GameMode::kComputer, 1, kMidGame);
-  s.SowStep = 1;
-  for (const int b : {17, 18, 19}) EXPECT_EQ(ButtonReason(s, b), "Seeds are moving: wait until they have fallen");
-  EXPECT_EQ(RegionTip(s, 19), "Close Quorin\nSeeds are moving: wait until they have fallen");
-  EXPECT_EQ(RegionTip(GameState{}, 14), "New game against the computer");
-  EXPECT_EQ(RegionTip(GameState{}, 17), "How to play Quorin: the rules, the buttons and the keys (F1)");
+TEST(Describe, ButtonsRestForTheReasonThePlayerMustActOnFirst) {
+  GameState sowing = Game(GameMode::kComputer, 1, kMidGame);
+  sowing.SowStep = 1;
+  EXPECT_EQ(WhyButtonRests(GameState{}, 14), ButtonRest::kNone);
+  EXPECT_EQ(WhyButtonRests(GameState{}, 14, {.memory_loading = true}), ButtonRest::kMemoryLoading);
+  // Esc comes first: it is what the player must do before anything else.
+  EXPECT_EQ(WhyButtonRests(Game(GameMode::kComputer, 1, kMidGame), 15, {.memory_loading = true}),
+            ButtonRest::kGameRunning);
+  EXPECT_EQ(WhyButtonRests(sowing, 16), ButtonRest::kGameRunning);
+  EXPECT_EQ(WhyButtonRests(sowing, 19), ButtonRest::kMoveBeingSown);
+  EXPECT_EQ(WhyButtonRests(Game(GameMode::kComputer, 3, kYouWon), 14), ButtonRest::kGameFinished);
+  EXPECT_EQ(WhyButtonRests(Game(GameMode::kComputer, 3, kYouWon), 17, {.memory_loading = true}), ButtonRest::kNone);
 }
 
 TEST(Describe, APitsKeyIsTheOneThatPlaysItNow) {
@@ -183,23 +132,6 @@ TEST(Describe, APitsKeyIsTheOneThatPlaysItNow) {
   EXPECT_EQ(KeyForPit(back, 3), 0);
   EXPECT_EQ(KeyForPit(front, 10), 0);
   EXPECT_EQ(KeyForPit(front, 7), 0);
-}
-
-TEST(Describe, APitsTipSaysHowToPlayItOnlyWhenItCanBePlayed) {
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 3),
-            "Your pit 3: 5 seeds\nClick it or press 3 to sow its seeds\nYour move. You 12, computer 9.");
-  // Empty, or the other side's.
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 1),
-            "Your pit 1: 0 seeds\nYour move. You 12, computer 9.");
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 9),
-            "Computer's pit 2: 2 seeds\nYour move. You 12, computer 9.");
-  EXPECT_EQ(RegionTip(Game(GameMode::kTwoPeople, 2, kMidGame), 12),
-            "Back player's pit 5: 14 seeds\nClick it or press 5 to sow its seeds\n"
-            "The back player's move. Front 12, back 9.");
-  EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 3, kYouWon), 7),
-            "Your store: 39 seeds\nYou won 39 to 33. Esc clears the board.");
-  EXPECT_EQ(RegionTip(GameState{}, 2), "Your pit 2\nNo game on: a game button starts one.");
-  EXPECT_EQ(RegionTip(GameState{}, -1), "");
 }
 
 }  // namespace

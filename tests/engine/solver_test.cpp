@@ -8,6 +8,7 @@
 #include "quorin/engine/solver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -324,14 +325,43 @@ TEST_F(TablesFile, BadFilesAreRefusedWithTheReason) {
       {"not a tables file", [&] { std::ofstream(path_, std::ios::binary) << "dataqrn"; },
        "not a file of endgame tables"},
       {"missing", [&] { std::filesystem::remove(path_); }, "cannot be read"},
+      // Refused at once, without waiting for a writer; the alarm ends a
+      // reader that waits all the same.
+      {"a named pipe",
+       [&] {
+         std::filesystem::remove(path_);
+         ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+       },
+       "is a named pipe, not a regular file"},
+      {"a folder",
+       [&] {
+         std::filesystem::remove(path_);
+         std::filesystem::create_directory(path_);
+       },
+       "is a folder, not a regular file"},
   };
+  ::alarm(60);
   for (const Damage& d : damages) {
-    ASSERT_TRUE(built.Save(path_, error));
+    ASSERT_TRUE(built.Save(path_, error)) << d.name << ": " << error;
     d.apply();
     error.clear();
     EXPECT_FALSE(EndgameTables::Load(path_, error)) << d.name;
     EXPECT_NE(error.find(d.reason), std::string::npos) << d.name << ": " << error;
+    std::filesystem::remove_all(path_);
   }
+  ::alarm(0);
+}
+
+TEST_F(TablesFile, SaveReplacesOnlyARegularFile) {
+  const EndgameTables built = EndgameTables::Build(3, 1);
+  std::string error;
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+  ::alarm(60);
+  EXPECT_FALSE(built.Save(path_, error));
+  ::alarm(0);
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_fifo(path_));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(TablesFile, SaveIntoAMissingFolderFailsAndLeavesNothing) {

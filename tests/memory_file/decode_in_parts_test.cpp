@@ -141,8 +141,10 @@ TEST(DecodeInParts, DamagedRecordAnywhereIsTheSameDamage) {
   for (const BrainRec& rec : TrainedRecords(random, 30)) strings.push_back(CreaStFrom(rec));
   const std::string bad_pits = CreaStFrom(RecordOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0}, {1}, {1}));
   const std::string bad_counters = CreaStFrom(RecordOf({8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {3}, {4}));
+  const std::string no_seeds = CreaStFrom(RecordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {}));
+  const std::string empty_pit_played = CreaStFrom(RecordOf({8, 1, 0, 0, 0, 0, 4, 4, 0, 0, 0, 0}, {2, 1, 1}, {1}));
   for (std::size_t at = 0; at <= strings.size(); ++at) {
-    for (const std::string& bad : {bad_pits, bad_counters}) {
+    for (const std::string& bad : {bad_pits, bad_counters, no_seeds, empty_pit_played}) {
       std::vector<std::string> damaged = strings;
       damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), bad);
       const Bytes bytes = Stream(damaged);
@@ -156,7 +158,7 @@ TEST(DecodeInParts, DamagedRecordAnywhereIsTheSameDamage) {
 TEST(DecodeInParts, GuardRecordAtTheHeadIsDroppedOnlyThere) {
   // Record strings beginning "0000100" start the stream with the byte "0",
   // so the writer puts sixty "0" digits in front.
-  const BrainRec first = RecordOf({0, 0, 10, 5, 0, 0, 1, 2, 3, 4, 5, 6}, {1, 2}, {1, 0});
+  const BrainRec first = RecordOf({0, 0, 10, 5, 0, 0, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 2}, {0, 0, 1, 0});
   std::mt19937 random(9);
   std::vector<BrainRec> records{first};
   for (const BrainRec& rec : TrainedRecords(random, 50)) records.push_back(rec);
@@ -165,9 +167,11 @@ TEST(DecodeInParts, GuardRecordAtTheHeadIsDroppedOnlyThere) {
   ExpectReadAsInPieces(guarded, "a guarded file");
   const std::string zeros(kRecordDigits, '0');
   ExpectReadAsInPieces(Stream({zeros}), "the guard alone");
-  // Later records of sixty "0" digits are records like any other, all equal.
+  // Later records of sixty "0" digits hold no seeds: damage, wherever they are.
   ExpectReadAsInPieces(Stream({zeros, zeros, zeros, CreaStFrom(first), zeros}), "guards further on");
+  ExpectReadAsInPieces(Stream({zeros, CreaStFrom(first), zeros}), "no seeds after a record");
   ExpectReadAsInPieces(Bytes(200, 0), "zeros only");
+  ExpectReadAsInPieces(Bytes(4000, 0), "zeros in many parts");
 }
 
 TEST(DecodeInParts, CodesThatNeverMeetFallBackToThePartBefore) {

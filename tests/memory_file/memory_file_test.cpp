@@ -3,7 +3,9 @@
 
 #include "quorin/memory_file/memory_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "../files/faulty_calls.h"
 #include "memory_test_util.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace quorin {
 namespace {
@@ -56,6 +59,33 @@ TEST_F(MemoryFile, MissingFileIsAnEmptyMemoryAndNoFailure) {
   EXPECT_TRUE(report.messages.empty());
 }
 
+// A save killed between the link and the rename of its temporary leaves the
+// whole new file under the temporary's name; the next load removes it, but
+// never one a live save still holds.
+TEST_F(MemoryFile, LoadingRemovesWhatAKilledSaveLeftBeside) {
+  const PositionMemory brain = Memory(4, 50);
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(brain, file_, report));
+  const std::string saved = Read(file_);
+  Write(dir_ / "dataqrn.dat.new-4242-17-0", saved);
+  Write(dir_ / "dataqrn.dat.new-4343-18-0", saved);
+  Write(dir_ / "dataqrn.dat.damaged-20260101-000000", "kept");
+  const int live = ::open((dir_ / "dataqrn.dat.new-4343-18-0").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(brain));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"dataqrn.dat", "dataqrn.dat.damaged-20260101-000000",
+                                                 "dataqrn.dat.new-4343-18-0"}));
+  ::close(live);
+  // The first save of all, killed: no memory file yet, only its temporary.
+  fs::remove(file_);
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"dataqrn.dat.damaged-20260101-000000"});
+  EXPECT_TRUE(report.messages.empty());
+}
+
 TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
   const PositionMemory brain = Memory(2, 2000);
   CollectingErrorReport report;
@@ -89,6 +119,30 @@ TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {
   EXPECT_FALSE(LoadBrain(brain, file_, report));
   EXPECT_EQ(report.messages.size(), 1u);
   EXPECT_TRUE(brain.empty());
+}
+
+// A file of zero bytes is no memory: a record of no seeds after the head's
+// guard is damage, and the save keeps the file whole before it replaces it.
+TEST_F(MemoryFile, AFileOfZerosIsDamageAndKeptBeforeTheSave) {
+  const std::string zeros(10'000'000, '\0');
+  Write(file_, zeros);
+  GameState s;
+  CollectingErrorReport report;
+  const MemoryFileState state = LoadMemoryFile(s.Brain, file_, report);
+  EXPECT_EQ(state, MemoryFileState::kDamaged);
+  ASSERT_EQ(report.messages.size(), 1u);
+  EXPECT_NE(report.messages[0].find("record 1 cannot come from a game: its pits are all empty"), std::string::npos)
+      << report.messages[0];
+  EXPECT_TRUE(s.Brain.empty());
+  s.OwnNo = 1;
+  s.Brain = Memory(6, 10);
+  const fs::path copy = dir_ / "dataqrn.dat.damaged-20260102-030405";
+  EXPECT_TRUE(SaveBrainAtExit(s, file_, report, state, copy));
+  EXPECT_EQ(Read(copy), zeros);
+  PositionMemory back;
+  EXPECT_TRUE(LoadBrain(back, file_, report));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(s.Brain));
+  EXPECT_EQ(report.messages.size(), 1u);
 }
 
 TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
@@ -164,14 +218,14 @@ TEST_F(MemoryFile, FailedSaveLeavesTheOldFileAsItWas) {
 // that gives up root when the tests run as root. 0: failed and reported
 // once; 1: saved; 2: failed, not reported once; 77: root could not be left.
 int SaveUnprivileged(const PositionMemory& brain, const fs::path& file) {
-  if (::geteuid() != 0) {
+  if (!support::RunsAsRoot()) {
     CollectingErrorReport report;
     if (SaveBrain(brain, file, report)) return 1;
     return report.messages.size() == 1 ? 0 : 2;
   }
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+    if (!support::BecomeNobody()) ::_exit(77);
     CollectingErrorReport report;
     const bool saved = SaveBrain(brain, file, report);
     ::_exit(saved ? 1 : report.messages.size() == 1 ? 0 : 2);
@@ -188,9 +242,13 @@ TEST_F(MemoryFile, ReadOnlyFolderOrFileFailsTheSaveAndKeepsTheFile) {
   const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const auto everyone_rwx = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
 
+  // The test's folder must be in the unprivileged user's reach, or the save
+  // would fail for want of it.
+  const std::string no_unprivileged_run = support::WhyNoUnprivilegedRun(dir_.parent_path());
+  if (!no_unprivileged_run.empty()) GTEST_SKIP() << no_unprivileged_run;
   fs::permissions(dir_, read_only | fs::perms::owner_exec | fs::perms::others_exec);
   int result = SaveUnprivileged(Memory(7, 20), file_);
-  if (result == 77) GTEST_SKIP() << "cannot give up root here";
+  ASSERT_NE(result, 77) << "root could not become the user nobody";
   EXPECT_EQ(result, 0) << "1: the save went through, 2: not reported once";
   EXPECT_EQ(Read(file_), before);
   EXPECT_EQ(Entries(), std::vector<std::string>{kMemoryFileName});

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "quorin/engine/match.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/memory_file/record_codec.h"
 
@@ -65,6 +67,8 @@ inline BrainRec RandomRecord(std::mt19937& random, bool big) {
     }
   }
   for (int j = 1; j <= 6; ++j) {
+    // Mostly no move from an empty pit either.
+    if (rec.Cells[j] == 0 && random() % 20 != 0) continue;
     rec.Played[j] = big && random() % 2 ? huge(random) : counter(random);
     rec.Won[j] = std::uniform_int_distribution<int>(0, rec.Played[j])(random);
   }
@@ -83,6 +87,22 @@ inline std::vector<std::string> SavedRecordStrings(const PositionMemory& brain) 
   for (const BrainRec& r : brain)
     if (PassesSaveFilter(r)) out.push_back(CreaStFrom(r));
   return out;
+}
+
+// The memory one copy of the game has after playing `games` against the
+// computer move for move, from `start`; nullopt when a move cannot be made
+// or a game does not end with its last move.
+inline std::optional<PositionMemory> Replayed(PositionMemory start, const std::vector<std::vector<Move>>& games) {
+  GameState s;
+  s.Brain = std::move(start);
+  for (const std::vector<Move>& moves : games) {
+    if (moves.empty()) return std::nullopt;
+    StartComputerGame(s, moves.front().side);
+    for (const Move& m : moves)
+      if (!PlayMove(s, m.pit)) return std::nullopt;
+    if (s.Turn != kTurnFinished) return std::nullopt;
+  }
+  return std::move(s.Brain);
 }
 
 }  // namespace quorin

@@ -173,11 +173,38 @@ TEST(PackedForm, CutShortLosesOnlyTheIncompleteLastRecord) {
   }
 }
 
+TEST(PackedForm, CutInsideAOneDigitIsNoDamage) {
+  // A "1" is 1 1: cut after its first bit it is not yet told from 2 to 9,
+  // and only the smallest digit it can be keeps a record from a game one.
+  const BrainRec ones = RecordOf({11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10}, {1, 11, 111, 1, 1, 1}, {1, 11, 111, 1, 1, 1});
+  std::mt19937 random(23);
+  for (int lead = 0; lead < 24; ++lead) {
+    BrainRec first;
+    do {
+      first = RandomRecord(random, false);
+    } while (!PassesSaveFilter(first));
+    PositionMemory brain;
+    brain.Append(first);
+    brain.Append(ones);
+    const Bytes whole = EncodeBrain(brain);
+    for (std::size_t size = 1; size <= whole.size(); ++size) {
+      SCOPED_TRACE("lead " + std::to_string(lead) + ", cut after " + std::to_string(size) + " bytes");
+      PositionMemory back;
+      const DecodeOutcome out = DecodeBrain(std::span(whole).first(size), back);
+      EXPECT_FALSE(out.damage) << *out.damage;
+      ASSERT_LE(back.size(), 2u);
+      for (std::size_t k = 0; k < back.size(); ++k) EXPECT_EQ(back[k], brain[k]);
+    }
+  }
+}
+
 // Text, or anything else, taken for the packed form decodes into records no
 // game can make: the first such record is where the damage starts.
 TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
   const BrainRec crowded = RecordOf({9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0}, {1}, {1});  // 81 seeds
   const BrainRec overwon = RecordOf({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {4, 2}, {3, 5});
+  const BrainRec seedless = RecordOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}, {});
+  const BrainRec from_empty = RecordOf({6, 6, 0, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {4, 0, 7}, {3, 0, 7});
   auto packed = [](std::vector<BrainRec> recs) {
     Bytes out;
     PackedWriter w(out);
@@ -205,6 +232,12 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
       {"won above played", packed({WorkedExampleRecord(), WorkedExampleRecord(), overwon}), 2,
        "record 3 cannot come from a game: move 2 was not lost in 5 of 2 games"},
       {"crowded far in", packed(long_run), 500, "record 501 cannot come from a game: its pits hold 81"},
+      {"no seeds", packed({WorkedExampleRecord(), seedless}), 1,
+       "record 2 cannot come from a game: its pits are all empty"},
+      {"played from an empty pit", packed({WorkedExampleRecord(), from_empty}), 1,
+       "record 2 cannot come from a game: move 3 was played in 7 games from an empty pit"},
+      // The first record of zeros is the guard, the next no memory.
+      {"zero bytes", Bytes(100'000, 0), 0, "record 1 cannot come from a game: its pits are all empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +257,7 @@ TEST(PackedForm, ARecordNoGameMakesIsWhereTheDamageStarts) {
   PositionMemory brain;
   brain.Append(crowded);
   brain.Append(overwon);
+  brain.Append(from_empty);
   EXPECT_EQ(EncodeBrain(brain), Bytes{0x00});
 }
 
@@ -268,6 +302,10 @@ TEST(LegacyForm, DamageKeepsTheRecordsBeforeIt) {
   bad_field[64 + 30] = 'x';  // record 2, Played[2]
   std::string bad_sign = two;
   bad_sign[64 + 26] = '-';  // record 2, Played[1]
+  // Record 2 with its pit 1 emptied: its five games were played from nothing.
+  std::string from_empty = two;
+  from_empty[64] = from_empty[64 + 1] = '0';
+  const std::string zeros(64 * 3, '0');
   struct Case {
     std::string text;
     std::size_t kept;
@@ -281,6 +319,8 @@ TEST(LegacyForm, DamageKeepsTheRecordsBeforeIt) {
       {two.substr(0, 64 + 63), 2, "line end after record 2"},
       {bad_field, 1, "record 2 holds \"0x0\""},
       {bad_sign, 1, "record 2 holds \"-05\""},
+      {from_empty, 1, "record 2 cannot come from a game: move 1 was played in 5 games from an empty pit"},
+      {zeros, 0, "record 1 cannot come from a game: its pits are all empty"},
   };
   for (const Case& c : cases) {
     PositionMemory brain;
@@ -349,8 +389,8 @@ TEST(RoundTrip, WrittenMemoryReadsBackAsWritten) {
 
 TEST(RoundTrip, PackedFileThatWouldBeginWithZeroDigitStillReadsBack) {
   // Record strings beginning "0000100" start the stream with the byte "0".
-  const BrainRec first = RecordOf({0, 0, 10, 5, 0, 0, 1, 2, 3, 4, 5, 6}, {1, 2}, {1, 0});
-  const BrainRec second = RecordOf({0, 0, 12, 0, 0, 0, 6, 6, 6, 6, 6, 6}, {3}, {3});  // one pit: dropped
+  const BrainRec first = RecordOf({0, 0, 10, 5, 0, 0, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 2}, {0, 0, 1, 0});
+  const BrainRec second = RecordOf({0, 0, 12, 0, 0, 0, 6, 6, 6, 6, 6, 6}, {0, 0, 3}, {0, 0, 3});  // one pit: dropped
   Bytes alone;
   PackedWriter probe(alone);
   probe.WriteRecord(first);

@@ -4,12 +4,15 @@
 
 # The Debian package CPack builds: its control fields, dependencies read off
 # the linked libraries, its files unpacked into a scratch root as Debian lays
-# out a game, and lintian's verdict on it.
-# usage: deb.sh BUILD_DIR VERSION WITH_UI
+# out a game, its hardened programs, and lintian's verdict on it.
+# usage: deb.sh BUILD_DIR VERSION WITH_UI HARDENED
+# HARDENED is 0 for a build without the hardening flags (QUORIN_HARDEN off, as
+# under the sanitizers) or without optimisation, which fortification needs.
 . "$(dirname "$0")/lib.sh"
 build=$1
 version=$2
 with_ui=$3
+hardened=$4
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/log" 2>&1 \
   || { cat "$scratch/log" >&2; fail "cpack"; finish; }
@@ -52,10 +55,18 @@ tr -s ' \n' '  ' <"$scratch/stale-log" | grep -q "add an entry for 0.0.1" \
   || fail "no word of the changelog: $(cat "$scratch/stale-log")"
 
 # Errors and warnings, lintian's default; only its note on running as root
-# may be said.
+# may be said. Among its notes, none on hardening.
 lintian --fail-on error,warning -- "$deb" >"$scratch/lintian" 2>&1 || fail "lintian failed"
 if grep -v -x 'running with root privileges is not recommended!' "$scratch/lintian" >&2; then
   fail "lintian has remarks on the package"
+fi
+if [ "$hardened" = 1 ]; then
+  lintian -I -- "$deb" >"$scratch/lintian-info" 2>&1 || fail "lintian -I failed"
+  check_lintian "$scratch/lintian-info"
+  check_hardening "$scratch/root/usr/games/quorin-cli"
+  [ "$with_ui" != 1 ] || check_hardening "$scratch/root/usr/games/quorin"
+else
+  echo "not a hardened build: its programs' hardening is not checked"
 fi
 metainfo=$scratch/root/usr/share/metainfo/$app_id.metainfo.xml
 if [ -f "$metainfo" ]; then

@@ -92,3 +92,28 @@ check_tree() {
   # validate-tree also checks that the metainfo finds its desktop entry.
   appstreamcli validate-tree --no-net "$p" || fail "appstreamcli validate-tree: $p"
 }
+
+# check_hardening PROGRAM...: built as Debian asks, whatever lintian can see:
+# relocations bound at start (BIND_NOW) and read-only after (GNU_RELRO), a
+# position-independent executable, checked buffer calls (__*_chk, present
+# only when _FORTIFY_SOURCE was on), a guarded stack, and no .comment.
+check_hardening() {
+  for elf in "$@"; do
+    if [ ! -f "$elf" ]; then fail "missing: $elf"; continue; fi
+    readelf -dW -- "$elf" | grep -q 'FLAGS_1).*\bNOW\b' || fail "$elf: not linked with -z now (no BIND_NOW)"
+    readelf -dW -- "$elf" | grep -q 'FLAGS_1).*\bPIE\b' || fail "$elf: not a position-independent executable"
+    readelf -lW -- "$elf" | grep -q '^ *GNU_RELRO ' || fail "$elf: no GNU_RELRO segment"
+    undefined=$(nm -D --undefined-only -- "$elf" | awk '{ print $NF }' | sed 's/@.*//')
+    echo "$undefined" | grep -q '^__.*_chk$' || fail "$elf: calls no fortified function (__*_chk)"
+    echo "$undefined" | grep -qx '__stack_chk_fail' || fail "$elf: no stack protector"
+    ! readelf -SW -- "$elf" | grep -q ' \.comment ' || fail "$elf: has a .comment section"
+  done
+}
+
+# check_lintian LOG: lintian's output holds no error, no warning and no
+# hardening tag at all; only its note on running as root may be said.
+check_lintian() {
+  if grep -v -x 'running with root privileges is not recommended!' -- "$1" | grep -E '^[EW]: |hardening' >&2; then
+    fail "lintian's remarks above"
+  fi
+}

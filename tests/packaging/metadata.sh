@@ -15,6 +15,17 @@ out=$(desktop-file-validate "$src/$app_id.desktop" 2>&1) || fail "desktop-file-v
 out=$(appstreamcli validate --pedantic --no-net --no-color "$src/$app_id.metainfo.xml" 2>&1) \
   || fail "appstreamcli validate failed: $out"
 echo "$out" | grep -q '^[EWIP]:' && fail "appstreamcli validate --pedantic: $out"
+# Software centres search the metainfo's keywords, menus the entry's: the
+# same words in both. The project's licence is the one debian/copyright
+# gives its files.
+desktop_words=$(sed -n 's/^Keywords=//p' "$src/$app_id.desktop" | tr ';' '\n' | sed '/^$/d')
+metainfo_words=$(sed -n 's/.*<keyword>\(.*\)<\/keyword>.*/\1/p' "$src/$app_id.metainfo.xml")
+[ -n "$desktop_words" ] || fail "the desktop entry has no Keywords"
+[ "$(echo "$desktop_words" | sort)" = "$(echo "$metainfo_words" | sort)" ] \
+  || fail "keywords differ: entry $(echo $desktop_words), metainfo $(echo $metainfo_words)"
+licence=$(awk '/^Files: \*$/ { found = 1 } found && /^License: / { print $2; exit }' "$src/../debian/copyright")
+grep -q "<project_license>$licence</project_license>" "$src/$app_id.metainfo.xml" \
+  || fail "the metainfo's project_license is not $licence, the licence of debian/copyright"
 for page in "$src"/man/*.6; do
   # groff prints warnings but exits 0 on them, so any output is a fault.
   out=$(groff -man -ww -z -- "$page" 2>&1) || fail "groff failed on $page"

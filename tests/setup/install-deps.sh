@@ -88,7 +88,8 @@ check_set() {  # args, present..., -- absent...
   done
 }
 check_set run g++ cmake make qt6-base-dev fonts-dejavu-core -- libgtest-dev libbenchmark-dev xvfb openbox clang
-check_set test g++ qt6-base-dev libgtest-dev libbenchmark-dev xvfb openbox xdotool dpkg-dev -- clang
+check_set test g++ qt6-base-dev libgtest-dev libbenchmark-dev xvfb openbox xdotool dpkg-dev clang-format -- clang
+check_set "test clang" libgtest-dev xvfb clang -- libclang-rt-dev
 check_set "test fuzz" libgtest-dev xvfb clang libclang-rt-dev
 
 # Only what is missing, once; nothing when all is there.

@@ -11,10 +11,10 @@
 #include <QAccessible>
 #include <QTemporaryDir>
 
-#include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
 #include "quorin/ui/board_geometry.h"
+#include "quorin/ui/texts.h"
 #include "tform1.h"
 
 namespace {
@@ -103,13 +103,13 @@ TEST_F(BoardAccessibleTest, NamesCarryTheCountsAndPressesPlayAsClicksDo) {
   S().Board = {3, 9, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 4};
   // The game's own words, with each count.
   for (int c = 0; c < 14; ++c) {
-    EXPECT_EQ(Name(c).toStdString(), quorin::CellText(S(), c));
+    EXPECT_EQ(Name(c), quorin::ui::CellText(S(), c));
     EXPECT_TRUE(Name(c).contains(QString::number(S().Board[c]))) << c << ": " << Name(c).toStdString();
   }
-  EXPECT_EQ(board_->text(QAccessible::Name).toStdString(), quorin::StatusLine(S()));
+  EXPECT_EQ(board_->text(QAccessible::Name), quorin::ui::StatusLine(S()));
   for (int b = 14; b < 20; ++b) {
-    EXPECT_EQ(Name(b).toStdString(), quorin::ButtonName(b));
-    EXPECT_EQ(Region(b)->text(QAccessible::Description).toStdString(), quorin::ButtonReason(S(), b));
+    EXPECT_EQ(Name(b), quorin::ui::ButtonName(b));
+    EXPECT_EQ(Region(b)->text(QAccessible::Description), quorin::ui::ButtonReason(S(), b));
   }
 
   EXPECT_FALSE(Region(2)->state().disabled);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,14 @@
 #include <QWindow>
 
 #include "../files/fingerprint.h"
+#include "../memory_file/memory_test_util.h"
+#include "../support/temp_folder.h"
 #include "quorin/engine/board_view.h"
 #include "quorin/engine/describe.h"
+#include "quorin/engine/match.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
@@ -694,6 +699,43 @@ TEST_F(FormTest, EveryRegionLiesInsideTheWindowsOutline) {
       }
 }
 
+// Where the platform cannot cut the window to the outline (Wayland), the
+// window is translucent: what it shows is the frame inside the outline and
+// nothing outside, not even the beads a full pit parks in the black margin.
+// The outline still goes to the window, which there says where clicks land.
+TEST_F(FormTest, WhereTheWindowCannotBeCutItShowsNothingOutsideTheOutline) {
+  EXPECT_FALSE(form_->SeeThrough()) << "a platform that keeps the shape needs no transparency";
+  const QImage backdrop = quorin::ui::LoadArtwork().board.convertToFormat(QImage::Format_RGB32);
+  const QRect parked(9, 9, 19, 19);
+  for (const int scale : {1, 2}) {
+    TForm1::Options o = OptionsFor(dir_);
+    o.see_through = true;
+    o.scale = scale;
+    TForm1 clear(o);
+    clear.show();
+    ASSERT_TRUE(clear.SeeThrough());
+    EXPECT_TRUE(clear.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(clear.windowHandle()->mask(), quorin::ui::ScaledUp(clear.Shape(), scale));
+    quorin::StartGame(clear.State(), quorin::GameMode::kTwoPeople, 1);
+    clear.State().Board[9] = 12;
+    clear.State().Board[10] = 0;
+    cursor_ = clear.geometry().topLeft() - QPoint(50, 50);
+    clear.Timer1Timer();
+    const QImage& frame = clear.Frame();
+    ASSERT_NE(frame.copy(parked), backdrop.copy(parked)) << "the parked beads were not drawn";
+    const QImage shown = clear.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), frame.size() * scale);
+    int bad = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QPoint p(x / scale, y / scale);
+        const QRgb seen = shown.pixel(x, y);
+        bad += clear.Shape().contains(p) ? seen != (frame.pixel(p) | 0xFF000000u) : qAlpha(seen) != 0;
+      }
+    EXPECT_EQ(bad, 0) << "at scale " << scale;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -819,6 +861,50 @@ TEST_F(FormTest, AMoveFileThatCannotBeOpenedIsSaidOnceAndTriedEveryTick) {
   EXPECT_EQ(form.State().OwnNo, 2);
   EXPECT_EQ(form.State().SowFrom, 10);
   EXPECT_EQ(report_.messages.size(), 1u);
+}
+
+// Two windows in one folder, each playing the computer: one saves when the
+// session manager asks and plays on, the other closes, then the first. The
+// file keeps every game of both, as one copy playing them in that order.
+TEST_F(FormTest, TwoWindowsInOneFolderBothKeepWhatTheyLearnt) {
+  QTemporaryDir dir;
+  const std::string file = (dir.path() + "/dataqrn.dat").toStdString();
+  std::mt19937 random(11);
+  std::vector<std::vector<quorin::Move>> games;
+  auto play = [&](quorin::GameState& s, int n) {
+    for (int g = 0; g < n; ++g) {
+      quorin::StartComputerGame(s, 1 + static_cast<int>(random() % 2));
+      std::vector<quorin::Move> moves;
+      const quorin::Side1Player side1 = [&](const quorin::GameState& st) {
+        int pit = 0;
+        while (st.Board[pit] == 0 || pit == 0) pit = 1 + static_cast<int>(random() % 6);
+        return pit;
+      };
+      ASSERT_TRUE(quorin::PlayGame(s, side1, &moves));
+      games.push_back(moves);
+    }
+  };
+  quorin::GameState earlier;
+  play(earlier, 4);
+  ASSERT_TRUE(quorin::SaveBrain(earlier.Brain, file, report_));
+  const quorin::PositionMemory start = earlier.Brain;
+  games.clear();
+
+  auto a = std::make_unique<TForm1>(OptionsFor(dir));
+  auto b = std::make_unique<TForm1>(OptionsFor(dir));
+  ASSERT_TRUE(WaitForMemory(*a));
+  ASSERT_TRUE(WaitForMemory(*b));
+  play(a->State(), 6);
+  a->SaveMemoryNow();
+  play(b->State(), 6);
+  b.reset();
+  play(a->State(), 3);
+  a.reset();
+  EXPECT_TRUE(report_.messages.empty());
+  const std::optional<quorin::PositionMemory> expected = quorin::Replayed(start, games);
+  ASSERT_TRUE(expected);
+  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(*expected);
+  EXPECT_EQ(quorin::support::ReadBytes(file), std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ template <class T>
 // overflow T. They are read in a loop inlined at the caller, since going
 // through from_chars was most of what packing a memory cost.
 template <class T>
-[[gnu::always_inline]] inline std::optional<T> ParseDecimal(std::string_view s,
-                                                             T max = std::numeric_limits<T>::max()) {
+[[gnu::always_inline]] inline std::optional<T> ParseDecimal(std::string_view s, T max = std::numeric_limits<T>::max()) {
   if (s.empty()) return std::nullopt;
   if (s.size() > static_cast<std::size_t>(std::numeric_limits<T>::digits10)) return detail::ParseLongDecimal(s, max);
   T value{};

@@ -1,22 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's own words for what is on the board: whose each cell is and what
-// it holds, whose move it is or who won, and what each button does or why it
-// does nothing now. Tooltips, the rules window and the screen reader's view
-// all say the same through these, so they never disagree. Plain UTF-8, no Qt.
+// What there is to say about the board: whose each cell is and what it
+// holds, whose move it is or who won, and why a button does nothing now.
+// Tooltips, the rules window and the screen reader's view all say the same
+// through these, so they never disagree. The words themselves are the
+// window's (quorin/ui/texts.h), in the player's language; these are the facts
+// each sentence is made of. No Qt.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 
 namespace quorin {
 
-// The sides are named after the game's mode (ModeOf): you and the computer;
-// the front and the back player at one screen; you and the other copy. A
-// game left with Esc keeps its mode, so its result is told in its names.
+// Who a side is, named after the game's mode (ModeOf): you and the computer;
+// the front and the back player at one screen; you and the other copy; you
+// and the other side before any game. A game left with Esc keeps its mode,
+// so its result is told in its names.
+enum class Party : std::uint8_t { kYou, kFrontPlayer, kComputer, kBackPlayer, kOtherCopy, kOtherSide };
+
+Party PartyOf(GameMode mode, int side);
 
 // What the words need to know beyond the game itself.
 struct DescribeContext {
@@ -24,47 +30,65 @@ struct DescribeContext {
   bool memory_loading = false;
 };
 
-// "1 seed", "5 seeds".
-std::string SeedCount(int n);
+struct CellFacts {
+  Party owner = Party::kYou;
+  bool store = false;
+  // A pit's number in its owner's sowing order (1 to 6): cell 8 is side 2's
+  // pit 1, as its keys count. 0 for a store.
+  int pit = 0;
+  // The seeds in it; none while no game is on the board, which shows none.
+  std::optional<int> seeds;
+};
 
-// "Your pit 3", "Computer's store", "Back player's pit 1". Side 2's pits
-// count in its own sowing order: cell 8 is its pit 1. Empty for a number
-// that is no cell.
-std::string CellName(const GameState& s, int cell);
+// Nothing for a number that is no cell.
+std::optional<CellFacts> DescribeCell(const GameState& s, int cell);
 
-// "Your pit 3: 5 seeds". While no game is on the board shows no seeds, and
-// neither does this: the name alone.
-std::string CellText(const GameState& s, int cell);
+// A game's end: who won and by how much, the fuller store first.
+struct GameResult {
+  bool draw = false;
+  Party winner = Party::kYou;  // when not a draw
+  int high = 0;
+  int low = 0;
+  bool operator==(const GameResult&) const = default;
+};
 
-// Whose move it is and the score ("Your move. You 12, computer 9."), who won
-// ("You won 39 to 33."), or that no game is on, with the last game's result.
-std::string StatusLine(const GameState& s);
+// The result of the game whose final position is on the board, also after
+// Esc has cleared it from view; nothing when no finished game is there.
+std::optional<GameResult> FinishedResult(const GameState& s);
 
-// The result of the game whose final position is on the board ("You won 39
-// to 33"); empty when no finished game is on view.
-std::string FinishedResult(const GameState& s);
+// Both stores, each with its side's name.
+struct ScoreFacts {
+  Party side1 = Party::kYou;
+  Party side2 = Party::kOtherSide;
+  int store1 = 0;
+  int store2 = 0;
+};
 
-// The status line, and during a game the result of the one before it when
-// there was one ("Last game: you won 39 to 33.").
-std::string StatusWithLastResult(const GameState& s, const std::string& last_result);
+enum class StatusKind : std::uint8_t {
+  kMove,               // a side is to move: `mover`, then the score
+  kSowingMove,         // a side's move is being sown: `mover`, then the score
+  kWaitingForPeer,     // a second copy's game waits for its partner; you may move first
+  kFinished,           // `result` on view; Esc clears the board
+  kNoGameStillSowing,  // Esc came while a move was being sown
+  kNoGameAfterResult,  // no game on, the last game's `result` still in the cells
+  kNoGame,             // no game on: a game button starts one
+};
 
-// Both stores alone: "You 12, computer 9".
-std::string Score(const GameState& s);
+struct StatusFacts {
+  StatusKind kind = StatusKind::kNoGame;
+  Party mover = Party::kYou;
+  ScoreFacts score;
+  GameResult result;
+};
 
-// What button `region` (14 to 19) does: "New game against the computer".
-std::string ButtonName(int region);
+StatusFacts DescribeStatus(const GameState& s);
 
-// Why the button does nothing now ("A game is on: Esc ends it"); empty when
-// a click would do what it says.
-std::string ButtonReason(const GameState& s, int region, const DescribeContext& context = {});
+// Why a button does nothing now, for the player.
+enum class ButtonRest : std::uint8_t { kNone, kGameRunning, kGameFinished, kMoveBeingSown, kMemoryLoading };
+
+ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext& context = {});
 
 // The key (1 to 6) that stands for `cell` now (PitForKey), or 0 for none.
 int KeyForPit(const GameState& s, int cell);
-
-// Everything a pointer resting on `region` should be told, one line each:
-// a cell's name and count, whether and how it can be played, and the status
-// during or after a game; a button's name and, when it does nothing now, why.
-// Empty for -1.
-std::string RegionTip(const GameState& s, int region, const DescribeContext& context = {});
 
 }  // namespace quorin

@@ -52,7 +52,8 @@ enum class MemoryFileState {
 
 // Empties `brain` and fills it from `file`. A missing file leaves the memory
 // empty and is no failure; every other way the file is not read whole is
-// reported once, the records before any damage kept.
+// reported once, the records before any damage kept. What a save of `file`
+// killed on the way left beside it is removed.
 MemoryFileState LoadMemoryFile(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report);
 
 // LoadMemoryFile, true when the file was read whole or is not there.

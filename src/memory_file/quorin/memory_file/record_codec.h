@@ -37,10 +37,11 @@ std::string PADL(std::string_view s, std::size_t width, char fill);
 // How many of cells[last - 5 .. last] hold seeds.
 int OnlyOne(const Cells& cells, int last);
 
-// Whether a record can come from a game: its twelve pits hold at most the
-// 72 seeds there are, and no move was not lost more often than it was
-// played. A file whose records break this is not a memory, or is one no
-// longer; the reader stops at the first such record.
+// Whether a record can come from a game: its twelve pits hold some seeds
+// but no more than the 72 there are, no move was played from an empty pit
+// of the mover, and no move was not lost more often than it was played. A
+// file whose records break this is not a memory, or is one no longer (a
+// file of zero bytes, say); the reader stops at the first such record.
 bool FromAGame(const BrainRec& rec);
 
 // Whether the writer keeps the record: some pit of the mover holds more

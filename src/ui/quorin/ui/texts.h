@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's sentences for what is on the board, in the player's language:
+// tooltips, the rules window's status line and the screen reader's names.
+// Each is a whole translatable sentence (context "Board") made from the
+// engine's facts (quorin/engine/describe.h); English is the source text.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "quorin/engine/describe.h"
+#include "quorin/engine/game_state.h"
+
+namespace quorin::ui {
+
+// "Your pit 3", "Computer's store", "Back player's pit 1". Empty for a
+// number that is no cell.
+QString CellName(const GameState& s, int cell);
+
+// "Your pit 3: 5 seeds"; the name alone while no game is on the board.
+QString CellText(const GameState& s, int cell);
+
+// Whose move it is and the score ("Your move. You 12, computer 9."), who won
+// ("You won 39 to 33. Esc clears the board."), or that no game is on.
+QString StatusLine(const GameState& s);
+
+// "You won 39 to 33.", "A draw, 36 to 36."
+QString ResultText(const GameResult& result);
+
+// The status line, and during a game the result of the one before it when
+// there was one ("Last game: you won 39 to 33.").
+QString StatusWithLastResult(const GameState& s, const std::optional<GameResult>& last_result);
+
+// What button `region` (14 to 19) does: "New game against the computer".
+QString ButtonName(int region);
+
+// Why the button does nothing now ("A game is on: Esc ends it"); empty when
+// a click would do what it says.
+QString ButtonReason(const GameState& s, int region, const DescribeContext& context = {});
+
+// Everything a pointer resting on `region` should be told, one line each:
+// a cell's name and count, whether and how it can be played, and the status
+// during or after a game; a button's name and, when it does nothing now, why.
+// Empty for -1.
+QString RegionTip(const GameState& s, int region, const DescribeContext& context = {});
+
+}  // namespace quorin::ui

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quorin/ui/texts.h"
+
+#include <QCoreApplication>
+
+#include "quorin/engine/buttons.h"
+#include "quorin/engine/rules.h"
+
+namespace quorin::ui {
+
+namespace {
+
+QString Tr(const char* source) { return QCoreApplication::translate("Board", source); }
+
+// Every sentence that names a side, once for each side: word order, case
+// and agreement differ between languages, so no sentence is put together
+// from a name.
+struct PartySentences {
+  const char* pit;
+  const char* store;
+  const char* move;
+  const char* sowing;
+  const char* won;
+  const char* last_won;
+};
+
+// clang-format off
+constexpr PartySentences kSentences[] = {
+    // Party::kYou
+    {QT_TRANSLATE_NOOP("Board", "Your pit %1"), QT_TRANSLATE_NOOP("Board", "Your store"),
+     QT_TRANSLATE_NOOP("Board", "Your move."), QT_TRANSLATE_NOOP("Board", "Sowing your move."),
+     QT_TRANSLATE_NOOP("Board", "You won %1 to %2."), QT_TRANSLATE_NOOP("Board", "Last game: you won %1 to %2.")},
+    // Party::kFrontPlayer: the person at this screen who plays the front row against a second person
+    {QT_TRANSLATE_NOOP("Board", "Front player's pit %1"), QT_TRANSLATE_NOOP("Board", "Front player's store"),
+     QT_TRANSLATE_NOOP("Board", "The front player's move."), QT_TRANSLATE_NOOP("Board", "Sowing the front player's move."),
+     QT_TRANSLATE_NOOP("Board", "The front player won %1 to %2."),
+     QT_TRANSLATE_NOOP("Board", "Last game: the front player won %1 to %2.")},
+    // Party::kComputer
+    {QT_TRANSLATE_NOOP("Board", "Computer's pit %1"), QT_TRANSLATE_NOOP("Board", "Computer's store"),
+     QT_TRANSLATE_NOOP("Board", "The computer's move."), QT_TRANSLATE_NOOP("Board", "Sowing the computer's move."),
+     QT_TRANSLATE_NOOP("Board", "The computer won %1 to %2."),
+     QT_TRANSLATE_NOOP("Board", "Last game: the computer won %1 to %2.")},
+    // Party::kBackPlayer: the second person at this screen, who plays the back row
+    {QT_TRANSLATE_NOOP("Board", "Back player's pit %1"), QT_TRANSLATE_NOOP("Board", "Back player's store"),
+     QT_TRANSLATE_NOOP("Board", "The back player's move."), QT_TRANSLATE_NOOP("Board", "Sowing the back player's move."),
+     QT_TRANSLATE_NOOP("Board", "The back player won %1 to %2."),
+     QT_TRANSLATE_NOOP("Board", "Last game: the back player won %1 to %2.")},
+    // Party::kOtherCopy: the person at a second running copy of the game
+    {QT_TRANSLATE_NOOP("Board", "Other copy's pit %1"), QT_TRANSLATE_NOOP("Board", "Other copy's store"),
+     QT_TRANSLATE_NOOP("Board", "The other copy's move."), QT_TRANSLATE_NOOP("Board", "Sowing the other copy's move."),
+     QT_TRANSLATE_NOOP("Board", "The other copy won %1 to %2."),
+     QT_TRANSLATE_NOOP("Board", "Last game: the other copy won %1 to %2.")},
+    // Party::kOtherSide: side 2 before any game has been chosen
+    {QT_TRANSLATE_NOOP("Board", "Other side's pit %1"), QT_TRANSLATE_NOOP("Board", "Other side's store"),
+     QT_TRANSLATE_NOOP("Board", "The other side's move."), QT_TRANSLATE_NOOP("Board", "Sowing the other side's move."),
+     QT_TRANSLATE_NOOP("Board", "The other side won %1 to %2."),
+     QT_TRANSLATE_NOOP("Board", "Last game: the other side won %1 to %2.")},
+};
+// clang-format on
+
+const PartySentences& SentencesOf(Party p) { return kSentences[static_cast<int>(p)]; }
+
+// Both stores, named as the game's mode names its sides.
+QString ScoreText(const ScoreFacts& f) {
+  const char* source = nullptr;
+  if (f.side1 == Party::kFrontPlayer)
+    //: The score of a game of two people at one screen: the front row's store, then the back row's.
+    source = QT_TRANSLATE_NOOP("Board", "Front %1, back %2.");
+  else if (f.side2 == Party::kComputer)
+    source = QT_TRANSLATE_NOOP("Board", "You %1, computer %2.");
+  else if (f.side2 == Party::kOtherCopy)
+    source = QT_TRANSLATE_NOOP("Board", "You %1, other copy %2.");
+  else
+    source = QT_TRANSLATE_NOOP("Board", "You %1, other side %2.");
+  return Tr(source).arg(f.store1).arg(f.store2);
+}
+
+QString LastResultText(const GameResult& r) {
+  if (r.draw) return Tr(QT_TRANSLATE_NOOP("Board", "Last game: a draw, %1 to %2.")).arg(r.high).arg(r.low);
+  return Tr(SentencesOf(r.winner).last_won).arg(r.high).arg(r.low);
+}
+
+// Sentences in a row.
+QString Then(const QString& first, const QString& second) { return first + QLatin1Char(' ') + second; }
+
+}  // namespace
+
+QString CellName(const GameState& s, int cell) {
+  const std::optional<CellFacts> f = DescribeCell(s, cell);
+  if (!f) return {};
+  const PartySentences& words = SentencesOf(f->owner);
+  return f->store ? Tr(words.store) : Tr(words.pit).arg(f->pit);
+}
+
+QString CellText(const GameState& s, int cell) {
+  const std::optional<CellFacts> f = DescribeCell(s, cell);
+  if (!f) return {};
+  if (!f->seeds) return CellName(s, cell);
+  //: A pit's or a store's name ("Your pit 3"), then the seeds in it.
+  return QCoreApplication::translate("Board", "%1: %n seed(s)", nullptr, *f->seeds).arg(CellName(s, cell));
+}
+
+QString ResultText(const GameResult& r) {
+  if (r.draw) return Tr(QT_TRANSLATE_NOOP("Board", "A draw, %1 to %2.")).arg(r.high).arg(r.low);
+  return Tr(SentencesOf(r.winner).won).arg(r.high).arg(r.low);
+}
+
+QString StatusLine(const GameState& s) {
+  const StatusFacts f = DescribeStatus(s);
+  switch (f.kind) {
+    case StatusKind::kMove:
+      return Then(Tr(SentencesOf(f.mover).move), ScoreText(f.score));
+    case StatusKind::kSowingMove:
+      return Then(Tr(SentencesOf(f.mover).sowing), ScoreText(f.score));
+    case StatusKind::kWaitingForPeer:
+      return Then(Tr(QT_TRANSLATE_NOOP("Board", "Waiting for the other copy; you may move first.")),
+                  ScoreText(f.score));
+    case StatusKind::kFinished:
+      return Then(ResultText(f.result), Tr(QT_TRANSLATE_NOOP("Board", "Esc clears the board.")));
+    case StatusKind::kNoGameStillSowing:
+      return Tr(QT_TRANSLATE_NOOP("Board", "No game on; the last move is still being sown."));
+    case StatusKind::kNoGameAfterResult:
+      return Then(Tr(QT_TRANSLATE_NOOP("Board", "No game on.")), LastResultText(f.result));
+    case StatusKind::kNoGame:
+      break;
+  }
+  return Tr(QT_TRANSLATE_NOOP("Board", "No game on: a game button starts one."));
+}
+
+QString StatusWithLastResult(const GameState& s, const std::optional<GameResult>& last_result) {
+  QString status = StatusLine(s);
+  if (last_result && !FinishedResult(s)) status = Then(status, LastResultText(*last_result));
+  return status;
+}
+
+QString ButtonName(int region) {
+  switch (region) {
+    case kButtonComputer:
+      return Tr(QT_TRANSLATE_NOOP("Board", "New game against the computer"));
+    case kButtonTwoPeople:
+      return Tr(QT_TRANSLATE_NOOP("Board", "New game of two people at this screen; the second plays the back row"));
+    case kButtonSecondCopy:
+      return Tr(QT_TRANSLATE_NOOP("Board", "New game against a second copy of Quorin started in the same folder"));
+    case kButtonBook:
+      return Tr(QT_TRANSLATE_NOOP("Board", "How to play Quorin: the rules, the buttons and the keys (F1)"));
+    case kButtonMinimise:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Minimise Quorin"));
+    case kButtonClose:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Close Quorin"));
+    default:
+      return {};
+  }
+}
+
+QString ButtonReason(const GameState& s, int region, const DescribeContext& context) {
+  switch (WhyButtonRests(s, region, context)) {
+    case ButtonRest::kGameRunning:
+      return Tr(QT_TRANSLATE_NOOP("Board", "A game is on: Esc ends it"));
+    case ButtonRest::kGameFinished:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Esc clears the finished game first"));
+    case ButtonRest::kMoveBeingSown:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Seeds are moving: wait until they have fallen"));
+    case ButtonRest::kMemoryLoading:
+      return Tr(QT_TRANSLATE_NOOP("Board", "The computer's memory is still loading"));
+    case ButtonRest::kNone:
+      break;
+  }
+  return {};
+}
+
+QString RegionTip(const GameState& s, int region, const DescribeContext& context) {
+  if (IsButton(region)) {
+    const QString reason = ButtonReason(s, region, context);
+    return reason.isEmpty() ? ButtonName(region) : ButtonName(region) + QLatin1Char('\n') + reason;
+  }
+  if (!IsCell(region)) return {};
+  QString tip = CellText(s, region);
+  if (CanXodFrom(s, region)) {
+    const int key = KeyForPit(s, region);
+    tip +=
+        QLatin1Char('\n') + (key > 0 ? Tr(QT_TRANSLATE_NOOP("Board", "Click it or press %1 to sow its seeds")).arg(key)
+                                     : Tr(QT_TRANSLATE_NOOP("Board", "Click it to sow its seeds")));
+  }
+  return tip + QLatin1Char('\n') + StatusLine(s);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Your pit %1</source>
+        <translation>Deine Mulde %1</translation>
+    </message>
+    <message>
+        <source>Your store</source>
+        <translation>Deine Gewinnmulde</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing your move.</source>
+        <translation>Dein Zug wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>You won %1 to %2.</source>
+        <translation>Du hast %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: you won %1 to %2.</source>
+        <translation>Letztes Spiel: Du hast %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Front player&apos;s pit %1</source>
+        <translation>Mulde %1 des vorderen Spielers</translation>
+    </message>
+    <message>
+        <source>Front player&apos;s store</source>
+        <translation>Gewinnmulde des vorderen Spielers</translation>
+    </message>
+    <message>
+        <source>The front player&apos;s move.</source>
+        <translation>Der vordere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing the front player&apos;s move.</source>
+        <translation>Der Zug des vorderen Spielers wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>The front player won %1 to %2.</source>
+        <translation>Der vordere Spieler hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: the front player won %1 to %2.</source>
+        <translation>Letztes Spiel: Der vordere Spieler hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pit %1</source>
+        <translation>Mulde %1 des Computers</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s store</source>
+        <translation>Gewinnmulde des Computers</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Der Computer ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing the computer&apos;s move.</source>
+        <translation>Der Zug des Computers wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>The computer won %1 to %2.</source>
+        <translation>Der Computer hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: the computer won %1 to %2.</source>
+        <translation>Letztes Spiel: Der Computer hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Back player&apos;s pit %1</source>
+        <translation>Mulde %1 des hinteren Spielers</translation>
+    </message>
+    <message>
+        <source>Back player&apos;s store</source>
+        <translation>Gewinnmulde des hinteren Spielers</translation>
+    </message>
+    <message>
+        <source>The back player&apos;s move.</source>
+        <translation>Der hintere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing the back player&apos;s move.</source>
+        <translation>Der Zug des hinteren Spielers wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>The back player won %1 to %2.</source>
+        <translation>Der hintere Spieler hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: the back player won %1 to %2.</source>
+        <translation>Letztes Spiel: Der hintere Spieler hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Other copy&apos;s pit %1</source>
+        <translation>Mulde %1 der anderen Kopie</translation>
+    </message>
+    <message>
+        <source>Other copy&apos;s store</source>
+        <translation>Gewinnmulde der anderen Kopie</translation>
+    </message>
+    <message>
+        <source>The other copy&apos;s move.</source>
+        <translation>Die andere Kopie ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing the other copy&apos;s move.</source>
+        <translation>Der Zug der anderen Kopie wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>The other copy won %1 to %2.</source>
+        <translation>Die andere Kopie hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: the other copy won %1 to %2.</source>
+        <translation>Letztes Spiel: Die andere Kopie hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Other side&apos;s pit %1</source>
+        <translation>Mulde %1 der Gegenseite</translation>
+    </message>
+    <message>
+        <source>Other side&apos;s store</source>
+        <translation>Gewinnmulde der Gegenseite</translation>
+    </message>
+    <message>
+        <source>The other side&apos;s move.</source>
+        <translation>Die Gegenseite ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Sowing the other side&apos;s move.</source>
+        <translation>Der Zug der Gegenseite wird ausgesät.</translation>
+    </message>
+    <message>
+        <source>The other side won %1 to %2.</source>
+        <translation>Die Gegenseite hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Last game: the other side won %1 to %2.</source>
+        <translation>Letztes Spiel: Die Gegenseite hat %1 zu %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Front %1, back %2.</source>
+        <extracomment>The score of a game of two people at one screen: the front row&apos;s store, then the back row&apos;s.</extracomment>
+        <translation>Vorn %1, hinten %2.</translation>
+    </message>
+    <message>
+        <source>You %1, computer %2.</source>
+        <translation>Du %1, Computer %2.</translation>
+    </message>
+    <message>
+        <source>You %1, other copy %2.</source>
+        <translation>Du %1, andere Kopie %2.</translation>
+    </message>
+    <message>
+        <source>You %1, other side %2.</source>
+        <translation>Du %1, Gegenseite %2.</translation>
+    </message>
+    <message>
+        <source>Last game: a draw, %1 to %2.</source>
+        <translation>Letztes Spiel: Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n seed(s)</source>
+        <extracomment>A pit&apos;s or a store&apos;s name (&quot;Your pit 3&quot;), then the seeds in it.</extracomment>
+        <translation>
+            <numerusform>%1: %n Samen</numerusform>
+            <numerusform>%1: %n Samen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other copy; you may move first.</source>
+        <translation>Warten auf die andere Kopie; du darfst zuerst ziehen.</translation>
+    </message>
+    <message>
+        <source>Esc clears the board.</source>
+        <translation>Esc räumt das Brett ab.</translation>
+    </message>
+    <message>
+        <source>No game on; the last move is still being sown.</source>
+        <translation>Kein Spiel läuft; der letzte Zug wird noch ausgesät.</translation>
+    </message>
+    <message>
+        <source>No game on.</source>
+        <translation>Kein Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>No game on: a game button starts one.</source>
+        <translation>Kein Spiel läuft: Ein Spielknopf startet eines.</translation>
+    </message>
+    <message>
+        <source>New game against the computer</source>
+        <translation>Neues Spiel gegen den Computer</translation>
+    </message>
+    <message>
+        <source>New game of two people at this screen; the second plays the back row</source>
+        <translation>Neues Spiel zu zweit an diesem Bildschirm; die zweite Person spielt die hintere Reihe</translation>
+    </message>
+    <message>
+        <source>New game against a second copy of Quorin started in the same folder</source>
+        <translation>Neues Spiel gegen eine zweite Kopie von Quorin, die im selben Ordner gestartet wurde</translation>
+    </message>
+    <message>
+        <source>How to play Quorin: the rules, the buttons and the keys (F1)</source>
+        <translation>So spielt man Quorin: die Regeln, die Knöpfe und die Tasten (F1)</translation>
+    </message>
+    <message>
+        <source>Minimise Quorin</source>
+        <translation>Quorin minimieren</translation>
+    </message>
+    <message>
+        <source>Close Quorin</source>
+        <translation>Quorin schließen</translation>
+    </message>
+    <message>
+        <source>A game is on: Esc ends it</source>
+        <translation>Ein Spiel läuft: Esc beendet es</translation>
+    </message>
+    <message>
+        <source>Esc clears the finished game first</source>
+        <translation>Zuerst räumt Esc das beendete Spiel ab</translation>
+    </message>
+    <message>
+        <source>Seeds are moving: wait until they have fallen</source>
+        <translation>Die Samen sind noch unterwegs: Warte, bis alle liegen</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory is still loading</source>
+        <translation>Das Gedächtnis des Computers wird noch geladen</translation>
+    </message>
+    <message>
+        <source>Click it or press %1 to sow its seeds</source>
+        <translation>Klicke darauf oder drücke %1, um ihre Samen auszusäen</translation>
+    </message>
+    <message>
+        <source>Click it to sow its seeds</source>
+        <translation>Klicke darauf, um ihre Samen auszusäen</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>The game ran out of memory while it ran. It has to close.</source>
+        <translation>Dem Spiel ist im laufenden Betrieb der Arbeitsspeicher ausgegangen. Es muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>The game ran out of memory while starting or closing.</source>
+        <translation>Dem Spiel ist beim Starten oder Beenden der Arbeitsspeicher ausgegangen.</translation>
+    </message>
+    <message>
+        <source>The game failed while it ran: %1 It has to close.</source>
+        <extracomment>%1 is the failure in the words of the program&apos;s parts, which speak English.</extracomment>
+        <translation>Im laufenden Betrieb ist ein Fehler aufgetreten: %1 Das Spiel muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>The game failed while starting or closing: %1</source>
+        <translation>Beim Starten oder Beenden des Spiels ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>The game failed while it ran. It has to close.</source>
+        <translation>Im laufenden Betrieb ist ein Fehler aufgetreten. Das Spiel muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>The game failed while starting or closing.</source>
+        <translation>Beim Starten oder Beenden des Spiels ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>A desktop computer</source>
+        <translation>Ein Desktop-Computer</translation>
+    </message>
+    <message>
+        <source>Two heads</source>
+        <translation>Zwei Köpfe</translation>
+    </message>
+    <message>
+        <source>Two computers joined by a cable</source>
+        <translation>Zwei Computer, mit einem Kabel verbunden</translation>
+    </message>
+    <message>
+        <source>A book with a question mark</source>
+        <translation>Ein Buch mit einem Fragezeichen</translation>
+    </message>
+    <message>
+        <source>An arrow pointing down</source>
+        <translation>Ein Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>A red X</source>
+        <translation>Ein rotes X</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A button&apos;s description in the rules window&apos;s table of buttons (&quot;New game against the computer.&quot;).</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Two sides each own six pits and a store; every pit starts with six seeds. A move lifts all seeds of one of your pits and sows them one by one into the following cells, both stores included. There is no capture. When your last seed falls into your own store you move again. The game ends as soon as one side&apos;s pits are all empty; the seeds left on the other side go to that side&apos;s store, and the fuller store wins.</source>
+        <translation>Zwei Seiten haben je sechs Mulden und eine Gewinnmulde; in jeder Mulde liegen zu Beginn sechs Samen. Ein Zug nimmt alle Samen aus einer deiner Mulden und sät sie einzeln in die folgenden Felder, beide Gewinnmulden eingeschlossen. Geschlagen wird nicht. Fällt dein letzter Samen in deine eigene Gewinnmulde, ziehst du noch einmal. Das Spiel endet, sobald die Mulden einer Seite alle leer sind; die Samen, die auf der anderen Seite übrig sind, kommen in deren Gewinnmulde, und die vollere Gewinnmulde gewinnt.</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Das Brett</translation>
+    </message>
+    <message>
+        <source>Your six pits are the front row, numbered 1 to 6 from left to right, and your store is the big cell at the right end. The other side&apos;s pits are the back row and its store is at the left end. Seeds travel anticlockwise: from your pits into your store, then along the back row, into the other store and back to your pit 1.</source>
+        <translation>Deine sechs Mulden sind die vordere Reihe, von links nach rechts mit 1 bis 6 nummeriert, und deine Gewinnmulde ist das große Feld am rechten Ende. Die Mulden der Gegenseite sind die hintere Reihe, ihre Gewinnmulde liegt am linken Ende. Die Samen wandern gegen den Uhrzeigersinn: aus deinen Mulden in deine Gewinnmulde, dann die hintere Reihe entlang, in die andere Gewinnmulde und zurück zu deiner Mulde 1.</translation>
+    </message>
+    <message>
+        <source>Click one of your pits that holds seeds while it is your turn, or press its number. All its seeds are lifted and sown one by one into the following cells, both stores included; a move of 14 seeds or more drops seeds into the pit it came from as well.</source>
+        <translation>Klicke, wenn du am Zug bist, auf eine deiner Mulden, in der Samen liegen, oder drücke ihre Nummer. Alle ihre Samen werden herausgenommen und einzeln in die folgenden Felder gesät, beide Gewinnmulden eingeschlossen; ein Zug mit 14 oder mehr Samen legt auch in die Mulde, aus der er kommt, wieder Samen.</translation>
+    </message>
+    <message>
+        <source>If your last seed falls into your own store and you still have seeds in your pits, you move again. Otherwise the turn passes. A seed landing in an empty pit captures nothing.</source>
+        <translation>Fällt dein letzter Samen in deine eigene Gewinnmulde und hast du noch Samen in deinen Mulden, ziehst du noch einmal. Sonst ist die andere Seite am Zug. Ein Samen, der in eine leere Mulde fällt, schlägt nichts.</translation>
+    </message>
+    <message>
+        <source>As soon as one side&apos;s six pits are empty the game ends: the seeds left in the other side&apos;s pits go into that side&apos;s store. The fuller store wins; 36 to 36 is a draw.</source>
+        <translation>Sobald die sechs Mulden einer Seite leer sind, endet das Spiel: Die Samen, die in den Mulden der anderen Seite übrig sind, kommen in deren Gewinnmulde. Die vollere Gewinnmulde gewinnt; 36 zu 36 ist unentschieden.</translation>
+    </message>
+    <message>
+        <source>Who moves first is drawn at random for each game; against a second copy, whoever moves first begins.</source>
+        <translation>Wer zuerst zieht, wird für jedes Spiel ausgelost; gegen eine zweite Kopie beginnt, wer zuerst zieht.</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a pit or a store to read whose it is, how many seeds it holds, whose move it is and the score; on a button, to read what it does, or why it does nothing now.</source>
+        <translation>Lass den Mauszeiger auf einer Mulde oder Gewinnmulde ruhen, um zu lesen, wem sie gehört, wie viele Samen darin liegen, wer am Zug ist und wie es steht; auf einem Knopf, um zu lesen, was er tut oder warum er gerade nichts tut.</translation>
+    </message>
+    <message>
+        <source>The buttons on the board&apos;s front</source>
+        <translation>Die Knöpfe vorn am Brett</translation>
+    </message>
+    <message>
+        <source>The three game buttons only work while no game is on: Esc ends the game, or clears a finished one, first. No button works while seeds are moving.</source>
+        <translation>Die drei Spielknöpfe wirken nur, solange kein Spiel läuft: Esc beendet vorher das Spiel oder räumt ein beendetes ab. Solange Samen unterwegs sind, wirkt kein Knopf.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The keys 1 to 6 in the rules window&apos;s table of keys.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Play your pit of that number, as a click on it would. In a game of two people at one screen, the back row&apos;s player uses the same keys on their turn, in their own sowing order: 1 is their pit farthest from their store (the back row&apos;s right end), 6 the one next to it.</source>
+        <translation>Spielt deine Mulde mit dieser Nummer, wie ein Klick darauf. Bei einem Spiel zu zweit an einem Bildschirm benutzt die Person an der hinteren Reihe dieselben Tasten, wenn sie am Zug ist, in ihrer eigenen Säreihenfolge: 1 ist ihre Mulde, die am weitesten von ihrer Gewinnmulde entfernt liegt (das rechte Ende der hinteren Reihe), 6 die direkt daneben.</translation>
+    </message>
+    <message>
+        <source>End the game, or clear a finished one. Here, in this window, it hides the window.</source>
+        <translation>Beendet das Spiel oder räumt ein beendetes ab. Hier, in diesem Fenster, blendet die Taste das Fenster aus.</translation>
+    </message>
+    <message>
+        <source>Open this window.</source>
+        <translation>Öffnet dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Two people, two copies</source>
+        <translation>Zwei Personen, zwei Kopien</translation>
+    </message>
+    <message>
+        <source>Against a second person at the same screen, the second person plays the back row. To play a person at another copy of Quorin, start both copies in the same folder and press the two-computers button in each; each copy shows its own person&apos;s pits in the front row.</source>
+        <translation>Gegen eine zweite Person am selben Bildschirm spielt die zweite Person die hintere Reihe. Um gegen eine Person an einer anderen Kopie von Quorin zu spielen, starte beide Kopien im selben Ordner und drücke in jeder den Knopf mit den zwei Computern; jede Kopie zeigt die Mulden ihrer eigenen Person in der vorderen Reihe.</translation>
+    </message>
+    <message>
+        <source>The computer learns from every game: it remembers each position in which a move was made, by either side, and how the game ended.</source>
+        <translation>Der Computer lernt aus jedem Spiel: Er merkt sich jede Stellung, in der eine der beiden Seiten einen Zug gemacht hat, und wie das Spiel ausging.</translation>
+    </message>
+    <message>
+        <source>How to play Quorin</source>
+        <translation>So spielt man Quorin</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>
