@@ -11,6 +11,7 @@
 # (default 3) are also timed with them on one thread, with all the time they need.
 # Usage: bench/analyse.sh TABLES [BUILD]
 #   SEEDS (default 32), COUNT (default 20), THREADS (default: analyse's own),
+#   PLAYERS: computer (against random moves; the default) or random (both),
 #   GIVEN: analyse's --seconds (default 30; an answer not exact in it fails)
 set -eu
 tables=$1
@@ -20,7 +21,8 @@ seeds=${SEEDS:-32}
 count=${COUNT:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/bench/analyse-positions" "$seeds" "$count" >"$work/positions"
+players=${PLAYERS:-computer}
+"$build/bench/analyse-positions" "$seeds" "$count" "$players" >"$work/positions"
 
 threads_option=
 if [ -n "${THREADS:-}" ]; then threads_option="--threads $THREADS"; fi
@@ -66,7 +68,7 @@ if [ -n "${OLD_TABLES:-}" ]; then
   done
 fi
 
-echo "analyse at $seeds seeds, tables $(basename "$tables"), commit $(git -C "$(dirname "$0")" rev-parse --short HEAD)," \
+echo "analyse at $seeds seeds ($players games), tables $(basename "$tables"), commit $(git -C "$(dirname "$0")" rev-parse --short HEAD)," \
   "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors usable: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"
 summary threads
 summary one
