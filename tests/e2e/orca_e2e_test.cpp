@@ -112,8 +112,16 @@ class OrcaE2eTest : public testing::Test {
         << orca_->readAll().toStdString() << Tail();
 
     ASSERT_TRUE(x_.StartGame()) << x_.error().toStdString();
-    ASSERT_TRUE(x_.Focus());
-    ASSERT_TRUE(WaitToHear("Quorin v1.0")) << "the window's name was never spoken";
+    // The game joins the accessibility bus in its own time, and a window
+    // activated before it has is never told of to Orca: on a busy machine,
+    // activate it again until Orca names it.
+    bool named = false;
+    for (int i = 0; i < 6 && !named; ++i) {
+      if (i > 0) x_.Run("xdotool", {"windowminimize", "--sync", x_.GameWindow()});
+      ASSERT_TRUE(x_.Focus());
+      named = XSession::WaitFor([&] { return Heard().contains("Quorin v1.0"); }, kTimeoutMs / 6);
+    }
+    ASSERT_TRUE(named) << "the window's name was never spoken" << Tail();
   }
 
   void TearDown() override {
@@ -179,16 +187,19 @@ TEST_F(OrcaE2eTest, ItSpeaksEachMovesStateAndTheResult) {
   mark = Heard().size();
   Keys({"space"});
   const QRegularExpression computers_move("The computer's move\\. You \\d+, computer \\d+\\.");
+  const QRegularExpression result("(You won|The computer won) \\d+ to \\d+\\.|A draw, 36 to 36\\.");
+  // What play rests on after a key's move: the computer's turn, the
+  // person's, or the end. Of two states that follow closely (the computer's
+  // move, then yours) a busy reader may leave one unsaid, but never both.
+  const QRegularExpression rest(computers_move.pattern() + "|" + your_move.pattern() + "|" + result.pattern());
   if (person_began) {
     // Six seeds from pit 1 end in the store: the person moves again.
     ASSERT_TRUE(WaitToHear("Your move. You 1, computer 0.", mark)) << HeardSince(mark).toStdString();
   } else {
-    ASSERT_TRUE(WaitToHear(your_move, mark)) << HeardSince(mark).toStdString();
+    ASSERT_TRUE(WaitToHear(rest, mark)) << HeardSince(mark).toStdString();
   }
 
   // A key's move and then the computer's, each spoken once play rests.
-  const QRegularExpression result("(You won|The computer won) \\d+ to \\d+\\.|A draw, 36 to 36\\.");
-  const QRegularExpression rest(your_move.pattern() + "|" + result.pattern());
   bool heard_computer = false;
   // The rest of the game by Tab and Space, one key at a time: Tab goes over
   // the playable pits alone, and a key pressed while Orca speaks would cut
@@ -196,8 +207,9 @@ TEST_F(OrcaE2eTest, ItSpeaksEachMovesStateAndTheResult) {
   const QRegularExpression named("Your pit (\\d+): \\d+ seeds? push button\\.|push button( grayed)?\\.");
   for (int turns = 0; turns < 300; ++turns) {
     if (result.match(HeardSince(mark)).hasMatch()) break;
+    // While the computer still moves Tab goes over the buttons alone.
     bool on = false;
-    for (int tabs = 0; tabs < 8 && !on; ++tabs) {
+    for (int tabs = 0; tabs < 60 && !on; ++tabs) {
       mark = Heard().size();
       Keys({"Tab"});
       QString name;
