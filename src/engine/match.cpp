@@ -4,6 +4,7 @@
 #include "quorin/engine/match.h"
 
 #include "quorin/engine/computer.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 
@@ -64,17 +65,10 @@ int ComputerPick(GameState& s) {
   return s.CompMove;
 }
 
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
+bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    int pit;
-    if (side == kTurnSide1) {
-      pit = side1(s);
-    } else {
-      // CompXod's pick, without its fetch of the record: that came a move ago.
-      s.CompMove = HeuristicPick(s.Board);
-      pit = s.CompMove = UtverditXod(s, s.CompMove);
-    }
+    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s);
     // The record of the position this move leads to is fetched while the
     // move is made.
     if (XodFromAllowed(s, pit)) {
@@ -88,6 +82,27 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) 
     if (moves != nullptr) moves->push_back({side, pit});
   }
   return s.Turn == kTurnFinished;
+}
+
+namespace {
+
+// Side 1 answered by a function, as the trainer and the companion's play
+// give it.
+class FunctionPlayer final : public Player {
+ public:
+  explicit FunctionPlayer(const Side1Player& pick) : pick_(pick) {}
+  int Pick(const GameState& s) override { return pick_(s); }
+
+ private:
+  const Side1Player& pick_;
+};
+
+}  // namespace
+
+bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
+  FunctionPlayer person(side1);
+  LearningPlayer computer;
+  return PlayGame(s, person, computer, moves);
 }
 
 }  // namespace quorin
