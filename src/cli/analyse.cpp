@@ -22,6 +22,7 @@
 
 #include "board_input.h"
 #include "commands.h"
+#include "endgame_tables.h"
 #include "quorin/engine/solver.h"
 #include "text.h"
 
@@ -34,21 +35,6 @@ constexpr double kMaxSeconds = 1e7;
 constexpr int kDefaultSeeds = 20;
 // The transposition table of one analysis.
 constexpr std::size_t kSearchBytes = std::size_t{512} << 20;
-
-// Where the tables live unless --tables says otherwise: the user's cache,
-// as they can always be built again.
-std::optional<std::string> DefaultTablesPath() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  std::filesystem::path dir;
-  if (cache != nullptr && cache[0] == '/') {
-    dir = cache;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    dir = std::filesystem::path(home) / ".cache";
-  } else {
-    return std::nullopt;
-  }
-  return (dir / "quorin" / "endgame.tables").string();
-}
 
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
@@ -89,8 +75,21 @@ void Answer(const Cells& board, int side, double seconds, const EndgameTables* t
   out << text << std::flush;
 }
 
-// The tables named by --tables, or the default ones when they are there. A
-// file that cannot be used is reported and the analysis goes on without it.
+}  // namespace
+
+std::optional<std::string> DefaultTablesPath() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path dir;
+  if (cache != nullptr && cache[0] == '/') {
+    dir = cache;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    dir = std::filesystem::path(home) / ".cache";
+  } else {
+    return std::nullopt;
+  }
+  return (dir / "quorin" / "endgame.tables").string();
+}
+
 std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given, const char* command,
                                         std::ostream& err) {
   const std::optional<std::string> path = given ? given : DefaultTablesPath();
@@ -104,8 +103,6 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
         << "; going on without endgame tables (quorin-cli tables build makes them)\n";
   return tables;
 }
-
-}  // namespace
 
 constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},

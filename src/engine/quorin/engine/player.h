@@ -24,6 +24,7 @@ namespace quorin {
 
 class EndgameTables;
 class Solver;
+class LookAhead;
 
 class Player {
  public:
@@ -103,7 +104,7 @@ class LookAheadPlayer final : public Player {
 
 // A gentle opponent: the heuristic, but one move in kEasyRandomShare at
 // random.
-inline constexpr int kEasyRandomShare = 2;
+inline constexpr int kEasyRandomShare = 3;
 
 class EasyPlayer final : public Player {
  public:
@@ -133,11 +134,14 @@ class StrongPlayer final : public Player {
   StrongPlayer(const StrongPlayer&) = delete;
   StrongPlayer& operator=(const StrongPlayer&) = delete;
 
+  void StartGame(std::uint32_t seed) override { random_.seed(seed); }
   int Pick(const GameState& s) override { return Think(s.Board, s.Turn, move_time_); }
 
   // The pit `side` should play on `board` (which needs seeds in that side's
   // pits), thinking for at most `budget`. A raised `stop` ends the thinking
-  // early with the best move found so far.
+  // early with the best move found so far. Among moves of equal value one
+  // is drawn, so that an opponent that learns cannot simply play a won game
+  // again.
   int Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop = nullptr);
 
   // How deep the last Think looked ahead; 0 when the solver settled it
@@ -148,6 +152,8 @@ class StrongPlayer final : public Player {
   const EndgameTables* tables_;
   Clock::duration move_time_;
   std::unique_ptr<Solver> solver_;
+  std::unique_ptr<LookAhead> look_ahead_;
+  std::mt19937 random_{0};
   int last_depth_ = 0;
 };
 
