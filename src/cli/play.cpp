@@ -96,7 +96,12 @@ bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string
     }
     return *pit;
   };
-  if (!PlayGame(s, side1, &played)) {
+  const Side1Peek peek = [&]() -> int {
+    if (next == game.moves.size()) return 0;
+    const std::string_view word = game.moves[next];
+    return word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : 0;
+  };
+  if (!PlayGame(s, side1, &played, peek)) {
     // The words are put together only for the one game that fails.
     const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
     switch (refusal) {

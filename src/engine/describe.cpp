@@ -80,6 +80,10 @@ StatusFacts DescribeStatus(const GameState& s) {
   f.result = ResultOf(s);
   if (s.Turn == kTurnFinished)
     f.kind = StatusKind::kFinished;
+  else if (s.Turn == kTurnNone && s.KeptOut)
+    f.kind = StatusKind::kKeptOut;
+  else if (s.Turn == kTurnNone && s.PeerLeft && s.SowStep == 0)
+    f.kind = StatusKind::kPeerLeft;
   else if (s.OwnNo != 0 && s.SowStep > 0)
     f.kind = StatusKind::kNoGameStillSowing;
   else if (s.OwnNo != 0 && PitsEmpty(s))

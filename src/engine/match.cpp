@@ -84,25 +84,51 @@ bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* mov
   return s.Turn == kTurnFinished;
 }
 
-namespace {
-
-// Side 1 answered by a function, as the trainer and the companion's play
-// give it.
-class FunctionPlayer final : public Player {
- public:
-  explicit FunctionPlayer(const Side1Player& pick) : pick_(pick) {}
-  int Pick(const GameState& s) override { return pick_(s); }
-
- private:
-  const Side1Player& pick_;
-};
-
-}  // namespace
-
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves) {
-  FunctionPlayer person(side1);
-  LearningPlayer computer;
-  return PlayGame(s, person, computer, moves);
+bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
+  // The heuristic's pick for the position a move leads to, worked out a
+  // move early to look two moves ahead; the heuristic sees the board alone,
+  // so it is used again when the game comes to that board.
+  Cells guessed_board{};
+  int guessed_pick = 0;
+  while (GameRunning(s)) {
+    const int side = s.Turn;
+    int pit;
+    if (side == kTurnSide1) {
+      pit = side1(s);
+    } else {
+      // CompXod's pick, without its fetch of the record: that came a move ago.
+      s.CompMove = guessed_pick != 0 && guessed_board == s.Board ? guessed_pick : HeuristicPick(s.Board);
+      pit = s.CompMove = UtverditXod(s, s.CompMove);
+    }
+    guessed_pick = 0;
+    // The records of the positions this move and the likely next one lead
+    // to are fetched while the moves are made: main memory is slow enough
+    // that one move does not hide it.
+    if (XodFromAllowed(s, pit)) {
+      const Ahead next = After(s.Board, side, pit);
+      if (next.turn != 0) {
+        s.Brain.Prefetch(next.board, next.turn);
+        int then = 0;
+        if (next.turn == kTurnSide1) {
+          if (peek) then = peek();
+        } else {
+          then = guessed_pick = HeuristicPick(next.board);
+          guessed_board = next.board;
+        }
+        const int first = next.turn == kTurnSide1 ? 1 : 8;
+        if (then >= first && then < first + 6 && next.board[then] != 0) {
+          const Ahead after = After(next.board, next.turn, then);
+          if (after.turn != 0) s.Brain.Prefetch(after.board, after.turn);
+        }
+      }
+    }
+    if (!PlayMove(s, pit)) {
+      s.CompMove = 0;
+      return false;
+    }
+    if (moves != nullptr) moves->push_back({side, pit});
+  }
+  return s.Turn == kTurnFinished;
 }
 
 }  // namespace quorin

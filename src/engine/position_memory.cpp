@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -55,12 +57,12 @@ std::size_t MappedSize(std::size_t bytes) { return (bytes + kMappedBytes - 1) / 
 
 namespace detail {
 
-void* AllocateRecords(std::size_t bytes) {
+void* AllocateRecords(std::size_t bytes, Pages pages) {
   if (bytes >= kMappedBytes) {
     void* p = ::mmap(nullptr, MappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    ::madvise(p, MappedSize(bytes), MADV_HUGEPAGE);
+    if (pages == Pages::kHuge) ::madvise(p, MappedSize(bytes), MADV_HUGEPAGE);
 #endif
     return p;
   }
@@ -335,9 +337,8 @@ void PositionMemory::Prefetch(const Cells& board, int turn) const {
   // A position not held yet goes into the first free slot from there,
   // often in one of the next lines.
   const std::size_t home = Home(Hash(KeyOf(board, turn)));
-  const std::size_t last = std::min(home + 4, table_.capacity() - 1);
-  __builtin_prefetch(table_.data() + home);
-  __builtin_prefetch(table_.data() + (home + 2 < last ? home + 2 : last));
+  const std::size_t last = std::min(home + 8, table_.capacity() - 1);
+  for (std::size_t at = home; at < last; at += 2) __builtin_prefetch(table_.data() + at);
   __builtin_prefetch(table_.data() + last);
 }
 
@@ -470,8 +471,12 @@ void PositionMemory::Settle() const {
   decltype(pending_)().swap(pending_);
 }
 
-PositionMemory::BulkRecords::BulkRecords(std::size_t runs, unsigned shares)
-    : runs_(runs), shares_(std::clamp(shares, 1u, 256u)), buckets_(runs * shares_), blocks_(runs) {}
+PositionMemory::BulkRecords::BulkRecords(std::size_t runs, unsigned shares, unsigned threads)
+    : runs_(runs),
+      shares_(std::clamp(shares, 1u, 256u)),
+      threads_(threads != 0 ? threads : shares_),
+      buckets_(runs * shares_),
+      blocks_(runs) {}
 
 PositionMemory::BulkRecords::~BulkRecords() {
   for (Bucket& b : buckets_) {
@@ -489,7 +494,7 @@ void PositionMemory::BulkRecords::Reserve(std::size_t run, std::size_t records) 
   // seldom grows. One block for the run's slots, then its places.
   const std::size_t each = records / shares_ + records / shares_ / 16 + 16;
   block.bytes = shares_ * each * (sizeof(Slot) + sizeof(std::uint32_t));
-  block.at = detail::AllocateRecords(block.bytes);
+  block.at = detail::AllocateRecords(block.bytes, detail::Pages::kSmall);
   auto* slots = static_cast<Slot*>(block.at);
   auto* places = reinterpret_cast<std::uint32_t*>(slots + shares_ * each);
   for (unsigned r = 0; r < shares_; ++r) {
@@ -497,15 +502,16 @@ void PositionMemory::BulkRecords::Reserve(std::size_t run, std::size_t records) 
     b.held = slots + r * each;
     b.places = places + r * each;
     b.room = each;
+    b.mapped = block.bytes >= kMappedBytes;
   }
 }
 
 void PositionMemory::BulkRecords::Grow(Bucket& b) {
   const std::size_t room = std::max<std::size_t>(16, 2 * b.room);
-  auto* held = static_cast<Slot*>(detail::AllocateRecords(room * sizeof(Slot)));
+  auto* held = static_cast<Slot*>(detail::AllocateRecords(room * sizeof(Slot), detail::Pages::kSmall));
   std::uint32_t* places;
   try {
-    places = static_cast<std::uint32_t*>(detail::AllocateRecords(room * sizeof(std::uint32_t)));
+    places = static_cast<std::uint32_t*>(detail::AllocateRecords(room * sizeof(std::uint32_t), detail::Pages::kSmall));
   } catch (...) {
     detail::FreeRecords(held, room * sizeof(Slot));
     throw;
@@ -522,13 +528,44 @@ void PositionMemory::BulkRecords::Grow(Bucket& b) {
   b.places = places;
   b.room = room;
   b.own = true;
+  b.mapped = room * sizeof(Slot) >= kMappedBytes;
 }
 
 unsigned PositionMemory::BulkRecords::ShareOf(const Slot& slot) const {
   return static_cast<unsigned>((static_cast<Wide>(Hash(KeyOfSlot(slot))) * shares_) >> 64);
 }
 
-void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
+namespace {
+
+constexpr std::uintptr_t kPage = 4096;
+
+// Has the system give the pages of [begin, end) to this thread for writing,
+// without reading them first: a fresh page that is read before it is written
+// is mapped to the shared zero page, and writing it later costs a second
+// fault and a flush of every thread's view of it. Pages only partly in the
+// range are taken too; their contents do not change.
+void FaultInForWriting(void* begin, void* end) {
+#ifdef MADV_POPULATE_WRITE
+  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(begin) & ~(kPage - 1);
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(end) + kPage - 1) & ~(kPage - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)begin;
+  (void)end;
+#endif
+}
+
+// Gives the whole pages inside [begin, end) back to the system; they read
+// as zero afterwards.
+void GiveBack(void* begin, void* end) {
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) & ~(kPage - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+}  // namespace
+
+void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n, const std::function<void()>& room_taken) {
   const unsigned shares = records.shares_;
   auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& { return records.buckets_[run * shares + r]; };
   if (!empty() || shares < 2 || n >= kShadow) {
@@ -538,16 +575,19 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
       for (std::size_t j = 0; j < b.size; ++j)
         if (b.places[j] < n) pending_[before + b.places[j]] = b.held[j];
     }
+    if (room_taken) room_taken();
     Settle();
     return;
   }
-  if (n == 0) return;
-  // What a gathered slot holds once its share is done: its table slot in
-  // the first bytes of its counters, or itself still.
-  constexpr std::int8_t kPlaced = 1, kShadowed = 2;
-  struct Ref {
-    BulkRecords::Bucket* bucket;
-    std::size_t j;
+  if (n == 0) {
+    if (room_taken) room_taken();
+    return;
+  }
+  // A staged record that did not go to a table slot of its share.
+  constexpr std::uint32_t kNotPlaced = 0xffffffffu;
+  struct Aside {
+    Slot slot;
+    std::uint32_t place;
   };
   try {
     last_valid_ = false;
@@ -563,103 +603,98 @@ void PositionMemory::IndexBulk(BulkRecords& records, std::size_t n) {
     }
     struct Share {
       std::size_t placed = 0;
-      std::vector<Ref> later;    // whose probe would leave the share's slots, in list order
-      std::vector<Ref> shadows;  // later records of a position held
+      std::vector<Aside> later;    // whose probe would leave the share's slots, in list order
+      std::vector<Aside> shadows;  // later records of a position held
     };
     std::vector<Share> done(shares);
     // Taken here, where the memory comes from; few records need more.
     for (Share& share : done) {
-      share.later.reserve(64);
-      share.shadows.reserve(64);
+      share.later.reserve(16);
+      share.shadows.reserve(16);
     }
+    order_.resize(n);  // pages untouched until written
+    if (room_taken) room_taken();
     Slot* const table = table_.data();
+    const bool mapped = capacity * sizeof(Slot) >= kMappedBytes;
     // Each share places its records in its own slots, in list order, as
     // Insert would; a probe that would run past them waits for the end.
-    RunParts(shares, shares, [&](std::size_t r) {
+    // There are more shares than threads, and a share's slots are faulted
+    // in only when its thread comes to it, and each staged run of records
+    // is given back once placed, so the table grows while the records
+    // staged shrink. A placed record's slot number is kept at the front of
+    // its run's room, where the records are already placed.
+    RunParts(shares, records.threads_, [&](std::size_t r) {
       Share& share = done[r];
       const std::size_t end = bound[r + 1];
+      if (mapped) FaultInForWriting(table + bound[r], table + end);
       auto place = [&](BulkRecords::Bucket& b, std::size_t j, std::uint64_t hash) {
-        Slot& staged = b.held[j];
+        const Slot staged = b.held[j];
+        auto* numbers = reinterpret_cast<std::uint32_t*>(b.held);
+        numbers[j] = kNotPlaced;
         const Key key = KeyOfSlot(staged);
         const std::size_t home = Home(hash);
         std::size_t at = home;
         int d = 0;
         for (; at < end && (table[at].info & 3) != kEmpty; ++d, ++at) {
           if (KeyOfSlot(table[at]) == key) {
-            staged.mark = kShadowed;
-            share.shadows.push_back({&b, j});
+            share.shadows.push_back({staged, b.places[j]});
             return;
           }
         }
         if (at == end) {
-          share.later.push_back({&b, j});
+          share.later.push_back({staged, b.places[j]});
           return;
         }
         Place(table, staged, home, at, d);
         ++share.placed;
-        const auto to = static_cast<std::uint32_t>(at);
-        std::memcpy(staged.counters.data(), &to, 4);
-        staged.mark = kPlaced;
+        numbers[j] = static_cast<std::uint32_t>(at);
       };
       // Each record's slot is fetched while the records before it are placed.
       constexpr std::size_t kAhead = 16;
-      struct Coming {
-        BulkRecords::Bucket* b;
-        std::size_t j;
-        std::uint64_t hash;
-      };
-      Coming ring[kAhead];
-      std::size_t queued = 0, placed = 0;
+      std::uint64_t ring[kAhead];
       for (std::size_t run = 0; run < records.runs_; ++run) {
         BulkRecords::Bucket& b = bucket(run, static_cast<unsigned>(r));
-        for (std::size_t j = 0; j < b.size; ++j) {
-          if (b.places[j] >= n) break;  // the rest of the run is past the end
+        std::size_t count = 0;
+        while (count < b.size && b.places[count] < n) ++count;  // the rest of the run is past the end
+        for (std::size_t j = 0; j < count; ++j) {
           const std::uint64_t hash = Hash(KeyOfSlot(b.held[j]));
           __builtin_prefetch(table + Home(hash), 1);
-          if (queued - placed == kAhead) {
-            const Coming& c = ring[placed++ % kAhead];
-            place(*c.b, c.j, c.hash);
-          }
-          ring[queued++ % kAhead] = {&b, j, hash};
+          if (j >= kAhead) place(b, j - kAhead, ring[(j - kAhead) % kAhead]);
+          ring[j % kAhead] = hash;
         }
-      }
-      while (placed < queued) {
-        const Coming& c = ring[placed++ % kAhead];
-        place(*c.b, c.j, c.hash);
+        for (std::size_t j = count > kAhead ? count - kAhead : 0; j < count; ++j) place(b, j, ring[j % kAhead]);
+        for (std::size_t j = count; j < b.size; ++j) reinterpret_cast<std::uint32_t*>(b.held)[j] = kNotPlaced;
+        if (b.mapped) GiveBack(reinterpret_cast<std::uint32_t*>(b.held) + b.size, b.held + b.room);
       }
     });
-    std::vector<Ref> shadowed;
+    std::vector<Aside> shadowed;
     for (Share& share : done) {
       indexed_ += share.placed;
-      for (const Ref& ref : share.later) {
-        Slot& staged = ref.bucket->held[ref.j];
+      for (const Aside& a : share.later) {
         std::size_t at;
-        if (Insert(staged, Hash(KeyOfSlot(staged)), at)) {
-          const auto to = static_cast<std::uint32_t>(at);
-          std::memcpy(staged.counters.data(), &to, 4);
-          staged.mark = kPlaced;
+        if (Insert(a.slot, Hash(KeyOfSlot(a.slot)), at)) {
+          order_[a.place] = static_cast<std::uint32_t>(at);
         } else {
-          staged.mark = kShadowed;
-          shadowed.push_back(ref);
+          shadowed.push_back(a);
         }
       }
     }
     // Each run's places are its own stretch of the list.
-    order_.resize(n);
-    RunParts(records.runs_, shares, [&](std::size_t run) {
+    RunParts(records.runs_, records.threads_, [&](std::size_t run) {
       for (unsigned r = 0; r < shares; ++r) {
         const BulkRecords::Bucket& b = bucket(run, r);
+        const auto* numbers = reinterpret_cast<const std::uint32_t*>(b.held);
         for (std::size_t j = 0; j < b.size && b.places[j] < n; ++j) {
-          if (b.held[j].mark == kPlaced) std::memcpy(&order_[b.places[j]], b.held[j].counters.data(), 4);
+          if (numbers[j] != kNotPlaced) order_[b.places[j]] = numbers[j];
         }
       }
     });
     for (const Share& share : done) shadowed.insert(shadowed.end(), share.shadows.begin(), share.shadows.end());
     shadows_.reserve(shadowed.size());
-    for (const Ref& ref : shadowed) {
-      Slot s = ref.bucket->held[ref.j];
+    for (const Aside& a : shadowed) {
+      Slot s = a.slot;
       s.mark = 0;
-      order_[ref.bucket->places[ref.j]] = kShadow | static_cast<std::uint32_t>(shadows_.size());
+      order_[a.place] = kShadow | static_cast<std::uint32_t>(shadows_.size());
       shadows_.push_back(s);
     }
   } catch (...) {
@@ -721,8 +756,13 @@ int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
 
 void PositionMemory::Credit(const Cells& board) {
   const bool side1_kept = board[kStore1] >= board[kStore2], side2_kept = board[kStore2] >= board[kStore1];
-  for (std::uint32_t at : marked_) {
-    Slot& s = table_.data()[at];
+  // The marked records lie anywhere in the table: each is fetched a few
+  // records ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < std::min(kAhead, marked_.size()); ++i) __builtin_prefetch(table_.data() + marked_[i], 1);
+  for (std::size_t i = 0; i < marked_.size(); ++i) {
+    if (i + kAhead < marked_.size()) __builtin_prefetch(table_.data() + marked_[i + kAhead], 1);
+    Slot& s = table_.data()[marked_[i]];
     const int m = s.mark;
     if (m == 0) continue;
     const int j = m < 0 ? -m : m;

@@ -23,6 +23,8 @@ void StartIdle(GameState& s) {
 
 void StartGame(GameState& s, GameMode mode, std::optional<int> first_mover) {
   if (mode == GameMode::kNone) return;
+  s.PeerLeft = false;
+  s.KeptOut = false;
   s.OwnNo = 1;
   s.ComputerSide = mode == GameMode::kComputer ? 2 : 0;
   s.PeerNo = mode == GameMode::kComputer ? 0 : 2;
@@ -49,6 +51,30 @@ bool JoinAnnouncedGame(GameState& s, int pit) {
   s.PeerNo = 1;
   s.Turn = kTurnSide2;
   return XodFrom(s, pit + 7);
+}
+
+bool TakeBackAndJoin(GameState& s, int pit) {
+  if (pit < 1 || pit > 6 || !s.LinkMode) return false;
+  s.SowStep = 0;
+  s.SowFrom = 0;
+  s.SowCount = 0;
+  // The board as the game began; the memory forgets the taken-back moves'
+  // part in this game.
+  NewGame(s);
+  return JoinAnnouncedGame(s, pit);
+}
+
+void EndGameOtherCopyLeft(GameState& s) {
+  if (s.SowStep != 0) return;
+  s.PeerLeft = true;
+  EndGame(s);
+}
+
+void StayOut(GameState& s) {
+  s.AwaitingPeer = 0;
+  s.PeerLeft = false;
+  s.KeptOut = true;
+  EndGame(s);
 }
 
 void EndGame(GameState& s) { s.Turn = kTurnNone; }

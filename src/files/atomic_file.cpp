@@ -76,7 +76,7 @@ void RemoveStaleTemporaries(FileCalls& calls, const fs::path& folder, std::strin
 }
 
 AtomicWrite WriteWhole(FileCalls& calls, const fs::path& target, std::string_view bytes, Placing placing,
-                       std::optional<unsigned> mode) {
+                       std::optional<unsigned> mode, struct stat* written) {
   // Beside the file, so that the rename stays within one file system.
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
@@ -119,6 +119,7 @@ AtomicWrite WriteWhole(FileCalls& calls, const fs::path& target, std::string_vie
     done += static_cast<std::size_t>(n);
   }
   if (calls.Fsync(fd) != 0) return fail(Step::kSync, errno);
+  if (written && ::fstat(fd, written) != 0) *written = {};
 
   if (unnamed && placing == Placing::kCreateNew) {
     // A link never replaces: the file appears here, or the old one stays.

@@ -37,11 +37,31 @@ int FileCalls::LinkTemporary(int fd, const char* to) {
 int FileCalls::Link(const char* from, const char* to) { return ::link(from, to); }
 long FileCalls::Read(int fd, char* buf, std::size_t n) { return ::read(fd, buf, n); }
 long FileCalls::Write(int fd, const char* buf, std::size_t n) { return ::write(fd, buf, n); }
+long FileCalls::WriteAt(int fd, const char* buf, std::size_t n, off_t offset) { return ::pwrite(fd, buf, n, offset); }
 int FileCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileCalls::Fsync(int fd) { return ::fsync(fd); }
 int FileCalls::Close(int fd) { return ::close(fd); }
 int FileCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+
+// Locks of the open file, not of the process (F_OFD_*): two holders in one
+// process see each other, and closing some other descriptor of the same file
+// releases nothing. Network file systems pass them to the server.
+int FileCalls::LockWhole(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+int FileCalls::LockedElsewhere(int fd) {
+  struct flock lock {};
+  // A read lock conflicts with a write lock alone, and needs no write access.
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_GETLK, &lock) != 0) return -1;
+  return lock.l_type == F_UNLCK ? 0 : 1;
+}
 
 int FileCalls::SyncFolder(const char* folder) {
   const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);

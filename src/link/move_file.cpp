@@ -33,6 +33,24 @@ std::string Failure(std::string_view what, int err) {
   return text;
 }
 
+// Tells one move file from another: its inode, when its line was written
+// and its size, which every copy that can read it sees alike.
+std::string MarkOf(const struct stat& st) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const std::uint64_t v :
+       {static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_mtim.tv_sec),
+        static_cast<std::uint64_t>(st.st_mtim.tv_nsec), static_cast<std::uint64_t>(st.st_size)}) {
+    for (int i = 0; i < 8; ++i) h = (h ^ ((v >> (8 * i)) & 0xff)) * 1099511628211ull;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<std::size_t>(i)] = kDigits[h & 15];
+  return out;
+}
+
+// An opening (",new") is 11 characters, a plain line 7.
+constexpr std::size_t kOpeningLength = 8;
+
 }  // namespace
 
 std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whenFalse) {
@@ -40,9 +58,13 @@ std::string IIFs(bool condition, std::string_view whenTrue, std::string_view whe
 }
 
 MoveFile::MoveFile(std::filesystem::path folder, ErrorReport& errors, FileCalls& calls)
-    : folder_(std::move(folder)), file_(folder_ / kMoveFileName), errors_(errors), calls_(calls) {}
+    : folder_(std::move(folder)),
+      file_(folder_ / kMoveFileName),
+      errors_(errors),
+      calls_(calls),
+      presence_(folder_, calls) {}
 
-MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
+MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty, std::string* mark) {
   line.clear();
   empty = true;
   const int fd = calls_.OpenRead(file_.c_str());
@@ -50,6 +72,10 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
     if (errno == ENOENT) return Peek::kAbsent;
     last_error_ = Failure("open", errno);
     return Peek::kCannotOpen;
+  }
+  if (mark) {
+    struct stat st {};
+    *mark = ::fstat(fd, &st) == 0 ? MarkOf(st) : std::string();
   }
   std::string content;
   char buf[kReadLimit];
@@ -73,10 +99,12 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty) {
   return Peek::kRead;
 }
 
-MoveFile::Line MoveFile::ReadLine(int& pit, int expected) {
+MoveFile::Line MoveFile::ReadLine(int& pit, int expected, std::size_t* length, std::string* mark) {
   std::string line;
   bool empty = false;
-  switch (ReadFirstLine(line, empty)) {
+  const Peek peek = ReadFirstLine(line, empty, mark);
+  if (length) *length = line.size();
+  switch (peek) {
     case Peek::kAbsent:
       return Line::kNone;
     // There, but shut to this copy: said once, tried again every tick.
@@ -132,9 +160,12 @@ void MoveFile::ReportOnce(std::string& slot, const std::string& message) {
   errors_.Report(message);
 }
 
-bool MoveFile::TakeLine(int& pit, int expected, const Cells& board) {
+bool MoveFile::TakeLine(int& pit, int expected, const Cells& board, std::optional<bool> announcement) {
   int p = 0;
-  const Line line = ReadLine(p, expected);
+  std::size_t length = 0;
+  Line line = ReadLine(p, expected, &length, &taken_mark_);
+  // Not the kind of line awaited: another copy's, left for it.
+  if (line == Line::kMove && announcement && (length >= kOpeningLength) != *announcement) line = Line::kOtherSender;
   if (line == Line::kNone || line == Line::kOtherSender) {
     reported_.clear();
     return false;
@@ -165,6 +196,7 @@ void MoveFile::SendWaitingLine() {
   if (::lstat(file_.c_str(), &st) == 0 || errno != ENOENT) return;
   const Attempt a = TryWrite(outbox_.front());
   if (a == Attempt::kDone) {
+    if (outbox_.front().find(",new") != std::string::npos) OpeningPlaced();
     outbox_.pop_front();
     outbox_reported_.clear();
   } else if (a != Attempt::kBusy) {
@@ -178,15 +210,181 @@ void MoveFile::ForgetWaitingLines() {
 }
 
 void MoveFile::PollMoveFile(GameState& s) {
-  if (s.LinkMode) SendWaitingLine();
+  if (s.LinkMode) {
+    FollowOpening();
+    SendWaitingLine();
+    SettleCrossedOpenings(s);
+  }
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == kTurnSide2) {
     int pit = 0;
-    if (TakeLine(pit, s.PeerNo, s.Board)) XodFrom(s, pit + 7);
+    // A partner known by its presence sent its opening long ago: an opening
+    // now is a third copy's, for some other copy to take.
+    const std::optional<bool> announcement = partner_.empty() ? std::nullopt : std::optional<bool>(false);
+    if (TakeLine(pit, s.PeerNo, s.Board, announcement) && XodFrom(s, pit + 7)) received_ = true;
   }
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer > 0) {
     int pit = 0;
-    if (TakeLine(pit, s.AwaitingPeer, s.Board)) JoinAnnouncedGame(s, pit);
+    // While two others here play each other, a plain line is one of theirs.
+    const std::optional<bool> announcement = pair_seen_ ? std::optional<bool>(true) : std::nullopt;
+    if (TakeLine(pit, s.AwaitingPeer, s.Board, announcement) && JoinAnnouncedGame(s, pit)) Joined(taken_mark_);
   }
+  if (++presence_ticks_ >= kPresenceTicks) {
+    presence_ticks_ = 0;
+    PresenceStep(s);
+  }
+  if (partner_gone_ && s.SowStep == 0) {
+    partner_gone_ = false;
+    if (s.LinkMode && (s.Turn == kTurnSide1 || s.Turn == kTurnSide2)) EndGameOtherCopyLeft(s);
+  }
+}
+
+void MoveFile::OpeningPlaced() {
+  opening_ = Opening::kInFile;
+  own_mark_ = own_line_ ? own_line_->mark : std::string();
+  // Said at the next tick, so that the copy that joins finds whose it was.
+  presence_ticks_ = kPresenceTicks - 1;
+}
+
+void MoveFile::Joined(const std::string& mark) {
+  received_ = true;
+  joined_mark_ = mark;
+  partner_.clear();
+  opening_ = Opening::kNone;
+  presence_ticks_ = kPresenceTicks - 1;
+}
+
+void MoveFile::FollowOpening() {
+  if (opening_ != Opening::kInFile) return;
+  struct stat st {};
+  if (::lstat(file_.c_str(), &st) != 0) {
+    if (errno == ENOENT) opening_ = Opening::kTaken;
+    return;
+  }
+  if (MarkOf(st) != own_mark_) opening_ = Opening::kReplaced;
+}
+
+void MoveFile::SettleCrossedOpenings(GameState& s) {
+  // This copy opened, but its opening never reached the file (another line
+  // was there) or was written over unread, and nothing of the other copy has
+  // come. If the file now holds another copy's opening, that one was first:
+  // both copies can see it there, so both settle alike, the other by doing
+  // nothing at all.
+  if (opening_ != Opening::kWaiting && opening_ != Opening::kReplaced) return;
+  if (s.OwnNo != 1 || s.AwaitingPeer != 0 || s.SowStep != 0 || received_ || !partner_.empty()) return;
+  if (s.Turn != kTurnSide1 && s.Turn != kTurnSide2) return;
+  int pit = 0;
+  std::size_t length = 0;
+  std::string mark;
+  if (ReadLine(pit, 1, &length, &mark) != Line::kMove || length < kOpeningLength) return;
+  if (!own_mark_.empty() && mark == own_mark_) return;
+  if (!DelFile(true)) return;
+  ForgetWaitingLines();
+  own_line_.reset();
+  own_mark_.clear();
+  if (TakeBackAndJoin(s, pit)) Joined(mark);
+}
+
+PresenceRecord MoveFile::RecordFor(const GameState& s) const {
+  using Stage = PresenceRecord::Stage;
+  const std::string partner = partner_.empty() ? "-" : partner_;
+  if (!s.LinkMode) return {Stage::kIdle, {}};
+  if (s.AwaitingPeer > 0) return {Stage::kWaiting, {}};
+  if (s.Turn == kTurnFinished) return {Stage::kOver, partner};
+  if (s.Turn == kTurnNone) return {Stage::kIdle, {}};
+  if (!partner_.empty() || !joined_mark_.empty() || s.OwnNo == 2) return {Stage::kPaired, partner};
+  if (opening_ == Opening::kWaiting || opening_ == Opening::kNone || own_mark_.empty()) return {Stage::kWaiting, {}};
+  // The partner's moves come, and it has not said who it is: playing, and
+  // still findable by the opening's mark.
+  if (received_) return {Stage::kPlaying, own_mark_};
+  return {Stage::kOpened, own_mark_};
+}
+
+MoveFile::Folder MoveFile::LookAround() {
+  using Stage = PresenceRecord::Stage;
+  Folder f;
+  const std::vector<Presence::Other> others = presence_.Others();
+  auto present = [&](const std::string& id) {
+    for (const Presence::Other& o : others)
+      if (o.id == id) return true;
+    return false;
+  };
+  for (const Presence::Other& o : others) {
+    // Paired with a copy that is here too, or with one that has no presence.
+    if (o.record.stage == Stage::kPaired && (o.record.with == "-" || present(o.record.with))) f.pair = true;
+    if (o.record.stage == Stage::kPlaying) f.pair = true;
+    if (o.record.stage == Stage::kWaiting || o.record.stage == Stage::kOpened) f.free = true;
+  }
+  return f;
+}
+
+void MoveFile::FindPartner() {
+  using Stage = PresenceRecord::Stage;
+  for (const Presence::Other& o : presence_.Others()) {
+    const bool my_joiner = o.record.stage == Stage::kPaired && o.record.with == presence_.Id();
+    const bool my_opener = !joined_mark_.empty() &&
+                           (o.record.stage == Stage::kOpened || o.record.stage == Stage::kPlaying) &&
+                           o.record.with == joined_mark_;
+    if (my_joiner || my_opener) {
+      partner_ = o.id;
+      return;
+    }
+  }
+}
+
+bool MoveFile::StillPartner(const PresenceRecord& r) const {
+  using Stage = PresenceRecord::Stage;
+  if ((r.stage == Stage::kPaired || r.stage == Stage::kOver) && r.with == presence_.Id()) return true;
+  // An opener that has not yet seen who joined it.
+  return (r.stage == Stage::kOpened || r.stage == Stage::kPlaying) && !joined_mark_.empty() && r.with == joined_mark_;
+}
+
+void MoveFile::PresenceStep(GameState& s) {
+  // A copy that never played with a second copy has nothing to say.
+  if (!presence_.Present() && !s.LinkMode) return;
+  if (!presence_.Say(RecordFor(s))) return;
+  if (s.LinkMode && s.AwaitingPeer > 0) {
+    const Folder f = LookAround();
+    pair_seen_ = f.pair;
+    if (f.pair && !f.free && s.SowStep == 0) KeepOut(s);
+    return;
+  }
+  pair_seen_ = false;
+  if (!s.LinkMode || (s.Turn != kTurnSide1 && s.Turn != kTurnSide2)) return;
+  if (partner_.empty()) {
+    FindPartner();
+    if (partner_.empty()) return;
+    presence_.Say(RecordFor(s));
+  }
+  PresenceRecord r;
+  switch (presence_.LookAt(partner_, r)) {
+    case Presence::Look::kGone:
+      partner_gone_ = true;
+      break;
+    case Presence::Look::kThere:
+      if (!StillPartner(r)) partner_gone_ = true;
+      break;
+    case Presence::Look::kUnsure:
+      break;
+  }
+}
+
+void MoveFile::KeepOut(GameState& s) {
+  StayOut(s);
+  presence_.Say(RecordFor(s));
+  ReportOnce(folder_reported_,
+             "Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to "
+             "join them.");
+}
+
+void MoveFile::NewGameHere() {
+  opening_ = Opening::kNone;
+  own_mark_.clear();
+  joined_mark_.clear();
+  partner_.clear();
+  received_ = false;
+  partner_gone_ = false;
+  pair_seen_ = false;
+  folder_reported_.clear();
 }
 
 template <class F>
@@ -204,12 +402,17 @@ bool MoveFile::Retry(F attempt) {
 MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
   // Written whole beside the file and linked in, so a reader finds either no
   // move file or one with the whole line in it; never over a line unread.
-  const AtomicWrite w = WriteWhole(calls_, file_, line, Placing::kCreateNew);
+  struct stat written {};
+  const AtomicWrite w = WriteWhole(calls_, file_, line, Placing::kCreateNew, std::nullopt, &written);
   if (w.Placed()) {
     struct stat st {};
     own_line_.reset();
+    // The mark from the file as written: the other copy may have taken it
+    // before it could be looked at here.
     if (::lstat(file_.c_str(), &st) == 0)
-      own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line};
+      own_line_ = OwnLine{st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, line, MarkOf(written)};
+    else
+      own_line_ = OwnLine{0, 0, -1, -1, line, MarkOf(written)};
     return Attempt::kDone;
   }
   if (w.failed == AtomicWrite::Step::kPlace && w.error == EEXIST) return Attempt::kBusy;
@@ -235,10 +438,13 @@ bool MoveFile::SendXod(const GameState& s, int pit) {
   });
   if (busy) {
     // The other copy has not read this copy's last line yet (after an
-    // extra turn, or before it joined): this one follows once it has.
+    // extra turn, or before it joined): this one follows once it has. An
+    // opening that waits has met another copy's in the file.
     outbox_.push_back(line);
+    if (s.AwaitingPeer > 0) opening_ = Opening::kWaiting;
     return true;
   }
+  if (sent && s.AwaitingPeer > 0) OpeningPlaced();
   if (sent) return true;
   errors_.Report(last_error_ + " The move was not made.");
   return false;
@@ -263,7 +469,23 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   // This copy's own announcement, still unread, belongs to the game it
   // leaves; left there, this copy would take it as the other's first move.
   DropOwnUnreadLine();
+  NewGameHere();
+  // Said first, so that a copy starting at the same moment sees this one free.
+  Folder f;
+  if (presence_.Say({PresenceRecord::Stage::kWaiting, {}})) f = LookAround();
+  if (f.pair && !f.free) {
+    presence_.Say({PresenceRecord::Stage::kIdle, {}});
+    StayOut(s);
+    errors_.Report(
+        "Two other copies of Quorin in this folder are already playing each other. The game with a second copy was "
+        "not started.");
+    return false;
+  }
   StartGame(s, GameMode::kSecondCopy);
+  presence_ticks_ = 0;
+  pair_seen_ = f.pair;
+  // A plain line in the file is the playing pair's, not one left from before.
+  if (f.pair) return true;
   // A plain line left from an earlier game would be taken for a move of this
   // one; an announcement stays, and pairs this copy on its next tick.
   if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;

@@ -456,19 +456,28 @@ class WholeFile {
   std::uint8_t* bytes() const { return bytes_; }
   // Room for `room` bytes, the ones held kept.
   void Grow(std::size_t room) {
-    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad));
+    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad, detail::Pages::kSmall));
     if (size > 0) std::memcpy(larger, bytes_, size);
     detail::FreeRecords(bytes_, room_ + kPad);
     bytes_ = larger;
     room_ = room;
   }
   std::size_t room() const { return room_; }
+  bool released() const { return released_; }
+  // Gives the bytes back; the file is no longer held.
+  void Release() {
+    detail::FreeRecords(bytes_, room_ + kPad);
+    bytes_ = nullptr;
+    room_ = 0;
+    released_ = true;
+  }
   std::size_t size = 0;
   int error = 0;  // the errno of a failed read; the bytes before it are kept
 
  private:
   std::uint8_t* bytes_ = nullptr;
   std::size_t room_ = 0;
+  bool released_ = false;
 };
 
 void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file) {
@@ -668,8 +677,10 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
 // and the reader in pieces is to read it.
-std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
-                                          const DecodeSharing& sharing, unsigned threads) {
+std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain, const DecodeSharing& sharing,
+                                          unsigned threads) {
+  const std::uint8_t* const bytes = file.bytes();
+  const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
   const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
@@ -702,7 +713,9 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
   const std::uint64_t guard =
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
-  PositionMemory::BulkRecords records(stretches.size(), threads);
+  // More shares than threads, so that the table is filled a share at a
+  // time while the records staged for it are given back.
+  PositionMemory::BulkRecords records(stretches.size(), std::min(4 * threads, 256u), threads);
   const Staging to{&records, guard, codes / kRecordDigits};
   // The room is taken here: a process under a limit of address space may
   // not have it for each thread's own heap.
@@ -722,7 +735,8 @@ std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t
     outcome.damage = std::move(f.damage);
     break;
   }
-  brain.IndexBulk(records, taken);
+  // The file is read; its room goes back before the table is filled.
+  brain.IndexBulk(records, taken, [&file] { file.Release(); });
   return outcome;
 }
 
@@ -975,12 +989,13 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
       return DecodeBrainInPieces(replay, brain, file.size);
     }
     try {
-      if (std::optional<DecodeOutcome> outcome = DecodeShared(file.bytes(), file.size, brain, sharing, threads)) {
-        return *outcome;
-      }
+      if (std::optional<DecodeOutcome> outcome = DecodeShared(file, brain, sharing, threads)) return *outcome;
     } catch (const std::bad_alloc&) {
       // Reading in parts takes more room than reading in pieces: the file
-      // and its records besides the memory, and the threads' own.
+      // and its records besides the memory, and the threads' own. Once the
+      // memory has its room the file is gone, and what fails after that
+      // (hardly anything is taken then) is a failure.
+      if (file.released()) throw;
     }
     brain.Clear();
     SpanSource bytes(std::span(file.bytes(), file.size));

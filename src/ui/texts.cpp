@@ -119,6 +119,16 @@ QString StatusLine(const GameState& s) {
                   ScoreText(f.score));
     case StatusKind::kFinished:
       return Then(ResultText(f.result), Tr(QT_TRANSLATE_NOOP("Board", "Esc clears the board.")));
+    case StatusKind::kKeptOut:
+      return Tr(QT_TRANSLATE_NOOP(
+          "Board", "Two other copies in this folder are playing each other, so this copy stayed out of their game."));
+    case StatusKind::kPeerLeft:
+      //: %1 is this player's store, %2 the other copy's, when the other copy left.
+      return Tr(QT_TRANSLATE_NOOP(
+                    "Board",
+                    "The other copy has left, so the game has ended. The score was: you %1, the other copy %2."))
+          .arg(f.score.store1)
+          .arg(f.score.store2);
     case StatusKind::kNoGameStillSowing:
       return Tr(QT_TRANSLATE_NOOP("Board", "No game on; the last move is still being sown."));
     case StatusKind::kNoGameAfterResult:

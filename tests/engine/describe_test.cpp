@@ -101,6 +101,28 @@ TEST(Describe, TheStatusKindFollowsTheGame) {
        }(),
        StatusKind::kNoGameStillSowing},
       {"never", GameState{}, StatusKind::kNoGame},
+      {"the other copy left",
+       [] {
+         GameState s = Game(GameMode::kSecondCopy, 0, kMidGame);
+         s.PeerLeft = true;
+         return s;
+       }(),
+       StatusKind::kPeerLeft},
+      {"the other copy left, its last move still sowing",
+       [] {
+         GameState s = Game(GameMode::kSecondCopy, 0, kMidGame);
+         s.PeerLeft = true;
+         s.SowStep = 3;
+         return s;
+       }(),
+       StatusKind::kNoGameStillSowing},
+      {"kept out of a pair's game",
+       [] {
+         GameState s;
+         s.KeptOut = true;
+         return s;
+       }(),
+       StatusKind::kKeptOut},
   };
   for (const auto& c : cases) EXPECT_EQ(DescribeStatus(c.s).kind, c.kind) << c.what;
   const StatusFacts f = DescribeStatus(Game(GameMode::kComputer, 2, kMidGame));

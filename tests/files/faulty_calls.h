@@ -34,6 +34,8 @@ class FaultyCalls : public FileCalls {
   // unnamed one (EOPNOTSUPP there is a file system without it); `place`
   // every link and rename that puts a file in place.
   Fault open_read, open_temporary, create, write, fsync, place, sync_folder, unlink_move_file;
+  // Taking a lock, and telling whether another holds one.
+  Fault lock, look;
   std::function<void()> on_write;
   // Each write takes at most this many bytes (0: all it is given).
   std::size_t max_write = 0;
@@ -55,6 +57,8 @@ class FaultyCalls : public FileCalls {
     if (on_write) on_write();
     return write.Hit() ? -1 : FileCalls::Write(fd, buf, max_write != 0 && n > max_write ? max_write : n);
   }
+  int LockWhole(int fd) override { return lock.Hit() ? -1 : FileCalls::LockWhole(fd); }
+  int LockedElsewhere(int fd) override { return look.Hit() ? -1 : FileCalls::LockedElsewhere(fd); }
   int Fsync(int fd) override { return fsync.Hit() ? -1 : skip_sync ? 0 : FileCalls::Fsync(fd); }
   int LinkTemporary(int fd, const char* to) override { return place.Hit() ? -1 : FileCalls::LinkTemporary(fd, to); }
   int Link(const char* from, const char* to) override { return place.Hit() ? -1 : FileCalls::Link(from, to); }

@@ -35,6 +35,17 @@ class TempFolder : public support::TempFolder {
     return support::ReadBytes(MoveFilePath());
   }
   void WriteMoveFile(std::string_view content) const { support::WriteBytes(MoveFilePath(), content); }
+  // What is in the folder beside the copies' presences, and those alone.
+  std::vector<std::string> Names() const { return Split(false); }
+  std::vector<std::string> Presences() const { return Split(true); }
+
+ private:
+  std::vector<std::string> Split(bool presences) const {
+    std::vector<std::string> names;
+    for (const std::string& n : support::TempFolder::Names())
+      if (n.starts_with(kPresencePrefix) == presences) names.push_back(n);
+    return names;
+  }
 };
 
 // A copy of the game as its window runs it: ticks through the real tick,

@@ -244,10 +244,11 @@ TEST_F(MoveFileTest, AFileThatCannotBeOpenedOrReadIsReportedOnceAndTriedEveryTic
 TEST_F(MoveFileTest, CreatingTheFileIsRetriedBriefly) {
   ASSERT_TRUE(copy.PressButton16());
   calls.create = {EACCES, 3};
+  const int before = calls.creates;
   EXPECT_TRUE(copy.Click(3));
   EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
   EXPECT_EQ(s.SowStep, 1);
-  EXPECT_EQ(calls.creates, 4);
+  EXPECT_EQ(calls.creates - before, 4);
   EXPECT_THAT(calls.pauses, SizeIs(3));
   EXPECT_TRUE(copy.errors.messages.empty());
 }

@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 class TwoCopies : public ::testing::Test {
  protected:
@@ -162,43 +163,74 @@ TEST_F(TwoCopies, AnExtraTurnBeforeTheOtherJoinsWaitsBehindTheAnnouncement) {
   EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
 }
 
-// Both open before either has read the other's announcement: Q's waits in
-// Q behind P's, and both wait for a number 2. When P starts afresh its own
-// unread opening goes with its old game, and P joins Q's.
-TEST_F(TwoCopies, BothNumberOneWaitForEachOtherUntilOneStartsAgain) {
-  ASSERT_TRUE(p.PressButton16());
-  ASSERT_TRUE(q.PressButton16());
-  ASSERT_TRUE(p.Click(3));
-  ASSERT_TRUE(q.Click(4));  // before Q's tick read P's announcement
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
-  for (int i = 0; i < 40; ++i) {
-    p.Tick();
-    q.Tick();
-  }
-  ExpectNumber(p, 1);
-  ExpectNumber(q, 1);
-  EXPECT_EQ(p.s.Turn, 2);
-  EXPECT_EQ(q.s.Turn, 2);
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
-  EXPECT_THAT(p.received, IsEmpty());
-  EXPECT_THAT(q.received, IsEmpty());
+// Both open before either has read the other's opening: P's reached the
+// file, Q's waits in Q. The opening in the file stands; Q sees it there once
+// its own seeds have fallen, takes its own moves back and joins P's game.
+TEST_F(TwoCopies, CrossedOpeningsSettleByThemselves) {
+  const struct {
+    const char* what;
+    int q_pit;
+  } cases[] = {
+      {"one opening each", 4},
+      {"Q's opening ends in its store: Q settles before its person moves again", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    Copy p(dir.path()), q(dir.path());
+    ASSERT_TRUE(p.PressButton16());
+    ASSERT_TRUE(q.PressButton16());
+    ASSERT_TRUE(p.Click(3));
+    ASSERT_TRUE(q.Click(c.q_pit));
+    EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,3,new\r\n");
+    EXPECT_THAT(q.file.WaitingLines(), SizeIs(1));
+    for (int i = 0; i < 40 && !(q.s.OwnNo == 2 && p.Idle() && q.Idle()); ++i) {
+      p.Tick();
+      q.Tick();
+    }
+    ExpectNumber(p, 1);
+    ExpectNumber(q, 2);
+    EXPECT_THAT(q.received, ElementsAre(3));
+    EXPECT_TRUE(q.file.WaitingLines().empty());
+    EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
+    EXPECT_EQ(p.s.Turn, 2);
+    EXPECT_EQ(q.s.Turn, 1);
 
-  p.Esc();
+    // The game goes on, each copy knowing the other by its presence.
+    ASSERT_TRUE(q.Click(6));
+    for (int i = 0; i < 20; ++i) {
+      p.Tick();
+      q.Tick();
+    }
+    EXPECT_THAT(p.received, ElementsAre(6));
+    EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
+    EXPECT_EQ(p.file.PartnerId(), q.file.OwnId());
+    EXPECT_EQ(q.file.PartnerId(), p.file.OwnId());
+    EXPECT_THAT(p.errors.messages, IsEmpty());
+    EXPECT_THAT(q.errors.messages, IsEmpty());
+  }
+}
+
+// A copy that writes its opening over an unread one, as a copy without this
+// care may: the one now in the file stands, and P, whose opening is gone
+// unread, plays it as its partner's.
+TEST_F(TwoCopies, AnOpeningWrittenOverOursStandsAndWeJoinIt) {
   ASSERT_TRUE(p.PressButton16());
-  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
-  q.Tick();
-  EXPECT_EQ(dir.ReadMoveFile(), "XOD:1,4,new\r\n");
-  p.Tick();
+  ASSERT_TRUE(p.Click(3));
+  dir.WriteMoveFile("XOD:1,4,new\r\n");
+  for (int i = 0; i < 40 && !(p.s.OwnNo == 2 && p.Idle()); ++i) p.Tick();
   ExpectNumber(p, 2);
-  SowOutBoth();
-  EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
-  EXPECT_EQ(p.s.Turn, 1);
-  ASSERT_TRUE(p.Click(6));
-  q.Tick();
-  SowOutBoth();
-  EXPECT_TRUE(Mirrored(p.s.Board, q.s.Board));
   EXPECT_THAT(p.received, ElementsAre(4));
-  EXPECT_THAT(q.received, ElementsAre(6));
+  EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
+  GameState fresh;
+  StartGame(fresh, GameMode::kSecondCopy);
+  ASSERT_TRUE(JoinAnnouncedGame(fresh, 4));
+  while (fresh.SowStep != 0) {
+    SowNextSeed(fresh);
+    AdvanceSow(fresh);
+  }
+  EXPECT_EQ(p.s.Board, fresh.Board) << "P's own opening is taken back";
+  EXPECT_EQ(p.s.Turn, fresh.Turn);
 }
 
 TEST_F(TwoCopies, EscWhileWaitingStillLetsAnAnnouncementPairTheCopy) {
@@ -294,6 +326,10 @@ TEST(TwoCopiesPlaying, ManyWholeGamesStayInStep) {
     EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
     EXPECT_THAT(a.errors.messages, IsEmpty());
     EXPECT_THAT(b.errors.messages, IsEmpty());
+    // Each knew the other by its presence, and neither was said to have left.
+    EXPECT_EQ(a.file.PartnerId(), b.file.OwnId());
+    EXPECT_EQ(b.file.PartnerId(), a.file.OwnId());
+    EXPECT_FALSE(a.s.PeerLeft || b.s.PeerLeft);
   }
 }
 

@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A game left with Esc has no result to tell.
         StatusCase{"after_an_abandoned_game", Game(GameMode::kComputer, 0, kMidGame),
                    "No game on: a game button starts one."},
+        StatusCase{"the_other_copy_left",
+                   With(Game(GameMode::kSecondCopy, 0, kMidGame), [](GameState& s) { s.PeerLeft = true; }),
+                   "The other copy has left, so the game has ended. The score was: you 12, the other copy 9."},
+        StatusCase{"kept_out_of_a_pairs_game", With(GameState{}, [](GameState& s) { s.KeptOut = true; }),
+                   "Two other copies in this folder are playing each other, so this copy stayed out of their game."},
         StatusCase{"abandoned_move_still_sowing",
                    With(Game(GameMode::kComputer, 0, kMidGame), [](GameState& s) { s.SowStep = 3; }),
                    "No game on; the last move is still being sown."}));

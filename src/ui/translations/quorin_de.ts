@@ -248,6 +248,15 @@
         <source>Click it to sow its seeds</source>
         <translation>Klicke darauf, um ihre Samen auszusäen</translation>
     </message>
+    <message>
+        <source>Two other copies in this folder are playing each other, so this copy stayed out of their game.</source>
+        <translation>Zwei andere Kopien in diesem Ordner spielen gegeneinander, deshalb ist diese Kopie ihrem Spiel nicht beigetreten.</translation>
+    </message>
+    <message>
+        <source>The other copy has left, so the game has ended. The score was: you %1, the other copy %2.</source>
+        <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
+        <translation>Die andere Kopie hat das Spiel verlassen, damit ist es beendet. Der Stand war: du %1, die andere Kopie %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

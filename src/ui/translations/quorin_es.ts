@@ -248,6 +248,15 @@
         <source>Click it to sow its seeds</source>
         <translation>Haz clic en él para sembrar sus semillas</translation>
     </message>
+    <message>
+        <source>Two other copies in this folder are playing each other, so this copy stayed out of their game.</source>
+        <translation>Otras dos copias de esta carpeta están jugando entre sí, así que esta copia se ha quedado fuera de su partida.</translation>
+    </message>
+    <message>
+        <source>The other copy has left, so the game has ended. The score was: you %1, the other copy %2.</source>
+        <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
+        <translation>La otra copia se ha ido, así que la partida ha terminado. El marcador era: tú %1, la otra copia %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

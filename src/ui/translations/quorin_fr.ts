@@ -248,6 +248,15 @@
         <source>Click it to sow its seeds</source>
         <translation>Cliquez dessus pour semer ses graines</translation>
     </message>
+    <message>
+        <source>Two other copies in this folder are playing each other, so this copy stayed out of their game.</source>
+        <translation>Deux autres copies dans ce dossier jouent l&apos;une contre l&apos;autre&#xa0;; cette copie est donc restée en dehors de leur partie.</translation>
+    </message>
+    <message>
+        <source>The other copy has left, so the game has ended. The score was: you %1, the other copy %2.</source>
+        <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
+        <translation>L&apos;autre copie est partie, la partie est donc terminée. Le score était&#xa0;: vous %1, l&apos;autre copie %2.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -69,6 +69,8 @@ enum class StatusKind : std::uint8_t {
   kSowingMove,         // a side's move is being sown: `mover`, then the score
   kWaitingForPeer,     // a second copy's game waits for its partner; you may move first
   kFinished,           // `result` on view; Esc clears the board
+  kKeptOut,            // two other copies play each other, so this one stayed out
+  kPeerLeft,           // the other copy left the game, which ended: `score` as it was
   kNoGameStillSowing,  // Esc came while a move was being sown
   kNoGameAfterResult,  // no game on, the last game's `result` still in the cells
   kNoGame,             // no game on: a game button starts one

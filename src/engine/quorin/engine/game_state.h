@@ -41,6 +41,10 @@ struct GameState {
   std::int32_t OwnNo = 0;  // 0 before any game; also decides whether the memory is saved
   std::int32_t PeerNo = 0;
   std::int32_t AwaitingPeer = 0;
+  // The game with a second copy ended because that copy left it.
+  bool PeerLeft = false;
+  // This copy stayed out of a game two other copies are playing.
+  bool KeptOut = false;
 
   // The screen region under the cursor this tick (-1 none); 0 while sowing
   // or while a computer pick is pending.

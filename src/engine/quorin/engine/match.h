@@ -50,7 +50,12 @@ using Side1Player = std::function<int(const GameState&)>;
 // Returns true when the game finished (Turn 3); false when side 1 answered
 // a pit that cannot be played, which ends the loop there with the game
 // still running and that pit not played.
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves = nullptr);
+//
+// `peek`, when given, tells side 1's next move before it is asked for (0
+// when not known), so that its record can be fetched early; the move played
+// is still the one `side1` answers.
+using Side1Peek = std::function<int()>;
+bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves = nullptr, const Side1Peek& peek = {});
 
 // The same with a player on each side; the memory records every move and
 // credits the game at its end whoever plays, as in the game. False, with

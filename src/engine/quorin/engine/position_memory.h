@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -41,9 +42,14 @@ struct BrainRec {
 
 namespace detail {
 
-// Memory for many records at once: large blocks straight from the system in
-// huge pages where it has them, so that filling them costs few page faults.
-void* AllocateRecords(std::size_t bytes);
+// Memory for many records at once: large blocks straight from the system,
+// untouched until used. Huge pages (where the system has them) pay for a
+// block read at random, where every lookup would otherwise also walk the
+// page tables; a block written and read front to back (records staged, a
+// file's bytes) takes small pages, which the system finds at once where a
+// huge one may first have to be made.
+enum class Pages { kHuge, kSmall };
+void* AllocateRecords(std::size_t bytes, Pages pages = Pages::kHuge);
 void FreeRecords(void* p, std::size_t bytes) noexcept;
 
 template <class T>
@@ -203,8 +209,8 @@ class PositionMemory {
   // records of each run; each run keeps its records apart by share.
   class BulkRecords {
    public:
-    // `shares` at most 256.
-    BulkRecords(std::size_t runs, unsigned shares);
+    // `shares` at most 256, indexed on `threads` threads (0: one a share).
+    BulkRecords(std::size_t runs, unsigned shares, unsigned threads = 0);
     BulkRecords(const BulkRecords&) = delete;
     BulkRecords& operator=(const BulkRecords&) = delete;
     ~BulkRecords();
@@ -231,7 +237,8 @@ class PositionMemory {
       Slot* held = nullptr;
       std::uint32_t* places = nullptr;
       std::size_t size = 0, room = 0;
-      bool own = false;  // its room its own, not a part of its run's
+      bool own = false;     // its room its own, not a part of its run's
+      bool mapped = false;  // its room straight from the system, given back in pages
     };
     void Grow(Bucket& b);
     struct Block {
@@ -240,14 +247,18 @@ class PositionMemory {
     };
     std::size_t runs_;
     unsigned shares_;
+    unsigned threads_;
     std::vector<Bucket> buckets_;  // run by run, a bucket for each share
     std::vector<Block> blocks_;    // each run's room, in large pages
   };
   // Makes this memory hold the records of `records` with places below `n`
   // (each place from 0 to n - 1 given once) in list order, indexed, as
   // AppendSlot for each and then Index would. Takes a thread for each share
-  // when the memory is empty. The records are used up.
-  void IndexBulk(BulkRecords& records, std::size_t n);
+  // when the memory is empty. The records are used up, and given back as
+  // they are. `room_taken`, when given, is called once the memory has
+  // taken the room it needs (so that what the caller no longer needs can go
+  // before the table is filled), or before anything is indexed.
+  void IndexBulk(BulkRecords& records, std::size_t n, const std::function<void()>& room_taken = {});
 
  private:
   // The twelve view cells as two words, the mover's pits in the low bytes

@@ -46,6 +46,19 @@ void UndoSharedFileStart(GameState& s);
 // False, with nothing changed, when the pit cannot be played.
 bool JoinAnnouncedGame(GameState& s, int pit);
 
+// Two first moves crossed, and the other copy's stands: this copy's own
+// moves of the game, which the other never saw, are taken back, and it joins
+// as number 2 with the other's first move from `pit` (1 to 6).
+bool TakeBackAndJoin(GameState& s, int pit);
+
+// The other copy of a game with a second copy has gone: the game ends as
+// after Esc, and the words say why. Only once no seed is moving.
+void EndGameOtherCopyLeft(GameState& s);
+
+// A game with a second copy is refused, or given up while waiting, because
+// two other copies in the folder are playing each other.
+void StayOut(GameState& s);
+
 // Esc: the game in progress ends, or a finished one leaves the screen. A move
 // being sown is still sown to its end, and then the game shows as finished.
 void EndGame(GameState& s);

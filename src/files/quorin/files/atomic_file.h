@@ -10,6 +10,8 @@
 // name that the next writer of that file finds unlocked and removes.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -38,9 +40,11 @@ std::string_view StepName(AtomicWrite::Step step);
 
 // Writes `bytes` as the whole content of `target`. `mode`, when given, is
 // the new file's permissions. On any failure before the file is in place,
-// the old file is as it was and nothing is left beside it.
+// the old file is as it was and nothing is left beside it. `written`, when
+// given, receives the new file's status as it was written, before anyone
+// else could see it.
 AtomicWrite WriteWhole(FileCalls& calls, const std::filesystem::path& target, std::string_view bytes, Placing placing,
-                       std::optional<unsigned> mode = std::nullopt);
+                       std::optional<unsigned> mode = std::nullopt, struct stat* written = nullptr);
 
 // Removes the named temporaries of `name` in `folder` whose writers are gone.
 void RemoveStaleTemporaries(FileCalls& calls, const std::filesystem::path& folder, std::string_view name);

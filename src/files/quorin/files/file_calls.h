@@ -31,11 +31,20 @@ class FileCalls {
   virtual int Link(const char* from, const char* to);
   virtual long Read(int fd, char* buf, std::size_t n);
   virtual long Write(int fd, const char* buf, std::size_t n);
+  // Writes at `offset` without moving the file position (pwrite).
+  virtual long WriteAt(int fd, const char* buf, std::size_t n, off_t offset);
   virtual int Fchmod(int fd, mode_t mode);
   virtual int Fsync(int fd);
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
+  // A write lock on the whole file `fd` (opened for writing), held by the
+  // open file itself: it ends when the file is closed or its process dies,
+  // however that happens. Never waits: -1 with EAGAIN when it is held.
+  virtual int LockWhole(int fd);
+  // 1 when another open file holds a lock on the file `fd`, 0 when none
+  // does, -1 when it cannot be told.
+  virtual int LockedElsewhere(int fd);
   // Flushes the entries of `folder` (a rename reaches the disk with them).
   virtual int SyncFolder(const char* folder);
 
