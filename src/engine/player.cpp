@@ -34,6 +34,9 @@ constexpr int kMaxDepth = 60;
 constexpr int kQuarters = 4;
 constexpr int kPitSeedWorth = -2;
 constexpr std::size_t kLookAheadEntries = std::size_t{1} << 20;
+// How much worse, in quarter seeds, a move may look for it to be played
+// instead of one that lost every game it was made in from the position.
+constexpr int kAvoidMargin = 2 * kQuarters;
 
 }  // namespace
 
@@ -41,12 +44,13 @@ class LookAhead {
  public:
   explicit LookAhead(const EndgameTables* tables) : tables_(tables), entries_(kLookAheadEntries) {}
 
-  // A best move (0 to 5) looking `depth` moves ahead, drawn by `random`
-  // among those of equal value, or -1 when the deadline or `stop` came
-  // first. Every move's value is found where it comes near the best, so the
-  // draw is among true equals.
+  // A best move (0 to 5) looking `depth` moves ahead, or -1 when the
+  // deadline or `stop` came first. Moves in `avoid` (bit j for move j) are
+  // passed over for one whose value is within kAvoidMargin of the best;
+  // among the rest, one of the highest value is drawn by `random`. Every
+  // move's value is found where it comes that near the best.
   int Best(const Pits& pits, int depth, StrongPlayer::Clock::time_point deadline, const std::atomic<bool>* stop,
-           std::mt19937& random) {
+           unsigned avoid, std::mt19937& random) {
     deadline_ = deadline;
     stop_ = stop;
     stopped_ = stop != nullptr && stop->load(std::memory_order_relaxed);
@@ -56,10 +60,11 @@ class LookAhead {
     for (int j = 0; j < kPitsPerSide; ++j)
       if (pits[j] > 0) order[n++] = j;
     std::shuffle(order.begin(), order.begin() + n, random);
+    const int margin = avoid != 0 ? kAvoidMargin : 0;
     int best = -kInfinity;
     for (int i = 0; i < n; ++i) {
       const Step step = Sow(pits, order[i]);
-      const int gain = step.gain * kQuarters, floor = best - 1;
+      const int gain = step.gain * kQuarters, floor = best - margin - 1;
       int v = gain;
       if (step.kind == StepKind::kAgain) v += Node(step.next, depth - 1, floor - gain, kInfinity);
       if (step.kind == StepKind::kPass) v -= Node(step.next, depth - 1, -kInfinity, gain - floor);
@@ -67,10 +72,17 @@ class LookAhead {
       value[i] = v;
       best = std::max(best, v);
     }
+    int top = -kInfinity;
+    for (int i = 0; i < n; ++i)
+      if ((avoid >> order[i] & 1u) == 0 && value[i] >= best - margin) top = std::max(top, value[i]);
+    if (top == -kInfinity) {
+      avoid = 0;
+      top = best;
+    }
     std::array<int, kPitsPerSide> equal{};
     int ties = 0;
     for (int i = 0; i < n; ++i)
-      if (value[i] == best) equal[ties++] = order[i];
+      if ((avoid >> order[i] & 1u) == 0 && value[i] == top) equal[ties++] = order[i];
     return equal[std::uniform_int_distribution<int>(0, ties - 1)(random)];
   }
 
@@ -197,7 +209,16 @@ StrongPlayer::StrongPlayer(const EndgameTables* tables, Clock::duration move_tim
 
 StrongPlayer::~StrongPlayer() = default;
 
-int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop) {
+int StrongPlayer::Pick(const GameState& s) {
+  unsigned avoid = 0;
+  if (const std::optional<BrainRec> rec = s.Brain.Find(s.Board, s.Turn))
+    for (int j = 1; j <= kPitsPerSide; ++j)
+      if (rec->Played[j] > 0 && rec->Won[j] == 0) avoid |= 1u << (j - 1);
+  return Think(s.Board, s.Turn, move_time_, nullptr, avoid);
+}
+
+int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop,
+                        unsigned avoid) {
   const int first = FirstPit(side);
   const Pits pits = PitsOf(board, side);
   last_depth_ = 0;
@@ -232,7 +253,7 @@ int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, co
   int choice = HeuristicPitFor(board, side);
   for (int depth = 1; depth <= kMaxDepth; ++depth) {
     const Clock::time_point begun = Clock::now();
-    const int j = look_ahead_->Best(pits, depth, deadline, stop, random_);
+    const int j = look_ahead_->Best(pits, depth, deadline, stop, avoid, random_);
     if (j < 0) break;
     choice = first + j;
     last_depth_ = depth;

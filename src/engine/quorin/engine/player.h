@@ -135,14 +135,18 @@ class StrongPlayer final : public Player {
   StrongPlayer& operator=(const StrongPlayer&) = delete;
 
   void StartGame(std::uint32_t seed) override { random_.seed(seed); }
-  int Pick(const GameState& s) override { return Think(s.Board, s.Turn, move_time_); }
+  // Think for the side to move, avoiding the moves that the game's memory
+  // says lost every game they were made in from this position.
+  int Pick(const GameState& s) override;
 
   // The pit `side` should play on `board` (which needs seeds in that side's
   // pits), thinking for at most `budget`. A raised `stop` ends the thinking
   // early with the best move found so far. Among moves of equal value one
-  // is drawn, so that an opponent that learns cannot simply play a won game
-  // again.
-  int Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop = nullptr);
+  // is drawn, and a move of `avoid` (bit j - 1 for the pit at view cell j)
+  // gives way to one nearly as good, so that an opponent that learns
+  // cannot simply play a won game again.
+  int Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop = nullptr,
+            unsigned avoid = 0);
 
   // How deep the last Think looked ahead; 0 when the solver settled it
   // exactly.
