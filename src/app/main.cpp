@@ -140,6 +140,8 @@ int main(int argc, char** argv) {
       form->EndBySignal();
       QCoreApplication::exit(0);
     });
+    // Beside the move file: the copies that could play each other.
+    options.copies_file = options.move_file_folder / ".quorin-window";
     TForm1 Form1(options);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
                      [&Form1](QSessionManager&) { Form1.SaveMemoryNow(); });

@@ -28,8 +28,10 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
+#include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
 
 namespace {
@@ -37,6 +39,7 @@ namespace {
 // Failures met while the game ends with no one to answer a box.
 class StandardErrorReport final : public quorin::ErrorReport {
  public:
+  using quorin::ErrorReport::Report;
   void Report(std::string_view message) override {
     const std::string line = "quorin: " + std::string(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -89,8 +92,6 @@ void TForm1::FormCreate() {
                               : 1;
   const QSize board(renderer_.BoardW() * scale_, renderer_.BoardH() * scale_);
   setFixedSize(board);
-  if (screen) move(quorin::ui::CentredOrigin(screen->geometry(), board));
-
   shape_ = quorin::ui::WindowShape(renderer_.Backdrop());
   // Where the outline cannot cut the window, it is drawn in: translucent
   // from the window's creation on, the frame's pixels outside it clear.
@@ -99,6 +100,12 @@ void TForm1::FormCreate() {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     see_through_.emplace(shape_, renderer_.Backdrop().size());
   }
+  // A second copy in the same folder opens where both boards can be seen.
+  if (!options_.copies_file.empty()) copy_slot_ = quorin::FolderSlot::Take(options_.copies_file);
+  if (screen)
+    move(quorin::ui::CopyOrigin(screen->geometry(), screen->availableGeometry(), board,
+                                quorin::ui::ScaledUp(shape_, scale_), copy_slot_ ? copy_slot_->Number() : 0));
+
   // The shape goes to the native window alone. As the widget's own mask it
   // would also clip every paint to its hundreds of rectangles, and Qt draws
   // a picture through a clip like that in pieces on its thread pool, waking
@@ -107,6 +114,8 @@ void TForm1::FormCreate() {
   windowHandle()->setMask(quorin::ui::ScaledUp(shape_, scale_));
 
   setMouseTracking(true);
+  // The ordinary arrow from the start, not whatever the desktop shows.
+  setCursor(pointer_shape_);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);
@@ -143,8 +152,12 @@ void TForm1::StartReadingMemory() {
       // Nothing may leave the thread; the file is then one not read.
       read->brain.Clear();
       read->disk = Unread();
-      read->report.Report("The memory file \"" + file.string() + "\" was not read: " + e.what() +
-                          ". It is left as it is.");
+      quorin::Problem p;
+      p.failure = quorin::FileFailure::kMemoryNotRead;
+      p.file = file.string();
+      p.why.cause = quorin::Cause::kException;
+      p.why.text = e.what();
+      read->report.Report(p);
     }
     // The memory goes to the window's thread, where the game lives.
     QMetaObject::invokeMethod(
@@ -161,27 +174,27 @@ void TForm1::MemoryRead(ReadMemory& read) {
   state_.MemoryLoading = false;
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
-  std::vector<std::string>& messages = read.report.messages;
-  if (!messages.empty()) {
-    std::string& said = messages.back();
+  std::vector<quorin::Problem>& problems = read.report.problems;
+  if (!problems.empty()) {
+    quorin::Problem& said = problems.back();
     if (memory_on_disk_.state == quorin::MemoryFileState::kDamaged) {
       damaged_copy_ = quorin::DamagedCopyName(options_.memory_file, std::time(nullptr));
-      said +=
-          " Before the memory is saved at exit, the damaged file is kept whole as \"" + damaged_copy_.string() + "\".";
+      said.then = quorin::Then::kKeptAtExit;
+      said.other = damaged_copy_.string();
     } else if (memory_on_disk_.state == quorin::MemoryFileState::kUnread) {
-      said += " The game starts with an empty memory and will not save over the file.";
+      said.then = quorin::Then::kStartsEmpty;
     }
   }
-  ReportWhenShown(std::move(messages));
+  ReportWhenShown(std::move(problems));
 }
 
-void TForm1::ReportWhenShown(std::vector<std::string> messages) {
-  if (messages.empty()) return;
+void TForm1::ReportWhenShown(std::vector<quorin::Problem> problems) {
+  if (problems.empty()) return;
   if (!shown_once_) {
-    startup_messages_.insert(startup_messages_.end(), messages.begin(), messages.end());
+    startup_messages_.insert(startup_messages_.end(), problems.begin(), problems.end());
     return;
   }
-  for (const std::string& m : messages) Report().Report(m);
+  for (const quorin::Problem& p : problems) Report().Report(p);
 }
 
 void TForm1::FormDestroy() { FormDestroy(Report()); }
@@ -217,12 +230,26 @@ void TForm1::Timer1Timer() {
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
+void TForm1::UpdatePointer() {
+  const std::optional<quorin::CursorPoint> at = CursorPos();
+  const int region = at ? quorin::ui::GetInd(at->x, at->y) : -1;
+  // The computer answers within a tick; nothing waits on it yet.
+  const bool computer_thinking = false;
+  const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
+  if (shape == pointer_shape_) return;
+  pointer_shape_ = shape;
+  setCursor(shape);
+}
+
 void TForm1::OpenRules() {
-  if (!rules_) rules_ = new quorin::ui::RulesWindow(this);
-  rules_->Open();
+  if (!rules_) rules_ = new quorin::ui::RulesWindow(this, scale_, shape_);
+  // The pits that must stay in view: the row the person to move here plays,
+  // as the keys 1 to 6 find it.
+  rules_->Open(quorin::PitForKey(state_, 1) > quorin::kStore1 ? 2 : 1);
   RefreshRulesStatus();
 }
 
@@ -339,11 +366,13 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  UpdatePointer();
   AnnounceIfSettled();
 }
 
@@ -379,6 +408,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
   pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
+  UpdatePointer();
 }
 
 void TForm1::enterEvent(QEnterEvent* e) {
@@ -448,9 +478,9 @@ void TForm1::showEvent(QShowEvent* e) {
   shown_once_ = true;
   if (startup_messages_.empty()) return;
   QTimer::singleShot(0, this, [this] {
-    const std::vector<std::string> messages = std::move(startup_messages_);
+    const std::vector<quorin::Problem> problems = std::move(startup_messages_);
     startup_messages_.clear();
-    for (const std::string& m : messages) Report().Report(m);
+    for (const quorin::Problem& p : problems) Report().Report(p);
   });
 }
 

@@ -26,6 +26,7 @@
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
+#include "quorin/files/folder_slot.h"
 #include "quorin/link/move_file.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
@@ -58,6 +59,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
     // Whether the window shows the outline by its own transparency; nullopt:
     // where the platform cannot cut it to the shape.
     std::optional<bool> see_through;
+    // The small file through which the copies running in one folder learn
+    // which of them opened first: it opens centred, the others clear of it.
+    // Empty: the board always opens centred.
+    std::filesystem::path copies_file;
   };
 
   TForm1();
@@ -150,7 +155,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   }
   void StartReadingMemory();
   void MemoryRead(ReadMemory& read);
-  void ReportWhenShown(std::vector<std::string> messages);
+  void ReportWhenShown(std::vector<quorin::Problem> problems);
 
   // Qt's own tooltip for the region under a resting pointer, kept up to date
   // while it shows.
@@ -159,6 +164,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   QString TipText(int region) const;
   // The rules window's status line, kept up to date while it shows.
   void RefreshRulesStatus();
+  // The pointer's shape for what a click under it would do now; set on the
+  // window only when it changes.
+  void UpdatePointer();
 
   Options options_;
   quorin::ui::Artwork art_;
@@ -171,6 +179,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   std::unique_ptr<quorin::ErrorReport> own_report_;
   std::optional<quorin::MoveFile> move_file_;
   std::optional<quorin::Session> session_;
+  // Which of the copies in the folder this is, held while it runs.
+  std::optional<quorin::FolderSlot> copy_slot_;
 
   quorin::BoardView shown_;  // of the frame on the window
   int frames_shown_ = 0;
@@ -200,7 +210,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   Settled SettledNow() const;
   Settled announced_;
 
-  std::vector<std::string> startup_messages_;  // shown once the window is up
+  std::vector<quorin::Problem> startup_messages_;  // shown once the window is up
   bool shown_once_ = false;
   bool destroyed_ = false;
 
@@ -209,6 +219,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   bool result_kept_ = false;                       // last_result_ is the one on view
   int tip_region_ = -1;                            // whose tooltip shows, -1 none
   QPoint tip_global_;
+
+  // The pointer's shape on the window.
+  Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

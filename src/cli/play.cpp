@@ -34,6 +34,7 @@ namespace {
 // Shows the memory file's failures as the companion's own messages.
 class StreamReport final : public ErrorReport {
  public:
+  using ErrorReport::Report;
   StreamReport(std::ostream& err, std::string prefix) : err_(err), prefix_(std::move(prefix)) {}
   void Report(std::string_view message) override { err_ << prefix_ << Escaped(message) << "\n"; }
 

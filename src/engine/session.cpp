@@ -107,6 +107,12 @@ bool Session::PlayPit(int cell) {
   return XodFrom(s_, cell);
 }
 
+bool Session::ClickActs(int region) const {
+  if (IsCell(region)) return CanPlay(region);
+  // Press holds only an available button; Release runs a held one.
+  return ButtonAvailable(region) && CommandsRun();
+}
+
 void Session::Press(int region) {
   if (ButtonAvailable(region)) s_.PressedRegion[region] = kHeld;
 }
@@ -114,7 +120,7 @@ void Session::Press(int region) {
 WindowCommand Session::Release(int region) {
   WindowCommand command = WindowCommand::kNone;
   if (IsCell(region)) PlayPit(region);
-  if (s_.SowStep == 0 && IsButton(region) && s_.PressedRegion[region] == kHeld) {
+  if (CommandsRun() && IsButton(region) && s_.PressedRegion[region] == kHeld) {
     switch (region) {
       case kButtonComputer:
         StartGame(GameMode::kComputer);

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "quorin/engine/decimal.h"
 #include "quorin/engine/rules.h"
@@ -22,15 +21,20 @@ namespace {
 constexpr std::size_t kReadLimit = 512;
 
 // Takes the error number as an argument, before anything can change errno.
-std::string Failure(std::string_view what, int err) {
-  std::string text("Could not ");
-  text.append(what);
-  text.append(" the move file ");
-  text.append(kMoveFileName);
-  text.append(": ");
-  text.append(std::error_code(err, std::generic_category()).message());
-  text.append(".");
-  return text;
+Problem Failure(FileFailure what, int err) {
+  Problem p;
+  p.failure = what;
+  p.file = std::string(kMoveFileName);
+  p.why.cause = Cause::kSystemError;
+  p.why.error = err;
+  return p;
+}
+
+Problem Plain(FileFailure what, Then then = Then::kNone) {
+  Problem p;
+  p.failure = what;
+  p.then = then;
+  return p;
 }
 
 // Tells one move file from another: its inode, when its line was written
@@ -70,7 +74,7 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty, std::stri
   const int fd = calls_.OpenRead(file_.c_str());
   if (fd < 0) {
     if (errno == ENOENT) return Peek::kAbsent;
-    last_error_ = Failure("open", errno);
+    last_error_ = Failure(FileFailure::kMoveNotOpened, errno);
     return Peek::kCannotOpen;
   }
   if (mark) {
@@ -85,7 +89,7 @@ MoveFile::Peek MoveFile::ReadFirstLine(std::string& line, bool& empty, std::stri
       if (errno == EINTR) continue;
       // A FIFO with no writer: nothing there.
       if (errno == EAGAIN) break;
-      last_error_ = Failure("read", errno);
+      last_error_ = Failure(FileFailure::kMoveNotRead, errno);
       calls_.Close(fd);
       return Peek::kReadFailed;
     }
@@ -147,17 +151,24 @@ bool MoveFile::DelFile(bool always) {
   }
   if (!always && line.size() >= 8) return true;
   if (calls_.Unlink(file_.c_str()) != 0 && errno != ENOENT) {
-    last_error_ = Failure("delete", errno);
+    last_error_ = Failure(FileFailure::kMoveNotDeleted, errno);
     return false;
   }
   return true;
 }
 
-void MoveFile::ReportOnce(std::string& slot, const std::string& message) {
+void MoveFile::ReportOnce(std::string& slot, const Problem& problem) {
+  std::string message = EnglishText(problem);
   if (message == slot) return;
   // Set first: ticks that run while the report is on screen stay quiet.
-  slot = message;
-  errors_.Report(message);
+  slot = std::move(message);
+  errors_.Report(problem);
+}
+
+Problem MoveFile::LastError(Then then) const {
+  Problem p = last_error_;
+  p.then = then;
+  return p;
 }
 
 bool MoveFile::TakeLine(int& pit, int expected, const Cells& board, std::optional<bool> announcement) {
@@ -171,7 +182,7 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board, std::optiona
     return false;
   }
   if (line == Line::kUnreadable) {
-    ReportOnce(reported_, last_error_);
+    ReportOnce(reported_, LastError());
     return false;
   }
   // The boards are mirror images, so a pit the other person played always
@@ -179,8 +190,7 @@ bool MoveFile::TakeLine(int& pit, int expected, const Cells& board, std::optiona
   const bool playable = line == Line::kMove && board[p + 7] >= 1;
   if (!DelFile(true)) {
     // Not deleted, not played: the next tick tries again.
-    ReportOnce(reported_,
-               last_error_ + (playable ? " The other player's move waits until the file can be deleted." : ""));
+    ReportOnce(reported_, LastError(playable ? Then::kMoveWaitsForDelete : Then::kNone));
     return false;
   }
   reported_.clear();
@@ -200,7 +210,7 @@ void MoveFile::SendWaitingLine() {
     outbox_.pop_front();
     outbox_reported_.clear();
   } else if (a != Attempt::kBusy) {
-    ReportOnce(outbox_reported_, last_error_ + " The move waits in this copy until it can be sent.");
+    ReportOnce(outbox_reported_, LastError(Then::kMoveWaitsHere));
   }
 }
 
@@ -371,9 +381,7 @@ void MoveFile::PresenceStep(GameState& s) {
 void MoveFile::KeepOut(GameState& s) {
   StayOut(s);
   presence_.Say(RecordFor(s));
-  ReportOnce(folder_reported_,
-             "Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to "
-             "join them.");
+  ReportOnce(folder_reported_, Plain(FileFailure::kPairPlayingNow));
 }
 
 void MoveFile::NewGameHere() {
@@ -417,7 +425,7 @@ MoveFile::Attempt MoveFile::TryWrite(const std::string& line) {
   }
   if (w.failed == AtomicWrite::Step::kPlace && w.error == EEXIST) return Attempt::kBusy;
   const bool creating = w.failed == AtomicWrite::Step::kCreate || w.failed == AtomicWrite::Step::kPlace;
-  last_error_ = Failure(creating ? "create" : "write", w.error);
+  last_error_ = Failure(creating ? FileFailure::kMoveNotCreated : FileFailure::kMoveNotWritten, w.error);
   return creating ? Attempt::kRetry : Attempt::kFailed;
 }
 
@@ -446,7 +454,7 @@ bool MoveFile::SendXod(const GameState& s, int pit) {
   }
   if (sent && s.AwaitingPeer > 0) OpeningPlaced();
   if (sent) return true;
-  errors_.Report(last_error_ + " The move was not made.");
+  errors_.Report(LastError(Then::kMoveNotMade));
   return false;
 }
 
@@ -476,9 +484,7 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   if (f.pair && !f.free) {
     presence_.Say({PresenceRecord::Stage::kIdle, {}});
     StayOut(s);
-    errors_.Report(
-        "Two other copies of Quorin in this folder are already playing each other. The game with a second copy was "
-        "not started.");
+    errors_.Report(Plain(FileFailure::kPairPlayingAlready, Then::kSecondCopyNotStarted));
     return false;
   }
   StartGame(s, GameMode::kSecondCopy);
@@ -491,7 +497,7 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;
   // Undone before the report: showing it may let ticks run meanwhile.
   UndoSharedFileStart(s);
-  errors_.Report(last_error_ + " The game with a second copy was not started.");
+  errors_.Report(LastError(Then::kSecondCopyNotStarted));
   return false;
 }
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -25,14 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& file) {
-  std::string s(1, '"');
-  s += file.string();
-  s += '"';
-  return s;
+Why Because(Cause cause, int error = 0) {
+  Why why;
+  why.cause = cause;
+  why.error = error;
+  return why;
 }
-
-std::string Records(std::size_t n) { return std::to_string(n) + (n == 1 ? " record was" : " records were"); }
 
 // Closes a descriptor on every way out.
 class Fd {
@@ -54,37 +51,64 @@ class Fd {
   int fd_;
 };
 
-std::string_view KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+Why KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return Because(Cause::kIsFolder);
+  if (S_ISFIFO(mode)) return Because(Cause::kIsPipe);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Because(Cause::kIsDevice);
+  if (S_ISSOCK(mode)) return Because(Cause::kIsSocket);
+  return Because(Cause::kIsOther);
 }
 
-std::string TooLarge(std::uint64_t size) {
-  return "it is " + std::to_string(size) + " bytes, more than any memory file can be (the limit is 1 GiB)";
+Why TooLarge(std::uint64_t size) {
+  Why why = Because(Cause::kTooLarge);
+  why.size = size;
+  return why;
+}
+
+Why StepFailed(AtomicWrite::Step step, int error) {
+  switch (step) {
+    case AtomicWrite::Step::kNone:
+      return Because(Cause::kStepNothing, error);
+    case AtomicWrite::Step::kCreate:
+      return Because(Cause::kStepCreate, error);
+    case AtomicWrite::Step::kWrite:
+      return Because(Cause::kStepWrite, error);
+    case AtomicWrite::Step::kSync:
+      return Because(Cause::kStepSync, error);
+    case AtomicWrite::Step::kPlace:
+      return Because(Cause::kStepPlace, error);
+    case AtomicWrite::Step::kSyncFolder:
+      return Because(Cause::kStepSyncFolder, error);
+  }
+  return Because(Cause::kStepWrite, error);
+}
+
+Problem About(FileFailure failure, const fs::path& file, Why why) {
+  Problem p;
+  p.failure = failure;
+  p.file = file.string();
+  p.why = std::move(why);
+  return p;
 }
 
 // Opens `file` to be read as a memory: a regular file below the size
 // limit, opened without blocking so that a named pipe under the file's name
 // cannot hang start-up. -1 with `why` otherwise, and `open_error` when the
 // open itself failed. Nothing is read or reserved before these checks.
-int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, std::string& why,
-                   FileStamp* stamp = nullptr) {
+int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, Why& why, FileStamp* stamp = nullptr) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     open_error = errno;
-    why = std::string("it cannot be opened: ") + std::strerror(errno);
+    why = Because(Cause::kCannotOpen, errno);
     return -1;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
-    why = std::string("it cannot be examined: ") + std::strerror(errno);
+    why = Because(Cause::kCannotExamine, errno);
     return -1;
   }
   if (!S_ISREG(st.st_mode)) {
-    why = "it is " + std::string(KindOf(st.st_mode)) + ", not a regular file";
+    why = KindOf(st.st_mode);
     return -1;
   }
   size = static_cast<std::uint64_t>(st.st_size);
@@ -98,7 +122,7 @@ int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, s
 
 // The bytes of the regular file `file`, up to kMaxMemoryFileBytes; nullopt
 // with `why` when they cannot be had.
-std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, std::string& why) {
+std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, Why& why) {
   int open_error = 0;
   std::uint64_t size = 0;
   Fd fd(OpenMemoryFile(file, size, open_error, why));
@@ -112,8 +136,7 @@ std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, s
       if (have == bytes.size()) bytes.resize(std::min<std::uint64_t>(have + (1 << 16), kMaxMemoryFileBytes));
       const std::ptrdiff_t n = source.Read(bytes.data() + have, bytes.size() - have);
       if (n < 0) {
-        why = source.TooLarge() ? TooLarge(source.BytesRead())
-                                : std::string("it could not be read: ") + std::strerror(errno);
+        why = source.TooLarge() ? TooLarge(source.BytesRead()) : Because(Cause::kCannotRead, errno);
         return std::nullopt;
       }
       if (n == 0) break;
@@ -122,14 +145,12 @@ std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, s
     bytes.resize(have);
     return bytes;
   } catch (const std::bad_alloc&) {
-    why = "there is not enough memory to read it";
+    why = Because(Cause::kNoMemoryToRead);
     return std::nullopt;
   }
 }
 
-std::string NotRead(const fs::path& file, const std::string& why) {
-  return "The memory file " + Quoted(file) + " was not read: " + why + ". It is left as it is.";
-}
+Problem NotRead(const fs::path& file, Why why) { return About(FileFailure::kMemoryNotRead, file, std::move(why)); }
 
 // A source that keeps a copy of every byte it hands on.
 class KeepingSource final : public ByteSource {
@@ -155,7 +176,7 @@ MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode
                                MemoryOnDisk* seen = nullptr) {
   int open_error = 0;
   std::uint64_t size = 0;
-  std::string why;
+  Why why;
   if (seen) *seen = MemoryOnDisk{};
   Fd fd(OpenMemoryFile(file, size, open_error, why, seen ? &seen->stamp : nullptr));
   if (fd.get() < 0) {
@@ -172,18 +193,18 @@ MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode
     outcome =
         keeping ? decode(*keeping, static_cast<std::size_t>(size)) : decode(source, static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {
-    report.Report(NotRead(file, "there is not enough memory to hold its records"));
+    report.Report(NotRead(file, Because(Cause::kNoMemoryToHold)));
     return MemoryFileState::kUnread;
   }
   if (outcome.read_error != 0) {
-    report.Report(NotRead(file, source.TooLarge()
-                                    ? TooLarge(source.BytesRead())
-                                    : std::string("it could not be read: ") + std::strerror(outcome.read_error)));
+    report.Report(NotRead(
+        file, source.TooLarge() ? TooLarge(source.BytesRead()) : Because(Cause::kCannotRead, outcome.read_error)));
     return MemoryFileState::kUnread;
   }
   if (!outcome.damage) return MemoryFileState::kWhole;
-  report.Report("The memory file " + Quoted(file) + " is damaged: " + *outcome.damage + ". " + Records(taken()) +
-                " read from it.");
+  Problem damaged = About(FileFailure::kMemoryDamaged, file, std::move(outcome.why));
+  damaged.records = taken();
+  report.Report(damaged);
   return MemoryFileState::kDamaged;
 }
 
@@ -255,36 +276,30 @@ bool SaveBrain(const PositionMemory& brain, const fs::path& file, ErrorReport& r
 
 bool SavePackedFile(const std::vector<std::uint8_t>& bytes, const fs::path& file, ErrorReport& report,
                     FileCalls& calls) {
-  auto fail = [&](const std::string& why) {
-    report.Report("The computer's memory could not be saved to " + Quoted(file) + ": " + why +
-                  ". The previous file was left as it was.");
+  auto fail = [&](Why why) {
+    report.Report(About(FileFailure::kMemoryNotSaved, file, std::move(why)));
     return false;
-  };
-  auto fail_errno = [&](std::string_view what, int error) {
-    return fail(std::string(what) + ": " + std::strerror(error));
   };
 
   // The link stays a link: what it points to is replaced.
   int link_error = 0;
   const std::optional<fs::path> target = FollowLinks(file, link_error);
-  if (!target) return fail_errno("following its symbolic link", link_error);
+  if (!target) return fail(Because(Cause::kFollowingLink, link_error));
   struct stat old {};
   const bool exists = ::stat(target->c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode))
-    return fail("it is " + std::string(KindOf(old.st_mode)) + ", not a regular file");
+  if (exists && !S_ISREG(old.st_mode)) return fail(KindOf(old.st_mode));
   // A rename would get past a read-only file, which is meant to stay.
   if (exists && ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
-    return fail_errno("opening it for writing", errno);
+    return fail(Because(Cause::kOpeningToWrite, errno));
   }
 
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // The replacement keeps the old file's permissions.
   const std::optional<unsigned> mode = exists ? std::optional<unsigned>(old.st_mode & 07777) : std::nullopt;
   const AtomicWrite w = WriteWhole(calls, *target, content, Placing::kReplace, mode);
-  if (!w.Placed()) return fail_errno(StepName(w.failed), w.error);
+  if (!w.Placed()) return fail(StepFailed(w.failed, w.error));
   if (!w.ok()) {
-    report.Report("The computer's memory was saved to " + Quoted(file) +
-                  ", but the folder could not be flushed to disk: " + std::strerror(w.error) + ".");
+    report.Report(About(FileFailure::kFolderNotFlushed, file, Because(Cause::kSystemError, w.error)));
     return false;
   }
   return true;
@@ -303,14 +318,15 @@ fs::path DamagedCopyName(const fs::path& file, std::time_t now) {
 }
 
 bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& report, FileCalls& calls) {
-  auto fail = [&](const std::string& why) {
-    report.Report("The damaged memory file " + Quoted(file) + " could not be kept as " + Quoted(copy) + ": " + why +
-                  ". It was left as it was, and the computer's memory was not saved.");
+  auto fail = [&](Why why) {
+    Problem p = About(FileFailure::kDamagedNotKept, file, std::move(why));
+    p.other = copy.string();
+    report.Report(p);
     return false;
   };
   int link_error = 0;
   const std::optional<fs::path> source = FollowLinks(file, link_error);
-  if (!source) return fail(std::strerror(link_error));
+  if (!source) return fail(Because(Cause::kSystemError, link_error));
   fs::path name = copy;
   for (int n = 2;; ++n) {
     // A second name costs nothing and is the file itself, byte for byte.
@@ -323,7 +339,7 @@ bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& re
     name = copy.string() + "-" + std::to_string(n);
   }
   // Where the file system has no second names, a copy.
-  std::string why;
+  Why why;
   const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(*source, why);
   if (!bytes) return fail(why);
   const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -331,7 +347,7 @@ bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& re
     const AtomicWrite w = WriteWhole(calls, name, content, Placing::kCreateNew);
     if (w.Placed()) return true;
     if (w.failed != AtomicWrite::Step::kPlace || w.error != EEXIST) {
-      return fail(std::string(StepName(w.failed)) + ": " + std::strerror(w.error));
+      return fail(StepFailed(w.failed, w.error));
     }
     name = copy.string() + "-" + std::to_string(n);
   }

@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 // the lock longer is taken to be stuck, and the save goes ahead.
 constexpr std::chrono::seconds kLockWait{10};
 
-std::string Quoted(const fs::path& file) { return '"' + file.string() + '"'; }
-
 // Savers of memory files in one folder take turns: each holds a lock on the
 // folder itself from looking at the file until the new one is in place. The
 // folder, not a file beside the memory, so that nothing is left there.
@@ -189,18 +187,22 @@ bool SaveLearnt(const PositionMemory& brain, const fs::path& file, ErrorReport& 
     CollectingErrorReport reading;
     PositionMemory there;
     const MemoryFileState found = LoadMemoryFile(there, *target, reading);
-    for (const std::string& m : reading.messages) report.Report(m);
+    for (const Problem& p : reading.problems) report.Report(p);
     if (found == MemoryFileState::kUnread) {
-      report.Report("The computer's memory was not saved to " + Quoted(file) +
-                    ": another copy of the game changed the file since it was read, and it cannot be read now.");
+      Problem unreadable;
+      unreadable.failure = FileFailure::kChangedUnreadable;
+      unreadable.file = file.string();
+      report.Report(unreadable);
       return false;
     }
     if (found == MemoryFileState::kDamaged) {
       const fs::path copy = DamagedCopyName(file, std::time(nullptr));
       if (!KeepDamagedFile(file, copy, report, calls)) return false;
-      report.Report("Another program changed the memory file " + Quoted(file) +
-                    " since the game read it. It was kept whole as " + Quoted(copy) +
-                    "; what could be read of it is saved with this game's learning added.");
+      Problem kept;
+      kept.failure = FileFailure::kChangedDamaged;
+      kept.file = file.string();
+      kept.other = copy.string();
+      report.Report(kept);
     }
     std::vector<BrainRec> on_disk;
     on_disk.reserve(there.size());

@@ -119,7 +119,15 @@ std::uint64_t Load64(const std::uint8_t* p) {
   return w;
 }
 
-std::string RecordNumber(std::size_t n) { return "record " + std::to_string(n); }
+Why Damage(Cause cause, std::size_t record, std::int64_t first = 0, std::int64_t second = 0, int move = 0) {
+  Why why;
+  why.cause = cause;
+  why.record = record;
+  why.first = first;
+  why.second = second;
+  why.move = move;
+  return why;
+}
 
 BrainRec RecordFromDigits(const std::uint8_t* d) {
   BrainRec rec;
@@ -137,28 +145,21 @@ BrainRec RecordFromDigits(const std::uint8_t* d) {
 }
 
 // Why `rec`, the record numbered `number`, cannot come from a game.
-std::string NotFromAGame(const BrainRec& rec, std::size_t number) {
+Why NotFromAGame(const BrainRec& rec, std::size_t number) {
   int seeds = 0;
   for (int c : kStoredCells) seeds += rec.Cells[c];
-  std::string why = RecordNumber(number) + " cannot come from a game: ";
-  if (seeds > kSeedsInGame) return why + "its pits hold " + std::to_string(seeds) + " seeds";
-  if (seeds == 0) return why + "its pits are all empty";
+  if (seeds > kSeedsInGame) return Damage(Cause::kTooManySeeds, number, seeds);
+  if (seeds == 0) return Damage(Cause::kAllPitsEmpty, number);
   for (int j = 1; j <= 6; ++j) {
-    if (rec.Played[j] > 0 && rec.Cells[j] == 0) {
-      return why + "move " + std::to_string(j) + " was played in " + std::to_string(rec.Played[j]) +
-             (rec.Played[j] == 1 ? " game" : " games") + " from an empty pit";
-    }
-    if (rec.Won[j] > rec.Played[j]) {
-      return why + "move " + std::to_string(j) + " was not lost in " + std::to_string(rec.Won[j]) + " of " +
-             std::to_string(rec.Played[j]) + " games";
-    }
+    if (rec.Played[j] > 0 && rec.Cells[j] == 0) return Damage(Cause::kPlayedFromEmpty, number, rec.Played[j], 0, j);
+    if (rec.Won[j] > rec.Played[j]) return Damage(Cause::kNotLostTooOften, number, rec.Won[j], rec.Played[j], j);
   }
-  return why + "its counters are below 0";
+  return Damage(Cause::kCountersBelowZero, number);
 }
 
 // The damage of the packed record at `d`, numbered `number`: rare, so kept
 // out of the reader's loop.
-[[gnu::noinline, gnu::cold]] std::string DamageAt(const std::uint8_t* d, std::size_t number) {
+[[gnu::noinline, gnu::cold]] Why DamageAt(const std::uint8_t* d, std::size_t number) {
   return NotFromAGame(RecordFromDigits(d), number);
 }
 
@@ -233,13 +234,13 @@ class Buffered {
 // record of sixty "0" digits at the head is the writer's guard against a
 // first byte "0" (see EncodeBrain) and is no memory.
 template <class Take>
-std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
+std::optional<Why> DecodePacked(Buffered& in, Take&& take) {
   constexpr std::size_t kBatch = 64;  // records cut from the digits at a time
   std::uint8_t digits[kRecordDigits * kBatch + 5 * 10 + 12];
   std::size_t count = 0;
   std::size_t taken = 0;
   bool head = true;
-  std::optional<std::string> damage;
+  std::optional<Why> damage;
   // False once the damage is met.
   auto cut = [&] {
     std::size_t r = 0;
@@ -316,24 +317,26 @@ std::optional<std::string> DecodePacked(Buffered& in, Take&& take) {
 // The legacy text form: 62 characters and a line end a record. Returns the
 // damage met, if any.
 template <class Take>
-std::optional<std::string> DecodeLegacy(Buffered& in, Take&& take) {
+std::optional<Why> DecodeLegacy(Buffered& in, Take&& take) {
   std::size_t number = 0;
   do {
     ++number;
     if (!in.Fill(kLegacyRecordBytes)) return std::nullopt;
-    if (in.avail() < kLegacyRecordText) return "it ends inside " + RecordNumber(number);
+    if (in.avail() < kLegacyRecordText) return Damage(Cause::kEndsInsideRecord, number);
     const std::string_view text(reinterpret_cast<const char*>(in.data()), kLegacyRecordText);
     BrainRec rec;
     std::string_view bad;
     if (!SetListFrom(rec, text, true, &bad)) {
       std::string shown;
       for (char c : bad) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-      return RecordNumber(number) + " holds \"" + shown + "\", which is not a decimal number";
+      Why why = Damage(Cause::kNotDecimal, number);
+      why.text = std::move(shown);
+      return why;
     }
     if (!FromAGame(rec)) return NotFromAGame(rec, number);
     // Its text is whole; only the line end is missing. The record is kept.
     take(rec);
-    if (in.avail() < kLegacyRecordBytes) return "it ends inside the line end after " + RecordNumber(number);
+    if (in.avail() < kLegacyRecordBytes) return Damage(Cause::kEndsInsideLineEnd, number);
     in.Consume(kLegacyRecordBytes);
     if (!in.Fill(1)) return std::nullopt;
   } while (in.avail() > 0);
@@ -347,15 +350,15 @@ DecodeOutcome Decode(ByteSource& source, Digits&& digits, Record&& record) {
   DecodeOutcome outcome;
   Buffered in(source);
   if (in.Fill(1) && in.avail() == 0) {
-    outcome.damage = "it is empty";
+    outcome.Damaged(Damage(Cause::kEmpty, 0));
     return outcome;
   }
   if (in.avail() > 0) {
     outcome.text_brain = in.data()[0] == '0';
     if (outcome.text_brain) {
-      outcome.damage = DecodeLegacy(in, record);
+      if (auto why = DecodeLegacy(in, record)) outcome.Damaged(std::move(*why));
     } else {
-      outcome.damage = DecodePacked(in, digits);
+      if (auto why = DecodePacked(in, digits)) outcome.Damaged(std::move(*why));
     }
   }
   outcome.read_error = in.error();
@@ -599,7 +602,7 @@ struct Stretch {
 // What a stretch's records showed.
 struct StretchFinding {
   std::optional<std::uint64_t> damaged;  // the record (from 0) no game can make, if any
-  std::string damage;
+  Why damage;
 };
 
 // Where the records go: place i of the memory's list is record i + guard
@@ -732,7 +735,7 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   for (StretchFinding& f : found) {
     if (!f.damaged) continue;
     taken = static_cast<std::size_t>(*f.damaged - guard);
-    outcome.damage = std::move(f.damage);
+    outcome.Damaged(std::move(f.damage));
     break;
   }
   // The file is read; its room goes back before the table is filled.

@@ -5,11 +5,18 @@
 
 #include <QMessageBox>
 
+#include "quorin/ui/problem_texts.h"
+
 namespace quorin::ui {
 
 void MessageBoxReport::Report(std::string_view message) {
-  QMessageBox::critical(parent_, QStringLiteral("Quorin v1.0"),
-                        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  Show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void MessageBoxReport::Report(const Problem& problem) { Show(ProblemText(problem)); }
+
+void MessageBoxReport::Show(const QString& text) {
+  QMessageBox::critical(parent_, QStringLiteral("Quorin v1.0"), text);
 }
 
 }  // namespace quorin::ui

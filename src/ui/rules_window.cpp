@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "quorin/ui/texts.h"
+#include "quorin/ui/window_place.h"
 
 namespace quorin::ui {
 
@@ -28,6 +29,11 @@ QString Row(const QString& first, const QString& second) {
   return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(first, second);
 }
 QString Bold(const QString& text) { return QStringLiteral("<b>%1</b>").arg(text); }
+
+// The window's content at the board's own size: as large as that where the
+// screen has room, never smaller than the least.
+constexpr QSize kLargest(440, 520);
+constexpr QSize kLeast(280, 320);
 
 // The six buttons on the board's front, left to right: how each looks.
 constexpr const char* kGlyphs[] = {
@@ -113,7 +119,8 @@ QString RulesHtml() {
   // clang-format on
 }
 
-RulesWindow::RulesWindow(QWidget* board) : QWidget(board, Qt::Window), board_(board) {
+RulesWindow::RulesWindow(QWidget* board, int scale, const QRegion& shape)
+    : QWidget(board, Qt::Window), board_(board), scale_(std::max(1, scale)), shape_(shape) {
   setWindowTitle(QCoreApplication::translate("Rules", "How to play Quorin"));
   // The board's own close button ends the program; this window never does.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -136,11 +143,14 @@ RulesWindow::RulesWindow(QWidget* board) : QWidget(board, Qt::Window), board_(bo
   layout->addWidget(status_);
   layout->addWidget(rules_, 1);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(440, 520);
+  resize(kLargest * scale_);
 }
 
-void RulesWindow::Open() {
-  if (!placed_) PlaceBesideBoard();
+void RulesWindow::Open(int mover_side) {
+  const bool up = isVisible() && !isMinimized();
+  if (!up && placed_beside_ != board_->frameGeometry()) PlaceBesideBoard(mover_side);
+  // Back from minimised as well: F1 and the book must always show it.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -158,21 +168,23 @@ void RulesWindow::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void RulesWindow::PlaceBesideBoard() {
-  placed_ = true;
+void RulesWindow::PlaceBesideBoard(int mover_side) {
+  placed_beside_ = board_->frameGeometry();
   const QScreen* screen = board_->screen();
   if (!screen) return;
-  const QRect free = screen->availableGeometry();
-  const QRect b = board_->frameGeometry();
-  const int gap = 12;
-  // The frame the window manager adds is not known before the first show;
-  // leave room for a title bar and borders.
-  const QSize outer = size() + QSize(16, 40);
-  const int y = std::clamp(b.top(), free.top(), std::max(free.top(), free.bottom() - outer.height()));
-  if (b.right() + gap + outer.width() <= free.right())
-    move(b.right() + gap, y);
-  else if (b.left() - gap - outer.width() >= free.left())
-    move(b.left() - gap - outer.width(), y);
+  // The frame the window manager adds is known once it has been shown;
+  // before, room is left for a title bar and borders.
+  QMargins frame(8, 32, 8, 8);
+  if (testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry()) {
+    const QRect outer = frameGeometry(), inner = geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+  }
+  const RulesRoom room{screen->availableGeometry(), board_->frameGeometry(), scale_, mover_side, frame, shape_};
+  const QRect place = RulesPlace(room, kLargest, kLeast);
+  resize(place.size().shrunkBy(frame));
+  // Where windows may not place themselves, the compositor does.
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) move(place.topLeft());
 }
 
 }  // namespace quorin::ui

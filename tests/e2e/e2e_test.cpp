@@ -33,6 +33,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "quorin/ui/artwork.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
@@ -704,6 +705,132 @@ class PrimaryMonitorE2eTest : public E2eTest {
 TEST_F(PrimaryMonitorE2eTest, TheBoardIsCentredOnThePrimaryMonitor) {
   EXPECT_EQ(origin_, quorin::ui::CentredOrigin(QRect(800, 0, 800, 600), QSize(466, 318)));
   EXPECT_TRUE(ScreenShows(TwinFrame(), true)) << last_mismatches_ << " pixels differ";
+}
+
+// The pointer the X server shows says what a click would do: a hand over a
+// playable pit and a button that would act, the arrow elsewhere.
+TEST_F(E2eTest, ThePointerShowsWhereAClickWouldAct) {
+  const auto pointer_at = [&](Point p) {
+    MouseTo(p);
+    return x_.PointerImage();
+  };
+  const auto same = [](const QImage& a, const QImage& b) { return a == b && a.offset() == b.offset(); };
+  // The game sets the pointer as it hears of the motion; until it has,
+  // the last one shows.
+  QImage arrow, hand;
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        arrow = pointer_at({233, 100});
+        hand = pointer_at(Centre(15));
+        return !arrow.isNull() && !hand.isNull() && !same(arrow, hand) && same(pointer_at({233, 100}), arrow);
+      },
+      kScreenTimeoutMs))
+      << "the pointer over a button that would start a game never differed from the one over the bare board";
+  const auto shows = [&](Point p, const QImage& expected) {
+    return XSession::WaitFor([&] { return same(pointer_at(p), expected); }, kScreenTimeoutMs);
+  };
+  EXPECT_TRUE(shows(Centre(3), arrow)) << "a pit with no game on";
+  EXPECT_TRUE(shows(Centre(19), hand)) << "the close button";
+  StartGame(15);
+  const int own = Twin().Turn == 1 ? 3 : 10, other = Twin().Turn == 1 ? 10 : 3;
+  EXPECT_TRUE(shows(Centre(own), hand)) << "a pit of the side to move";
+  EXPECT_TRUE(shows(Centre(other), arrow)) << "a pit of the other side";
+  EXPECT_TRUE(shows(Centre(7), arrow)) << "a store";
+  EXPECT_TRUE(shows(Centre(15), arrow)) << "a game button during a game";
+  EXPECT_TRUE(shows(Centre(17), hand)) << "the book";
+}
+
+// Two copies started in one folder: the second opens in a corner, wholly on
+// the screen, where its board covers none of the first, which stays centred.
+TEST(E2eWindow, ASecondCopyInTheSameFolderOpensWhereBothBoardsCanBeSeen) {
+  const QRect screen(0, 0, 1024, 768);
+  XSession x(screen.size());
+  ASSERT_TRUE(x.ok()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  ASSERT_TRUE(x.StartGame()) << x.error().toStdString();
+  const QSize board(466, 318);
+  const QPoint first = x.WindowPos(0), second = x.WindowPos(1);
+  EXPECT_EQ(first, quorin::ui::CentredOrigin(screen, board));
+  EXPECT_TRUE(screen.contains(QRect(second, board))) << second.x() << "," << second.y();
+  // The windows' rectangles meet over about an eighth of a board, in
+  // corners where neither board has a pixel.
+  const QRect common = QRect(first, board) & QRect(second, board);
+  EXPECT_LE(qint64{common.width()} * common.height() * 8, qint64{board.width()} * board.height());
+  const QRegion shape = quorin::ui::WindowShape(quorin::ui::LoadArtwork().board);
+  EXPECT_TRUE((shape.translated(first) & shape.translated(second)).isEmpty());
+  // What tells the copies apart is a small file of their own in the folder.
+  EXPECT_TRUE(QFileInfo(x.WorkDir() + "/.quorin-window").isFile());
+  EXPECT_TRUE(x.WindowViewable(0) && x.WindowViewable(1));
+}
+
+// On a screen of 1024 x 768 there is room beside the board for the rules.
+class WideScreenE2eTest : public E2eTest {
+ protected:
+  static XSession::Setup Wide() {
+    XSession::Setup s;
+    s.screen = QSize(1024, 768);
+    return s;
+  }
+  WideScreenE2eTest() : E2eTest(Wide()) {}
+
+  // The window with its frame, as the window manager put it.
+  QRect FramedGeometry(const QString& window) {
+    const QString info = x_.Run("xwininfo", {"-id", window});
+    const auto number = [&](const char* field) {
+      const QRegularExpression re(QString(field) + ":\\s+(-?\\d+)");
+      return re.match(info).captured(1).toInt();
+    };
+    const QRect inner(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                      number("Height"));
+    // left, right, top, bottom
+    const QStringList extents = x_.Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (extents.size() != 4) return inner;
+    return inner.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+  }
+  // The window manager's windows from the bottom up.
+  QStringList Stacking() {
+    QStringList ids;
+    const QString list = x_.Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+    for (const QString& id : list.split(',', Qt::SkipEmptyParts))
+      ids << QString::number(id.trimmed().toUInt(nullptr, 16));
+    return ids;
+  }
+};
+
+TEST_F(WideScreenE2eTest, TheRulesOpenClearOfThePitsAndF1BringsThemBackFromMinimised) {
+  QString rules;
+  ASSERT_TRUE(PressIn(x_.GameWindow(), "F1", [&] { return !(rules = RulesWindow()).isEmpty(); }))
+      << "F1 opened nothing";
+  QRect framed;
+  // The window manager frames the window a moment after it maps it.
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        framed = FramedGeometry(rules);
+        return x_.Run("xprop", {"-id", rules, "_NET_FRAME_EXTENTS"}).contains("=");
+      },
+      kScreenTimeoutMs));
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(framed))
+      << framed.x() << "," << framed.y() << " " << framed.width() << "x" << framed.height();
+  for (int y = 0; y < 318; ++y)
+    for (int x = 0; x < 466; ++x)
+      if (const int region = quorin::ui::GetInd(x, y); region >= 0) {
+        ASSERT_FALSE(framed.contains(origin_ + QPoint(x, y)))
+            << "over region " << region << " at " << x << "," << y << "; the rules at " << framed.x() << ","
+            << framed.y() << " " << framed.width() << "x" << framed.height();
+      }
+
+  x_.Run("xdotool", {"windowminimize", "--sync", rules});
+  ASSERT_TRUE(XSession::WaitFor(
+      [&] {
+        return !x_.Run("xwininfo", {"-id", rules}).contains("IsViewable");
+      },
+      kScreenTimeoutMs))
+      << "it never went";
+  EXPECT_TRUE(PressIn(x_.GameWindow(), "F1", [&] {
+    const QStringList stack = Stacking();
+    return x_.Run("xwininfo", {"-id", rules}).contains("IsViewable") &&
+           stack.indexOf(rules) > stack.indexOf(x_.GameWindow());
+  })) << "F1 left it minimised or behind the board";
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class TwoCopiesE2eTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
     ASSERT_TRUE(QDir(twin_dir_.path()).mkpath("moves"));
-    // Side by side, clear of each other: both start centred.
+    // Moved to places the test knows, side by side and clear of each other:
+    // the first opens centred, the second in a corner.
     const QPoint places[2] = {{8, 8}, {526, 374}};
     for (int i = 0; i < 2; ++i) {
       Copy& c = copies_[i];

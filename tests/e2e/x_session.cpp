@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -420,6 +421,23 @@ bool XSession::PressToDrag(int copy, int timeout_ms) {
     if (!grabbed) poll(&fd, 1, 50);
   }
   return grabbed;
+}
+
+QImage XSession::PointerImage() {
+  const XConnection connection = Connect(display_);
+  xcb_connection_t* c = connection.get();
+  if (xcb_connection_has_error(c)) return {};
+  // The server answers only a client that said which version it speaks.
+  std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+  std::unique_ptr<xcb_xfixes_get_cursor_image_reply_t, void (*)(void*)> reply(
+      xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr), std::free);
+  if (!reply) return {};
+  QImage image(reply->width, reply->height, QImage::Format_ARGB32);
+  const std::uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(reply.get());
+  for (int y = 0; y < reply->height; ++y)
+    for (int x = 0; x < reply->width; ++x) image.setPixel(x, y, pixels[y * reply->width + x]);
+  image.setOffset(QPoint(reply->xhot, reply->yhot));
+  return image;
 }
 
 bool XSession::WaitFor(const std::function<bool()>& ready, int timeout_ms) {

@@ -79,6 +79,9 @@ class XSession {
   // Ends the X server (and so the window manager's and the games'
   // connections to it) as a crash of the display would.
   void StopServer();
+  // The pointer as the X server shows it now: its picture, with the hot spot
+  // as the picture's offset; a null picture when it cannot be read.
+  QImage PointerImage();
 
   // Polls `ready` until it holds or `timeout_ms` passes.
   static bool WaitFor(const std::function<bool()>& ready, int timeout_ms);

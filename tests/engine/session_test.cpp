@@ -278,6 +278,61 @@ TEST(Session, AKeyPlaysOnlyWhereAClickWould) {
   for (const int key : {0, 7, -1}) EXPECT_EQ(PitForKey(s, key), -1) << key;
 }
 
+// What the pointer promises over a region is what a click there does.
+TEST(Session, AClickActsExactlyWhereClickActsSaysItWould) {
+  struct Case {
+    const char* what;
+    void (*set)(GameState&);
+  };
+  const Case cases[] = {
+      {"no game yet", [](GameState&) {}},
+      {"the memory still being read", [](GameState& s) { s.MemoryLoading = true; }},
+      {"the person here to move against the computer",
+       [](GameState& s) {
+         StartGame(s, GameMode::kComputer, 1);
+         s.Board[2] = 0;
+       }},
+      {"the computer to move", [](GameState& s) { StartGame(s, GameMode::kComputer, 2); }},
+      {"the computer's pick pending",
+       [](GameState& s) {
+         StartGame(s, GameMode::kComputer, 2);
+         s.CompMove = 9;
+       }},
+      {"the back player to move", [](GameState& s) { StartGame(s, GameMode::kTwoPeople, 2); }},
+      {"seeds being sown",
+       [](GameState& s) {
+         StartGame(s, GameMode::kTwoPeople, 1);
+         XodFrom(s, 3);
+       }},
+      {"the other copy to move",
+       [](GameState& s) {
+         StartGame(s, GameMode::kSecondCopy);
+         s.Turn = kTurnSide2;
+       }},
+      {"a finished game on view",
+       [](GameState& s) {
+         StartGame(s, GameMode::kTwoPeople, 1);
+         s.Turn = kTurnFinished;
+       }},
+  };
+  for (const Case& c : cases) {
+    GameState before;
+    StartIdle(before);
+    c.set(before);
+    for (int region = -1; region < kRegionCount; ++region) {
+      const bool promised = Session(before).ClickActs(region);
+      GameState s = before;
+      FakeLink link;
+      Session session(s, &link);
+      session.Press(region);
+      const WindowCommand command = session.Release(region);
+      const bool acted = command != WindowCommand::kNone || s.Turn != before.Turn || s.SowStep != before.SowStep ||
+                         s.OwnNo != before.OwnNo || s.LinkMode != before.LinkMode;
+      EXPECT_EQ(promised, acted) << c.what << ", region " << region;
+    }
+  }
+}
+
 TEST(Session, ASecondCopysGameThatCannotStartLeavesNoGame) {
   GameState s;
   FakeLink link;

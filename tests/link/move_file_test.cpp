@@ -382,6 +382,7 @@ TEST_F(MoveFileTest, AGameThatCannotClearTheFileDoesNotStartWaiting) {
 TEST_F(MoveFileTest, TicksRunningWhileAFailedStartIsShownFindNoGame) {
   class TickingReport final : public ErrorReport {
    public:
+    using ErrorReport::Report;
     std::function<void()> during;
     void Report(std::string_view) override { during(); }
   } report;

@@ -16,13 +16,20 @@ out=$(appstreamcli validate --pedantic --no-net --no-color "$src/$app_id.metainf
   || fail "appstreamcli validate failed: $out"
 echo "$out" | grep -q '^[EWIP]:' && fail "appstreamcli validate --pedantic: $out"
 # Software centres search the metainfo's keywords, menus the entry's: the
-# same words in both. The project's licence is the one debian/copyright
-# gives its files.
-desktop_words=$(sed -n 's/^Keywords=//p' "$src/$app_id.desktop" | tr ';' '\n' | sed '/^$/d')
-metainfo_words=$(sed -n 's/.*<keyword>\(.*\)<\/keyword>.*/\1/p' "$src/$app_id.metainfo.xml")
-[ -n "$desktop_words" ] || fail "the desktop entry has no Keywords"
-[ "$(echo "$desktop_words" | sort)" = "$(echo "$metainfo_words" | sort)" ] \
-  || fail "keywords differ: entry $(echo $desktop_words), metainfo $(echo $metainfo_words)"
+# same words in both, in every language either has. The project's licence
+# is the one debian/copyright gives its files.
+for lang in "" de es fr; do
+  key=Keywords${lang:+[$lang]}
+  tag=keyword${lang:+ xml:lang=\"$lang\"}
+  desktop_words=$(grep -F "$key=" "$src/$app_id.desktop" | sed "s/^[^=]*=//" | tr ';' '\n' | sed '/^$/d')
+  metainfo_words=$(sed -n "s/.*<$tag>\\(.*\\)<\\/keyword>.*/\\1/p" "$src/$app_id.metainfo.xml")
+  [ -n "$desktop_words" ] || fail "the desktop entry has no $key"
+  [ "$(echo "$desktop_words" | sort)" = "$(echo "$metainfo_words" | sort)" ] \
+    || fail "$key differ: entry $(echo $desktop_words), metainfo $(echo $metainfo_words)"
+done
+for lang in $(sed -n 's/^Keywords\[\(.*\)\]=.*/\1/p' "$src/$app_id.desktop"); do
+  case " de es fr " in *" $lang "*) ;; *) fail "Keywords[$lang] is not compared with the metainfo" ;; esac
+done
 licence=$(awk '/^Files: \*$/ { found = 1 } found && /^License: / { print $2; exit }' "$src/../debian/copyright")
 grep -q "<project_license>$licence</project_license>" "$src/$app_id.metainfo.xml" \
   || fail "the metainfo's project_license is not $licence, the licence of debian/copyright"

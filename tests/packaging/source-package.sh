@@ -6,11 +6,14 @@
 # as in a clean clone, through dpkg-source and `dpkg-buildpackage -b`, with
 # lintian's verdict on both, the hardened programs, and the same files and
 # control text as the .deb CPack makes from the build tree.
-# usage: source-package.sh SOURCE_DIR BUILD_DIR VERSION
+# usage: source-package.sh SOURCE_DIR BUILD_DIR VERSION HARDENED
+# HARDENED 0 (a sanitizer or debug tree) leaves out the comparison with the
+# CPack package, which then links other libraries.
 . "$(dirname "$0")/lib.sh"
 src=$1
 build=$2
 version=$3
+hardened=${4:-1}
 
 tree=$scratch/quorin-$version
 mkdir -p "$tree"
@@ -46,6 +49,10 @@ check_hardening "$scratch/root/usr/games/quorin" "$scratch/root/usr/games/quorin
 [ -f "$scratch/root/usr/share/lintian/overrides/quorin" ] || fail "the lintian overrides are not packaged"
 
 # The same package either way, but for how it was built.
+if [ "$hardened" != 1 ]; then
+  echo "note: $build is not a release tree; its CPack package is not compared"
+  finish
+fi
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack-log" 2>&1 \
   || { cat "$scratch/cpack-log" >&2; fail "cpack"; finish; }
 cpack_deb=$scratch/cpack/quorin_${version}_$arch.deb
@@ -53,10 +60,12 @@ files() { dpkg-deb -c "$1" | awk '$6 != "./" { print $6 }' | sort; }
 files "$deb" >"$scratch/files-dh"
 files "$cpack_deb" >"$scratch/files-cpack"
 diff -u "$scratch/files-dh" "$scratch/files-cpack" >&2 || fail "files differ: - from debian/, + from CPack"
-for f in Package Version Architecture Section Priority Maintainer Description; do
+for f in Package Version Architecture Section Priority Maintainer Recommends Description; do
   [ "$(dpkg-deb -f "$deb" "$f")" = "$(dpkg-deb -f "$cpack_deb" "$f")" ] \
     || fail "$f differs: $(dpkg-deb -f "$deb" "$f") | from CPack: $(dpkg-deb -f "$cpack_deb" "$f")"
 done
+# Qt's own words in the player's language come from Qt's translations.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "the package does not recommend Qt's translations"
 # The versions follow the symbols each build happens to use.
 names() { dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort; }
 [ "$(names "$deb")" = "$(names "$cpack_deb")" ] \

@@ -20,8 +20,10 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QWindow>
@@ -38,8 +40,10 @@
 #include "quorin/memory_file/record_codec.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
+#include "quorin/ui/pointer_shape.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/seed_layout.h"
+#include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
 #include "tform1.h"
 
@@ -905,6 +909,101 @@ TEST_F(FormTest, TwoWindowsInOneFolderBothKeepWhatTheyLearnt) {
   ASSERT_TRUE(expected);
   const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(*expected);
   EXPECT_EQ(quorin::support::ReadBytes(file), std::string(bytes.begin(), bytes.end()));
+}
+
+// The pointer says what a click would do, from the session's own decision,
+// and is set on the window only when that changes.
+TEST_F(FormTest, ThePointerIsAHandWhereAClickWouldActAndChangesOnlyWithIt) {
+  struct CursorChanges : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      seen += e->type() == QEvent::CursorChange;
+      return false;
+    }
+  } changes;
+  form_->installEventFilter(&changes);
+  const Qt::CursorShape hand = Qt::PointingHandCursor, arrow = Qt::ArrowCursor;
+  const auto over = [&](Point p) {
+    Hover(p);
+    Tick();
+    return form_->cursor().shape();
+  };
+  EXPECT_EQ(over(Centre(14)), hand) << "a game button with no game on";
+  EXPECT_EQ(over({233, 100}), arrow) << "the bare board, which drags the window";
+  EXPECT_EQ(over(Centre(3)), arrow) << "a pit with no game on";
+  StartTwoPersonGame();
+  S().Board[2] = 0;
+  EXPECT_EQ(over(Centre(3)), hand) << "a pit of the side to move";
+  EXPECT_EQ(over(Centre(2)), arrow) << "an empty pit";
+  EXPECT_EQ(over(Centre(10)), arrow) << "the other side's pit";
+  EXPECT_EQ(over(Centre(7)), arrow) << "a store";
+  EXPECT_EQ(over(Centre(14)), arrow) << "a game button during a game";
+  EXPECT_EQ(over(Centre(19)), hand) << "the close button";
+  const int before = changes.seen;
+  Tick(10);
+  EXPECT_EQ(changes.seen, before) << "a resting pointer keeps its shape without being set again";
+  HoverAway();
+  Tick();
+  EXPECT_EQ(form_->cursor().shape(), arrow) << "off the board";
+  // The release that starts a move changes the pointer at once: nothing can
+  // be clicked while the seeds move.
+  Click(Centre(3));
+  ASSERT_NE(S().SowStep, 0);
+  EXPECT_EQ(form_->cursor().shape(), arrow) << "the pit just played";
+  EXPECT_EQ(over(Centre(19)), arrow) << "the close button while seeds move";
+  // A computer that thinks longer than a tick shows it, but still lets the
+  // book, minimise and close be clicked.
+  quorin::StartIdle(S());
+  EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), -1, true), Qt::BusyCursor);
+  EXPECT_EQ(quorin::ui::PointerShape(form_->Game(), quorin::kButtonClose, true), hand);
+}
+
+// Copies started in one folder find each other: the first opens centred,
+// the second in the corner where it covers the first board least, and a
+// copy that ended leaves its place to the next one to start.
+TEST_F(FormTest, ASecondCopyInTheSameFolderOpensClearOfTheFirst) {
+  QTemporaryDir folder;
+  TForm1::Options o = OptionsFor(folder);
+  o.copies_file = folder.filePath(".quorin-window").toStdString();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize board(466, 318);
+  const QPoint centred = quorin::ui::CentredOrigin(screen->geometry(), board);
+  auto first = std::make_unique<TForm1>(o);
+  EXPECT_EQ(first->pos(), centred);
+  {
+    TForm1 second(o);
+    EXPECT_EQ(second.pos(),
+              quorin::ui::CopyOrigin(screen->geometry(), screen->availableGeometry(), board, second.Shape(), 1));
+    EXPECT_NE(second.pos(), centred);
+    EXPECT_TRUE(screen->availableGeometry().contains(second.geometry()));
+  }
+  first.reset();
+  EXPECT_EQ(TForm1(o).pos(), centred) << "the only copy running is the first";
+  EXPECT_EQ(form_->pos(), centred) << "a copy of another folder is no second copy";
+}
+
+// Minimised, the rules window is still the book's and F1's to bring back,
+// to the front, and it grows with the board.
+TEST_F(FormTest, F1BringsTheRulesBackFromMinimisedAndTheyGrowWithTheBoard) {
+  Key(Qt::Key_F1, "");
+  quorin::ui::RulesWindow* rules = form_->Rules();
+  ASSERT_NE(rules, nullptr);
+  const QSize at_one = rules->size();
+  rules->showMinimized();
+  ASSERT_TRUE(rules->isMinimized());
+  Key(Qt::Key_F1, "");
+  EXPECT_FALSE(rules->isMinimized());
+  EXPECT_TRUE(rules->isVisible());
+  rules->showMinimized();
+  Click(Centre(17));
+  EXPECT_FALSE(rules->isMinimized()) << "the book as well";
+
+  TForm1::Options o = OptionsFor(dir_);
+  o.scale = 2;
+  TForm1 big(o);
+  big.OpenRules();
+  ASSERT_NE(big.Rules(), nullptr);
+  EXPECT_GT(big.Rules()->width(), at_one.width());
 }
 
 }  // namespace

@@ -259,6 +259,275 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht öffnen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht untersuchen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Ordner, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Gerät, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist ein Socket, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is %2 bytes, more than any memory file can be (the limit is 1 GiB). It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ist %2 Bytes groß und damit größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Sie ließ sich nicht lesen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: there is not enough memory to hold its records. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: Der Arbeitsspeicher reicht nicht für ihre Einträge. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: %2. It is left as it is.</source>
+        <translation>Die Gedächtnisdatei „%1“ wurde nicht gelesen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be opened: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie lässt sich nicht öffnen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be examined: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie lässt sich nicht untersuchen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a folder, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Ordner, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a named pipe, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a device, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Gerät, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a socket, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist ein Socket, keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is not a regular file, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist keine gewöhnliche Datei. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is %3 bytes, more than any memory file can be (the limit is 1 GiB). It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ist %3 Bytes groß und damit größer, als eine Gedächtnisdatei sein kann (die Grenze liegt bei 1 GiB). Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it could not be read: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Sie ließ sich nicht lesen: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: there is not enough memory to read it. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: Der Arbeitsspeicher reicht nicht, um sie zu lesen. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Anlegen einer temporären Datei daneben: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Schreiben der temporären Datei: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Übertragen der temporären Datei auf den Datenträger: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Ablegen der neuen Datei an ihrem Platz: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the folder to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Die beschädigte Gedächtnisdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Übertragen des Ordners auf den Datenträger: %3. Sie blieb, wie sie war, und das Gedächtnis des Computers wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Auflösen ihres symbolischen Links: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Ordner, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt eine benannte Pipe, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Gerät, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt ein Socket, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: Dort liegt keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Öffnen zum Schreiben: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Anlegen einer temporären Datei daneben: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Schreiben der temporären Datei: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Übertragen der temporären Datei auf den Datenträger: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Ablegen der neuen Datei an ihrem Platz: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the folder to disk: %2. The previous file was left as it was.</source>
+        <translation>Das Gedächtnis des Computers konnte nicht in „%1“ gespeichert werden: beim Übertragen des Ordners auf den Datenträger: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie ist leer.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits hold %3 seeds.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Seine Mulden enthalten %3 Samen.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits are all empty.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Seine Mulden sind alle leer.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was not lost in %4 of %5 games.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Zug %3 ging in %4 von %5 Spielen nicht verloren.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its counters are below 0.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Seine Zähler liegen unter 0.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside record %2.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie endet mitten in Eintrag %2.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 holds &quot;%3&quot;, which is not a decimal number.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 enthält „%3“, und das ist keine Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside the line end after record %2.</source>
+        <translation>Die Gedächtnisdatei „%1“ ist beschädigt: Sie endet mitten im Zeilenende nach Eintrag %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was saved to &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>Das Gedächtnis des Computers wurde in „%1“ gespeichert, aber der Ordner ließ sich nicht auf den Datenträger übertragen: %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was not saved to &quot;%1&quot;: another copy of the game changed the file since it was read, and it cannot be read now.</source>
+        <translation>Das Gedächtnis des Computers wurde nicht in „%1“ gespeichert: Eine andere Kopie des Spiels hat die Datei verändert, seit sie gelesen wurde, und jetzt lässt sie sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Another program changed the memory file &quot;%1&quot; since the game read it. It was kept whole as &quot;%2&quot;; what could be read of it is saved with this game&apos;s learning added.</source>
+        <translation>Ein anderes Programm hat die Gedächtnisdatei „%1“ verändert, seit das Spiel sie gelesen hat. Sie wurde unverändert als „%2“ aufbewahrt; was sich aus ihr lesen ließ, wird zusammen mit dem gespeichert, was dieses Spiel gelernt hat.</translation>
+    </message>
+    <message>
+        <source>Before the memory is saved at exit, the damaged file is kept whole as &quot;%1&quot;.</source>
+        <translation>Bevor das Gedächtnis beim Beenden gespeichert wird, wird die beschädigte Datei unverändert als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The game starts with an empty memory and will not save over the file.</source>
+        <translation>Das Spiel beginnt mit leerem Gedächtnis und überschreibt die Datei nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n game(s) from an empty pit.</source>
+        <translation>
+            <numerusform>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Zug %3 wurde in %n Spiel aus einer leeren Mulde gespielt.</numerusform>
+            <numerusform>Die Gedächtnisdatei „%1“ ist beschädigt: Eintrag %2 kann aus keinem Spiel stammen: Zug %3 wurde in %n Spielen aus einer leeren Mulde gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were read from it.</source>
+        <translation>
+            <numerusform>%n Eintrag wurde aus ihr gelesen.</numerusform>
+            <numerusform>%n Einträge wurden aus ihr gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not open the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not delete the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht löschen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the move file %1: %2.</source>
+        <translation>Die Zugdatei %1 ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
+        <translation>Zwei andere Kopien von Quorin in diesem Ordner spielen jetzt gegeneinander. Diese Kopie wartet nicht länger darauf, dazuzukommen.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are already playing each other.</source>
+        <translation>Zwei andere Kopien von Quorin in diesem Ordner spielen bereits gegeneinander.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move waits until the file can be deleted.</source>
+        <translation>Der Zug des anderen Spielers wartet, bis sich die Datei löschen lässt.</translation>
+    </message>
+    <message>
+        <source>The move waits in this copy until it can be sent.</source>
+        <translation>Der Zug wartet in dieser Kopie, bis er sich senden lässt.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Der Zug wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The game with a second copy was not started.</source>
+        <translation>Das Spiel gegen eine zweite Kopie wurde nicht gestartet.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game ran out of memory while it ran. It has to close.</source>

@@ -12,4 +12,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Files</name>
+    <message numerus="yes">
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n game(s) from an empty pit.</source>
+        <translation>
+            <numerusform>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n game from an empty pit.</numerusform>
+            <numerusform>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n games from an empty pit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were read from it.</source>
+        <translation>
+            <numerusform>%n record was read from it.</numerusform>
+            <numerusform>%n records were read from it.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -259,6 +259,275 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: no se puede abrir: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: no se puede examinar: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: es una carpeta, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: es una tubería con nombre, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: es un dispositivo, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: es un socket, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: no es un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is %2 bytes, more than any memory file can be (the limit is 1 GiB). It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: ocupa %2 bytes, más de lo que puede ocupar un archivo de memoria (el límite es 1 GiB). Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: no se ha podido leer: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: there is not enough memory to hold its records. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: no hay memoria suficiente para contener sus registros. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: %2. It is left as it is.</source>
+        <translation>El archivo de memoria «%1» no se ha leído: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be opened: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: no se puede abrir: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be examined: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: no se puede examinar: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a folder, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: es una carpeta, no un archivo normal. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a named pipe, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: es una tubería con nombre, no un archivo normal. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a device, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: es un dispositivo, no un archivo normal. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a socket, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: es un socket, no un archivo normal. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is not a regular file, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: no es un archivo normal. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is %3 bytes, more than any memory file can be (the limit is 1 GiB). It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: ocupa %3 bytes, más de lo que puede ocupar un archivo de memoria (el límite es 1 GiB). Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it could not be read: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: no se ha podido leer: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: there is not enough memory to read it. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: no hay memoria suficiente para leerlo. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: al crear un archivo temporal a su lado: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: al escribir el archivo temporal: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: al volcar el archivo temporal al disco: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: al colocar el archivo nuevo en su sitio: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the folder to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>El archivo de memoria dañado «%1» no se ha podido conservar como «%2»: al volcar la carpeta al disco: %3. Se ha dejado tal como estaba, y la memoria del ordenador no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al seguir su enlace simbólico: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: es una carpeta, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: es una tubería con nombre, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: es un dispositivo, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: es un socket, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: no es un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al abrirlo para escribir: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al crear un archivo temporal a su lado: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al escribir el archivo temporal: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al volcar el archivo temporal al disco: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al colocar el archivo nuevo en su sitio: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the folder to disk: %2. The previous file was left as it was.</source>
+        <translation>La memoria del ordenador no se ha podido guardar en «%1»: al volcar la carpeta al disco: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>El archivo de memoria «%1» está dañado: está vacío.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits hold %3 seeds.</source>
+        <translation>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: sus hoyos contienen %3 semillas.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits are all empty.</source>
+        <translation>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: todos sus hoyos están vacíos.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was not lost in %4 of %5 games.</source>
+        <translation>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: la jugada %3 no se perdió en %4 de %5 partidas.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its counters are below 0.</source>
+        <translation>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: sus contadores están por debajo de 0.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside record %2.</source>
+        <translation>El archivo de memoria «%1» está dañado: termina en mitad del registro %2.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 holds &quot;%3&quot;, which is not a decimal number.</source>
+        <translation>El archivo de memoria «%1» está dañado: el registro %2 contiene «%3», que no es un número decimal.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside the line end after record %2.</source>
+        <translation>El archivo de memoria «%1» está dañado: termina en mitad del fin de línea que sigue al registro %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was saved to &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>La memoria del ordenador se ha guardado en «%1», pero la carpeta no se ha podido volcar al disco: %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was not saved to &quot;%1&quot;: another copy of the game changed the file since it was read, and it cannot be read now.</source>
+        <translation>La memoria del ordenador no se ha guardado en «%1»: otra copia del juego ha cambiado el archivo desde que se leyó, y ahora no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Another program changed the memory file &quot;%1&quot; since the game read it. It was kept whole as &quot;%2&quot;; what could be read of it is saved with this game&apos;s learning added.</source>
+        <translation>Otro programa ha cambiado el archivo de memoria «%1» desde que el juego lo leyó. Se ha conservado íntegro como «%2»; lo que se ha podido leer de él se guarda junto con lo que ha aprendido este juego.</translation>
+    </message>
+    <message>
+        <source>Before the memory is saved at exit, the damaged file is kept whole as &quot;%1&quot;.</source>
+        <translation>Antes de guardar la memoria al salir, el archivo dañado se conserva íntegro como «%1».</translation>
+    </message>
+    <message>
+        <source>The game starts with an empty memory and will not save over the file.</source>
+        <translation>El juego empieza con la memoria vacía y no sobrescribirá el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n game(s) from an empty pit.</source>
+        <translation>
+            <numerusform>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: la jugada %3 se hizo en %n partida desde un hoyo vacío.</numerusform>
+            <numerusform>El archivo de memoria «%1» está dañado: el registro %2 no puede proceder de ninguna partida: la jugada %3 se hizo en %n partidas desde un hoyo vacío.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were read from it.</source>
+        <translation>
+            <numerusform>Se ha leído %n registro de él.</numerusform>
+            <numerusform>Se han leído %n registros de él.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not open the move file %1: %2.</source>
+        <translation>No se ha podido abrir el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read the move file %1: %2.</source>
+        <translation>No se ha podido leer el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not delete the move file %1: %2.</source>
+        <translation>No se ha podido borrar el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the move file %1: %2.</source>
+        <translation>No se ha podido crear el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the move file %1: %2.</source>
+        <translation>No se ha podido escribir el archivo de jugadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
+        <translation>Otras dos copias de Quorin en esta carpeta están jugando ahora entre sí. Esta copia ha dejado de esperar para unirse a ellas.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are already playing each other.</source>
+        <translation>Otras dos copias de Quorin en esta carpeta ya están jugando entre sí.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move waits until the file can be deleted.</source>
+        <translation>La jugada del otro jugador espera hasta que se pueda borrar el archivo.</translation>
+    </message>
+    <message>
+        <source>The move waits in this copy until it can be sent.</source>
+        <translation>La jugada espera en esta copia hasta que se pueda enviar.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>La jugada no se ha hecho.</translation>
+    </message>
+    <message>
+        <source>The game with a second copy was not started.</source>
+        <translation>La partida contra una segunda copia no se ha iniciado.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game ran out of memory while it ran. It has to close.</source>

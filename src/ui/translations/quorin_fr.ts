@@ -259,6 +259,275 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il ne peut pas être ouvert&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il ne peut pas être examiné&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un dossier, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un tube nommé, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un périphérique, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un socket, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: ce n&apos;est pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it is %2 bytes, more than any memory file can be (the limit is 1 GiB). It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il fait %2 octets, plus qu&apos;aucun fichier de mémoire ne peut en faire (la limite est de 1 Gio). Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il n&apos;a pas pu être lu&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: there is not enough memory to hold its records. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: la mémoire est insuffisante pour contenir ses enregistrements. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; was not read: %2. It is left as it is.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be opened: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: il ne peut pas être ouvert&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it cannot be examined: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: il ne peut pas être examiné&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a folder, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: c&apos;est un dossier, pas un fichier ordinaire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a named pipe, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: c&apos;est un tube nommé, pas un fichier ordinaire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a device, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: c&apos;est un périphérique, pas un fichier ordinaire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is a socket, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: c&apos;est un socket, pas un fichier ordinaire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is not a regular file, not a regular file. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: ce n&apos;est pas un fichier ordinaire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it is %3 bytes, more than any memory file can be (the limit is 1 GiB). It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: il fait %3 octets, plus qu&apos;aucun fichier de mémoire ne peut en faire (la limite est de 1 Gio). Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: it could not be read: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: il n&apos;a pas pu être lu&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: there is not enough memory to read it. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: la mémoire est insuffisante pour le lire. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de la création d&apos;un fichier temporaire à côté&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de l&apos;écriture du fichier temporaire&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du fichier temporaire&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de la mise en place du nouveau fichier&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The damaged memory file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the folder to disk: %3. It was left as it was, and the computer&apos;s memory was not saved.</source>
+        <translation>Le fichier de mémoire endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du dossier&#xa0;: %3. Il a été laissé tel quel, et la mémoire de l&apos;ordinateur n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors du suivi de son lien symbolique&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un tube nommé, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un périphérique, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un socket, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de son ouverture en écriture&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de la création d&apos;un fichier temporaire à côté&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de l&apos;écriture du fichier temporaire&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du fichier temporaire&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de la mise en place du nouveau fichier&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory could not be saved to &quot;%1&quot;: flushing the folder to disk: %2. The previous file was left as it was.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du dossier&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: il est vide.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits hold %3 seeds.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: ses trous contiennent %3 graines.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its pits are all empty.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: ses trous sont tous vides.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was not lost in %4 of %5 games.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: le coup %3 n&apos;a pas été perdu dans %4 parties sur %5.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: its counters are below 0.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: ses compteurs sont inférieurs à 0.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside record %2.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: il s&apos;arrête au milieu de l&apos;enregistrement %2.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: record %2 holds &quot;%3&quot;, which is not a decimal number.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 contient «&#xa0;%3&#xa0;», qui n&apos;est pas un nombre décimal.</translation>
+    </message>
+    <message>
+        <source>The memory file &quot;%1&quot; is damaged: it ends inside the line end after record %2.</source>
+        <translation>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: il s&apos;arrête au milieu de la fin de ligne après l&apos;enregistrement %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was saved to &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>La mémoire de l&apos;ordinateur a été enregistrée dans «&#xa0;%1&#xa0;», mais le dossier n&apos;a pas pu être écrit sur le disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s memory was not saved to &quot;%1&quot;: another copy of the game changed the file since it was read, and it cannot be read now.</source>
+        <translation>La mémoire de l&apos;ordinateur n&apos;a pas été enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: une autre copie du jeu a modifié le fichier depuis qu&apos;il a été lu, et il ne peut plus être lu.</translation>
+    </message>
+    <message>
+        <source>Another program changed the memory file &quot;%1&quot; since the game read it. It was kept whole as &quot;%2&quot;; what could be read of it is saved with this game&apos;s learning added.</source>
+        <translation>Un autre programme a modifié le fichier de mémoire «&#xa0;%1&#xa0;» depuis que le jeu l&apos;a lu. Il a été conservé intact sous le nom «&#xa0;%2&#xa0;»&#xa0;; ce qui a pu en être lu est enregistré, complété de ce que ce jeu a appris.</translation>
+    </message>
+    <message>
+        <source>Before the memory is saved at exit, the damaged file is kept whole as &quot;%1&quot;.</source>
+        <translation>Avant que la mémoire soit enregistrée à la fermeture, le fichier endommagé est conservé intact sous le nom «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The game starts with an empty memory and will not save over the file.</source>
+        <translation>Le jeu démarre avec une mémoire vide et n&apos;écrasera pas le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The memory file &quot;%1&quot; is damaged: record %2 cannot come from a game: move %3 was played in %n game(s) from an empty pit.</source>
+        <translation>
+            <numerusform>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: le coup %3 a été joué dans %n partie depuis un trou vide.</numerusform>
+            <numerusform>Le fichier de mémoire «&#xa0;%1&#xa0;» est endommagé&#xa0;: l&apos;enregistrement %2 ne peut provenir d&apos;aucune partie&#xa0;: le coup %3 a été joué dans %n parties depuis un trou vide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were read from it.</source>
+        <translation>
+            <numerusform>%n enregistrement en a été lu.</numerusform>
+            <numerusform>%n enregistrements en ont été lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not open the move file %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier des coups %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read the move file %1: %2.</source>
+        <translation>Impossible de lire le fichier des coups %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not delete the move file %1: %2.</source>
+        <translation>Impossible de supprimer le fichier des coups %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the move file %1: %2.</source>
+        <translation>Impossible de créer le fichier des coups %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write the move file %1: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier des coups %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.</source>
+        <translation>Deux autres copies de Quorin dans ce dossier jouent maintenant l&apos;une contre l&apos;autre. Cette copie a cessé d&apos;attendre de les rejoindre.</translation>
+    </message>
+    <message>
+        <source>Two other copies of Quorin in this folder are already playing each other.</source>
+        <translation>Deux autres copies de Quorin dans ce dossier jouent déjà l&apos;une contre l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s move waits until the file can be deleted.</source>
+        <translation>Le coup de l&apos;autre joueur attend que le fichier puisse être supprimé.</translation>
+    </message>
+    <message>
+        <source>The move waits in this copy until it can be sent.</source>
+        <translation>Le coup attend dans cette copie jusqu&apos;à ce qu&apos;il puisse être envoyé.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Le coup n&apos;a pas été joué.</translation>
+    </message>
+    <message>
+        <source>The game with a second copy was not started.</source>
+        <translation>La partie contre une seconde copie n&apos;a pas été lancée.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game ran out of memory while it ran. It has to close.</source>

@@ -120,6 +120,11 @@ class Session {
   bool PlayPit(int cell);
 
   bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(s_, region); }
+
+  // Would a press and release on `region` (-1 for none) do something now:
+  // play the cell, or run the button's command. The pointer says so before
+  // the click; the click itself decides the same way.
+  bool ClickActs(int region) const;
   ButtonBlock WhyNot(int region) const { return WhyButtonUnavailable(s_, region); }
 
   // The mouse on region `region` (-1 for none): a press holds an available
@@ -134,6 +139,9 @@ class Session {
   bool Key(char key);
 
  private:
+  // A held button's command runs on its release only while nothing is sown.
+  bool CommandsRun() const { return s_.SowStep == 0; }
+
   GameState& s_;
   SecondCopyLink* link_;
 };

@@ -111,8 +111,10 @@ class MoveFile final : public SecondCopyLink {
   // Runs `attempt` until it succeeds or kRetryLimit has passed.
   template <class F>
   bool Retry(F attempt);
-  // Reports `message` unless it is the one last reported through `slot`.
-  void ReportOnce(std::string& slot, const std::string& message);
+  // Reports `problem` unless it is the one last reported through `slot`.
+  void ReportOnce(std::string& slot, const Problem& problem);
+  // The last failure, with what becomes of it.
+  Problem LastError(Then then = Then::kNone) const;
 
   // Where this copy's opening line is.
   enum class Opening {
@@ -146,7 +148,7 @@ class MoveFile final : public SecondCopyLink {
   std::filesystem::path file_;
   ErrorReport& errors_;
   FileCalls& calls_;
-  std::string last_error_;
+  Problem last_error_;
   // A failure met on every tick is shown once, until the file is fine again.
   std::string reported_;
   std::deque<std::string> outbox_;

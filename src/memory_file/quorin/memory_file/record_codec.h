@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quorin/engine/error_report.h"
 #include "quorin/engine/position_memory.h"
 
 namespace quorin {
@@ -122,8 +123,14 @@ std::vector<std::uint8_t> EncodeBrain(const PositionMemory& brain);
 // What the reader met, beside the records.
 struct DecodeOutcome {
   bool text_brain = false;  // the legacy text form
-  // Set when the file is damaged: what was wrong, for the error report.
+  // Set when the file is damaged: what was wrong, in English, and as facts
+  // for the error report.
   std::optional<std::string> damage;
+  Why why;
+  void Damaged(Why what) {
+    damage = EnglishWhy(what);
+    why = std::move(what);
+  }
   // The errno of a failed read, 0 when none failed; the records before it
   // were taken.
   int read_error = 0;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's way of showing a failure: a message box over the board.
+// The window's way of showing a failure: a message box over the board,
+// the memory file's failures worded in the player's language.
 #pragma once
 
 #include <QWidget>
@@ -14,8 +15,11 @@ class MessageBoxReport final : public ErrorReport {
  public:
   explicit MessageBoxReport(QWidget* parent = nullptr) : parent_(parent) {}
   void Report(std::string_view message) override;
+  // In the player's language.
+  void Report(const Problem& problem) override;
 
  private:
+  void Show(const QString& text);
   QWidget* parent_;
 };
 

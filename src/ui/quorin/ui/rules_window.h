@@ -6,7 +6,11 @@
 // date. It never stops the game; Esc or closing it only hides it.
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
@@ -15,11 +19,16 @@ namespace quorin::ui {
 
 class RulesWindow : public QWidget {
  public:
-  // `board` is the game's window, which this one stays with.
-  explicit RulesWindow(QWidget* board);
+  // `board` is the game's window, which this one stays with; `scale` the
+  // whole factor it is enlarged by, which the window grows with; `shape`
+  // its outline in picture pixels.
+  explicit RulesWindow(QWidget* board, int scale = 1, const QRegion& shape = {});
 
-  // Brings the window up (beside the board the first time) and to the front.
-  void Open();
+  // Brings the window up, back from minimised and to the front. It opens
+  // beside the board, clear of its pits where the screen leaves room and
+  // of side `mover_side`'s pits above all; once the board has moved, it
+  // opens beside it again.
+  void Open(int mover_side = 1);
 
   // The line above the rules: whose move, both stores, the last result.
   void SetStatus(const QString& status);
@@ -31,12 +40,15 @@ class RulesWindow : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void PlaceBesideBoard();
+  void PlaceBesideBoard(int mover_side);
 
   QWidget* board_;
+  int scale_;
+  QRegion shape_;
   QLabel* status_;
   QTextBrowser* rules_;
-  bool placed_ = false;
+  // Where the board was when this window was last placed beside it.
+  std::optional<QRect> placed_beside_;
 };
 
 // The rules and the controls, as the window shows them (HTML).
