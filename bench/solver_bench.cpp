@@ -5,7 +5,8 @@
 // exact solving of random positions by seed count, without tables, with
 // small tables built here, and beside plain minimax (no table, no pruning)
 // as the reference; then every move of positions from real games, with the
-// tables named by QUORIN_TABLES (the small ones when it is not set).
+// tables named by QUORIN_TABLES (the small ones when it is not set), on one
+// thread beside eight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -117,21 +118,28 @@ std::vector<Pits> GamePositions(int seeds, std::size_t n) {
   return out;
 }
 
+// Every move of positions from real games on range(1) threads, with a
+// table of the size analyse gives a search of ten seconds.
 void BM_SolveGamePositions(benchmark::State& state) {
   const EndgameTables& t = PlayersTables();
-  if (t.MaxSeeds() + 4 < state.range(0)) {
-    state.SkipWithError("too far above the small tables: name a player's tables in QUORIN_TABLES");
+  if (t.MaxSeeds() + 8 < state.range(0)) {
+    state.SkipWithError("too far above these tables: name a player's tables in QUORIN_TABLES");
     return;
   }
   const std::vector<Pits> ps = GamePositions(static_cast<int>(state.range(0)), 8);
   std::size_t i = 0;
   for (auto _ : state) {
     Solver s(&t, std::size_t{512} << 20);
+    s.SetThreads(static_cast<int>(state.range(1)));
     benchmark::DoNotOptimize(s.AnalyseMoves(ps[i++ % ps.size()]));
   }
   state.counters["table_seeds"] = t.MaxSeeds();
 }
-BENCHMARK(BM_SolveGamePositions)->Arg(24)->Arg(28)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_SolveGamePositions)
+    ->ArgsProduct({{24, 28, 32}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->UseRealTime();
 
 void BM_SolveWithTables14(benchmark::State& state) {
   const EndgameTables& t = SmallTables();

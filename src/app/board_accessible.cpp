@@ -65,13 +65,19 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
   QAccessible::State state() const override {
     QAccessible::State st;
     if (!form_) return st;
-    if (IsButton(region_))
-      st.disabled = !form_->Game().ButtonAvailable(region_);
-    else if (IsPit(region_))
-      st.disabled = !form_->Game().CanPlay(region_);
-    else
+    if (IsButton(region_) || IsPit(region_)) {
+      st.disabled = !Acts();
+      st.focusable = true;
+      st.focused = form_->FocusedRegion() == region_ && form_->isActiveWindow();
+    } else {
       st.readOnly = true;
+    }
     return st;
+  }
+  // What a click here would do now: the same rules the click goes through.
+  bool Acts() const {
+    if (!form_) return false;
+    return form_->Game().ClickActs(region_);
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ActionInterface && role() == QAccessible::Button)
@@ -98,6 +104,7 @@ class BoardAccessible final : public QAccessibleInterface {
     for (int r = 0; r < ui::kRegionCount; ++r) {
       regions_[r] = new RegionAccessible(form, this, r);
       QAccessible::registerAccessibleInterface(regions_[r]);
+      acts_[r] = regions_[r]->Acts();
     }
   }
   ~BoardAccessible() override {
@@ -139,6 +146,21 @@ class BoardAccessible final : public QAccessibleInterface {
     return st;
   }
 
+  RegionAccessible* Region(int region) const { return regions_[region]; }
+
+  void TellStates() {
+    for (int r = 0; r < ui::kRegionCount; ++r) {
+      if (!IsButton(r) && !IsPit(r)) continue;
+      const bool acts = regions_[r]->Acts();
+      if (acts == acts_[r]) continue;
+      acts_[r] = acts;
+      QAccessible::State changed;
+      changed.disabled = true;
+      QAccessibleStateChangeEvent e(regions_[r], changed);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+
   void Announce() {
     for (int r = 0; r < ui::kRegionCount; ++r) {
       const QString name = regions_[r]->text(QAccessible::Name);
@@ -155,35 +177,98 @@ class BoardAccessible final : public QAccessibleInterface {
   QPointer<TForm1> form_;
   std::array<RegionAccessible*, ui::kRegionCount> regions_{};
   std::array<QString, ui::kRegionCount> said_;
+  std::array<bool, ui::kRegionCount> acts_{};
 };
 
 QAccessibleInterface* RegionAccessible::parent() const { return board_; }
+
+// What a reader says when play comes to rest: a notification whose text is
+// the new state, shown anew each time. Readers speak a notification that
+// shows; a changed name they speak only for the focused object, and Qt's
+// bridge sends no text along with one.
+class AnnouncementAccessible final : public QAccessibleInterface {
+ public:
+  explicit AnnouncementAccessible(TForm1* form) : form_(form) {}
+
+  bool isValid() const override { return !form_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? said_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), QSize(1, 1)) : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.readOnly = true;
+    return st;
+  }
+
+  void Say(const QString& text) {
+    said_ = text;
+    QAccessibleEvent e(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+  }
+
+ private:
+  QPointer<TForm1> form_;
+  QString said_;
+};
 
 // The window: its title as its name, the board its one child.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm1* form)
-      : QAccessibleWidget(form, QAccessible::Window), board_(new BoardAccessible(form)) {
+      : QAccessibleWidget(form, QAccessible::Window),
+        form_(form),
+        board_(new BoardAccessible(form)),
+        announcement_(new AnnouncementAccessible(form)) {
     QAccessible::registerAccessibleInterface(board_);
+    QAccessible::registerAccessibleInterface(announcement_);
   }
-  ~FormAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_)); }
+  ~FormAccessible() override {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_));
+  }
 
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override { return index == 0 ? board_ : nullptr; }
-  int indexOfChild(const QAccessibleInterface* child) const override { return child == board_ ? 0 : -1; }
+  int childCount() const override { return 2; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return board_;
+    return index == 1 ? announcement_ : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == board_ ? 0 : child == announcement_ ? 1 : -1;
+  }
   QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? board_ : nullptr; }
-  QAccessibleInterface* focusChild() const override { return board_; }
+  QAccessibleInterface* focusChild() const override {
+    const int r = form_ ? form_->FocusedRegion() : -1;
+    return r >= 0 ? static_cast<QAccessibleInterface*>(board_->Region(r)) : board_;
+  }
 
   BoardAccessible* Board() const { return board_; }
+  AnnouncementAccessible* Announcement() const { return announcement_; }
 
  private:
+  QPointer<TForm1> form_;
   BoardAccessible* board_;
+  AnnouncementAccessible* announcement_;
 };
 
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("TForm1") && object && object->isWidgetType())
     if (auto* form = qobject_cast<TForm1*>(object)) return new FormAccessible(form);
   return nullptr;
+}
+
+FormAccessible* Of(TForm1& form) {
+  if (!QAccessible::isActive()) return nullptr;
+  return dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form));
 }
 
 }  // namespace
@@ -197,9 +282,22 @@ void InstallBoardAccessibility() {
 }
 
 void AnnounceBoard(TForm1& form) {
-  if (!QAccessible::isActive()) return;
-  if (auto* window = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&form)))
+  if (FormAccessible* window = Of(form)) {
     window->Board()->Announce();
+    window->Announcement()->Say(ui::StatusLine(form.State()));
+  }
+}
+
+void AnnounceFocus(TForm1& form, int region) {
+  if (region < 0 || region >= ui::kRegionCount) return;
+  if (FormAccessible* window = Of(form)) {
+    QAccessibleEvent e(window->Board()->Region(region), QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+  }
+}
+
+void TellStates(TForm1& form) {
+  if (FormAccessible* window = Of(form)) window->Board()->TellStates();
 }
 
 }  // namespace quorin::app

@@ -4,8 +4,9 @@
 // What a screen reader finds in the window: the board as one object whose
 // name tells the state ("Your move. You 12, computer 9."), with a child for
 // each pit, store and button that carries its name and count and can be
-// pressed as a click there would. The board's name is announced again when a
-// move or a game ends, never while seeds are moving.
+// pressed as a click there would, and is disabled exactly when a click would
+// do nothing. When play comes to rest a notification tells the new state,
+// which is what readers speak; the names of what changed change with it.
 #pragma once
 
 class TForm1;
@@ -19,5 +20,12 @@ void InstallBoardAccessibility();
 // ended, a game began or was left): tells listening readers which names
 // changed, the board's last, so that its new name is what they say.
 void AnnounceBoard(TForm1& form);
+
+// The keyboard moved to region `region`: readers speak it.
+void AnnounceFocus(TForm1& form, int region);
+
+// Tells readers of every pit and button whose enabled state changed since
+// they were last told.
+void TellStates(TForm1& form);
 
 }  // namespace quorin::app

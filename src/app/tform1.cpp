@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QWindow>
 
@@ -116,6 +117,10 @@ void TForm1::FormCreate() {
   setMouseTracking(true);
   // The ordinary arrow from the start, not whatever the desktop shows.
   setCursor(pointer_shape_);
+  // The board takes Tab itself: its pits and buttons are what it moves over.
+  setFocusPolicy(Qt::StrongFocus);
+  focus_tip_.setSingleShot(true);
+  connect(&focus_tip_, &QTimer::timeout, this, &TForm1::ShowFocusTip);
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, &*move_file_);
@@ -232,6 +237,7 @@ void TForm1::Timer1Timer() {
   RefreshRulesStatus();
   UpdatePointer();
   AnnounceIfSettled();
+  quorin::app::TellStates(*this);
 }
 
 void TForm1::UpdatePointer() {
@@ -299,10 +305,65 @@ void TForm1::AnnounceIfSettled() {
 
 void TForm1::PressRegion(int region) {
   if (region < 0 || region >= quorin::ui::kRegionCount) return;
-  int sx = 0, sy = 0;
-  for (const quorin::ui::Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
-  Image1MouseDown(sx / 4, sy / 4);
-  Image1MouseUp(sx / 4, sy / 4);
+  const QPoint middle = quorin::ui::RegionMiddle(region);
+  Image1MouseDown(middle.x(), middle.y());
+  Image1MouseUp(middle.x(), middle.y());
+}
+
+bool TForm1::focusNextPrevChild(bool) {
+  // Tab stays on the board, for keyPressEvent.
+  return false;
+}
+
+bool TForm1::KeyboardKey(const QKeyEvent& e) {
+  const bool shift = e.modifiers() & Qt::ShiftModifier;
+  switch (e.key()) {
+    case Qt::Key_Tab:
+      focus_.Next(*session_, !shift);
+      break;
+    case Qt::Key_Backtab:
+      focus_.Next(*session_, false);
+      break;
+    case Qt::Key_Left:
+      focus_.Along(*session_, -1);
+      break;
+    case Qt::Key_Right:
+      focus_.Along(*session_, 1);
+      break;
+    case Qt::Key_Up:
+      focus_.Across(*session_, false);
+      break;
+    case Qt::Key_Down:
+      focus_.Across(*session_, true);
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focus_.Region() < 0) return false;
+      PressRegion(focus_.Region());
+      return true;
+    case Qt::Key_F1:
+      if (!shift || focus_.Region() < 0) return false;
+      ShowFocusTip();
+      return true;
+    default:
+      return false;
+  }
+  FocusMoved();
+  return true;
+}
+
+void TForm1::FocusMoved() {
+  QToolTip::hideText();
+  tip_region_ = -1;
+  focus_tip_.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+  quorin::app::AnnounceFocus(*this, focus_.Region());
+}
+
+void TForm1::ShowFocusTip() {
+  if (focus_.Region() < 0) return;
+  const QPoint local = quorin::ui::RegionMiddle(focus_.Region()) * scale_;
+  ShowTip(local, mapToGlobal(local));
 }
 
 bool TForm1::WindowStateNormal() {
@@ -319,6 +380,11 @@ void TForm1::changeEvent(QEvent* e) {
 }
 
 std::optional<quorin::CursorPoint> TForm1::CursorPos() {
+  // The keyboard moved last: its region is lit as the pointer would light it.
+  if (focus_.Lit()) {
+    const QPoint middle = quorin::ui::RegionMiddle(focus_.Region());
+    return quorin::CursorPoint{middle.x(), middle.y()};
+  }
   if (options_.cursor) {
     const std::optional<QPoint> global = options_.cursor();
     if (!global) return std::nullopt;
@@ -406,7 +472,9 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
 void TForm1::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
-  pointer_ = quorin::ui::PicturePixel(e->position(), scale_);
+  const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
+  if (pointer_ != p) focus_.PointerMoved();
+  pointer_ = p;
   if (following_mouse_) move(e->globalPosition().toPoint() - drag_offset_);
   UpdatePointer();
 }
@@ -438,6 +506,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     FormKeyPress(quorin::kEscKey);
     return;
   }
+  if (KeyboardKey(*e)) return;
   if (e->key() == Qt::Key_F1) {
     OpenRules();
     return;

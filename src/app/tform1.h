@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "keyboard_focus.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
@@ -97,6 +98,8 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // A press and release at the middle of a region, as a screen reader's
   // "press" on a pit or button does.
   void PressRegion(int region);
+  // The pit or button the keyboard stands on, -1 for none.
+  int FocusedRegion() const { return focus_.Region(); }
 
   // The ways the game ends besides its window closing, each saving as the
   // close button does. A signal: the memory is saved (failures on standard
@@ -128,6 +131,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -162,6 +166,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void ShowTip(const QPoint& local, const QPoint& global);
   void RefreshTip();
   QString TipText(int region) const;
+  // Tab, the arrows, Space and Enter, Shift+F1; false for any other key.
+  bool KeyboardKey(const QKeyEvent& e);
+  void FocusMoved();
+  void ShowFocusTip();
   // The rules window's status line, kept up to date while it shows.
   void RefreshRulesStatus();
   // The pointer's shape for what a click under it would do now; set on the
@@ -222,6 +230,9 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
   // The pointer's shape on the window.
   Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
+  quorin::app::KeyboardFocus focus_;
+  // A focused region kept a while shows its tooltip, as a resting pointer.
+  QTimer focus_tip_{this};
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// analyse [CELLS] [--side 1|2] [--seconds S] [--tables FILE]: the exact
+// analyse [CELLS] [--side 1|2] [--seconds S] [--tables FILE] [--threads T]: the exact
 // value of every legal move under perfect play, or the bounds reached when
 // the time runs out; tables build [--seeds N] [--tables FILE] [--threads T]:
 // the endgame tables that make small positions instant.
@@ -17,12 +17,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "board_input.h"
 #include "commands.h"
 #include "endgame_tables.h"
+#include "quorin/engine/parallel.h"
 #include "quorin/engine/solver.h"
 #include "text.h"
 
@@ -32,9 +32,38 @@ namespace {
 constexpr double kDefaultSeconds = 10;
 // The longest search, some four months.
 constexpr double kMaxSeconds = 1e7;
-constexpr int kDefaultSeeds = 20;
-// The transposition table of one analysis.
-constexpr std::size_t kSearchBytes = std::size_t{512} << 20;
+constexpr int kDefaultSeeds = 24;
+// The threads of a search or a build, at most: beyond the six moves of a
+// position more threads only repeat each other's work.
+constexpr unsigned kMaxThreads = 8;
+
+// The transposition table of one analysis: what the threads can fill in the
+// time given, so that a short look costs little to set up, and no more than
+// a desktop spares beside the tables.
+std::size_t SearchBytes(double seconds, int threads) {
+  constexpr double kBytesPerThreadSecond = 32 << 20;
+  const double want = seconds * threads * kBytesPerThreadSecond;
+  return std::clamp(static_cast<std::size_t>(std::min(want, 1e12)), std::size_t{4} << 20, std::size_t{512} << 20);
+}
+
+}  // namespace
+
+// Where the tables live unless --tables says otherwise: the user's cache,
+// as they can always be built again.
+std::optional<std::string> DefaultTablesPath() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path dir;
+  if (cache != nullptr && cache[0] == '/') {
+    dir = cache;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    dir = std::filesystem::path(home) / ".cache";
+  } else {
+    return std::nullopt;
+  }
+  return (dir / "quorin" / "endgame.tables").string();
+}
+
+namespace {
 
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
@@ -61,9 +90,12 @@ std::size_t Best(const std::vector<MoveValue>& moves) {
   return best;
 }
 
-void Answer(const Cells& board, int side, double seconds, const EndgameTables* tables, std::ostream& out) {
-  Solver solver(tables, kSearchBytes);
-  solver.SetDeadline(Solver::Clock::now() +
+// `start` is when the time for this board began: setting up counts.
+void Answer(const Cells& board, int side, double seconds, int threads, Solver::Clock::time_point start,
+            const EndgameTables* tables, std::ostream& out) {
+  Solver solver(tables, SearchBytes(seconds, threads));
+  solver.SetThreads(threads);
+  solver.SetDeadline(start +
                      std::chrono::duration_cast<Solver::Clock::duration>(std::chrono::duration<double>(seconds)));
   const std::vector<MoveValue> moves = solver.AnalyseMoves(PitsOf(board, side));
   const std::size_t best = Best(moves);
@@ -77,19 +109,8 @@ void Answer(const Cells& board, int side, double seconds, const EndgameTables* t
 
 }  // namespace
 
-std::optional<std::string> DefaultTablesPath() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  std::filesystem::path dir;
-  if (cache != nullptr && cache[0] == '/') {
-    dir = cache;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    dir = std::filesystem::path(home) / ".cache";
-  } else {
-    return std::nullopt;
-  }
-  return (dir / "quorin" / "endgame.tables").string();
-}
-
+// The tables named by --tables, or the default ones when they are there. A
+// file that cannot be used is reported and the analysis goes on without it.
 std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given, const char* command,
                                         std::ostream& err) {
   const std::optional<std::string> path = given ? given : DefaultTablesPath();
@@ -106,12 +127,21 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
 
 constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},
-    {"--seconds", "S", "how long to search each board, above 0 and at most 10000000 (default 10)"},
+    {"--seconds", "S", "how long each board may take, above 0 and at most 10000000 (default 10)"},
     {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
+    {"--threads", "T", "the threads to search on (default the processors, at most 8)"},
 };
 constexpr OperandDef kAnalyseOperands[] = {{"CELLS", false}};
 
+// --threads, or the processors this process may use, at most `cap`; 0 when
+// the value is not a count.
+int Threads(const Invocation& words, unsigned cap) {
+  if (const std::string* v = words.Value("--threads")) return WholeNumber(*v, 1, 256).value_or(0);
+  return static_cast<int>(WorkerThreads(cap));
+}
+
 int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std::ostream& err) {
+  const auto start = Solver::Clock::now();
   std::optional<std::string> cells, tables_path;
   if (const std::string* c = words.Operand("CELLS")) cells = *c;
   int side = 2;
@@ -129,6 +159,9 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
     if (v->empty()) return words.Misuse(err, "--tables needs a file name");
     tables_path = *v;
   }
+  const int threads = Threads(words, kMaxThreads);
+  if (threads == 0)
+    return words.Misuse(err, "--threads is a number from 1 to 256, not " + Quoted(*words.Value("--threads")));
 
   std::string fault;
   if (cells) {
@@ -138,7 +171,7 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
       return 2;
     }
     const std::optional<EndgameTables> tables = OpenTables(tables_path, "analyse", err);
-    Answer(*board, side, seconds, tables ? &*tables : nullptr, out);
+    Answer(*board, side, seconds, threads, start, tables ? &*tables : nullptr, out);
     return 0;
   }
   const std::optional<EndgameTables> tables = OpenTables(tables_path, "analyse", err);
@@ -151,15 +184,17 @@ int RunAnalyse(const Invocation& words, std::istream& in, std::ostream& out, std
       return 2;
     }
     if (number > 1) out << "\n";
-    Answer(*board, side, seconds, tables ? &*tables : nullptr, out);
+    // The first board's time began with the command; each later one's when it is read.
+    Answer(*board, side, seconds, threads, number == 1 ? start : Solver::Clock::now(), tables ? &*tables : nullptr,
+           out);
   }
   return 0;
 }
 
 constexpr OptionDef kTablesOptions[] = {
-    {"--seeds", "N", "the most seeds in the pits the tables cover, 2 to 24 (default 20)"},
+    {"--seeds", "N", "the most seeds in the pits the tables cover, 2 to 24 (default 24)"},
     {"--tables", "FILE", "where to write them (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
-    {"--threads", "T", "the threads to build on (default the processors, at most 4)"},
+    {"--threads", "T", "the threads to build on (default the processors, at most 8)"},
 };
 constexpr OperandDef kTablesOperands[] = {{"build", true}};
 
@@ -167,7 +202,7 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
   if (words.operands().size() != 1 || words.operands()[0] != "build")
     return words.Misuse(err, "the one action is build");
   int seeds = kDefaultSeeds;
-  int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  const int threads = Threads(words, kMaxThreads);
   std::optional<std::string> path;
   if (const std::string* v = words.Value("--seeds")) {
     if (!WholeNumber(*v, 2, EndgameTables::kLimit))
@@ -175,10 +210,8 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
           err, "--seeds is a number from 2 to " + std::to_string(EndgameTables::kLimit) + ", not " + Quoted(*v));
     seeds = *WholeNumber(*v, 2, EndgameTables::kLimit);
   }
-  if (const std::string* v = words.Value("--threads")) {
-    if (!WholeNumber(*v, 1, 256)) return words.Misuse(err, "--threads is a number from 1 to 256, not " + Quoted(*v));
-    threads = *WholeNumber(*v, 1, 256);
-  }
+  if (threads == 0)
+    return words.Misuse(err, "--threads is a number from 1 to 256, not " + Quoted(*words.Value("--threads")));
   if (const std::string* v = words.Value("--tables")) {
     if (v->empty()) return words.Misuse(err, "--tables needs a file name");
     path = *v;
@@ -234,16 +267,17 @@ int RunTables(const Invocation& words, std::istream&, std::ostream& out, std::os
 
 const Command kAnalyseCommand = {
     .name = "analyse",
-    .synopsis = "[CELLS] [--side 1|2] [--seconds S] [--tables FILE]",
+    .synopsis = "[CELLS] [--side 1|2] [--seconds S] [--tables FILE] [--threads T]",
     .summary = "the value of every legal move under perfect play",
     .help =
         "Prints the value of every legal move of the side to move under perfect play by\n"
         "both sides: the store difference (mover minus the other) that the rest of the\n"
         "game adds, extra turns and the end sweep included. One line a move, PIT: VALUE,\n"
         "in pit order, then best: PIT. VALUE is exact, or >=A / <=B when S seconds ran\n"
-        "out first. CELLS as for pick; without it, one board a line from standard input,\n"
-        "answers separated by an empty line. Positions within the endgame tables (see\n"
-        "tables build) are answered at once; without tables only more slowly.\n",
+        "out first (wall time, loading the tables included). CELLS as for pick; without\n"
+        "it, one board a line from standard input, answers separated by an empty line.\n"
+        "Positions within the endgame tables (see tables build) are answered at once;\n"
+        "the rest are searched on T threads, with the same values on any number.\n",
     .options = kAnalyseOptions,
     .operands = kAnalyseOperands,
     .run = RunAnalyse,
@@ -252,7 +286,7 @@ const Command kAnalyseCommand = {
 const Command kTablesCommand = {
     .name = "tables",
     .synopsis = "build [--seeds N] [--tables FILE] [--threads T]",
-    .summary = "build the endgame tables of analyse (some 226 MB)",
+    .summary = "build the endgame tables of analyse (some 1.25 GB)",
     .help =
         "Builds the endgame tables: the exact value of every position with at most N\n"
         "seeds in its pits, from the fewest seeds up, written with a checksum to FILE,\n"

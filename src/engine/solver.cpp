@@ -8,7 +8,10 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+
+#include "quorin/engine/parallel.h"
 
 namespace quorin {
 
@@ -71,14 +74,13 @@ Step Sow(const Pits& p, int j) {
 }
 
 // One position's proven bounds and the move that proved its last lower
-// bound, tried first next time.
+// bound, tried first next time. Threads share the table without locks: the
+// first word holds the key's first eight bytes xor the second word, so an
+// entry torn between two writers no longer matches any key, and a reader
+// sees either a whole entry or none.
 struct Solver::Entry {
-  std::uint64_t k0 = 0;
-  std::uint32_t k1 = 0;
-  std::int8_t lo = 0;
-  std::int8_t hi = 0;
-  std::uint8_t best = 0xff;
-  std::uint8_t work = 0;  // bit length of the nodes searched below it: what it costs to lose
+  std::uint64_t check = 0;  // k0 ^ data
+  std::uint64_t data = 0;   // k1, lo, hi, best, work: a byte each but k1's four
 };
 static_assert(sizeof(Solver::Entry) == 16);
 
@@ -101,6 +103,32 @@ Key KeyOf(const Pits& p) {
 std::uint64_t HashOf(Key k) {
   std::uint64_t h = k.k0 * 0x9E3779B97F4A7C15ULL ^ (std::uint64_t{k.k1} * 0xC2B2AE3D27D4EB4FULL);
   return h ^ (h >> 32);
+}
+
+// An entry as read: its key and what is known of it.
+struct Slot {
+  Key key;
+  std::int8_t lo, hi;
+  std::uint8_t best, work;
+  bool Empty() const { return key.k0 == 0 && key.k1 == 0; }
+  bool Holds(Key k) const { return key.k0 == k.k0 && key.k1 == k.k1; }
+};
+
+std::uint64_t DataOf(const Slot& s) {
+  return std::uint64_t{s.key.k1} | std::uint64_t{static_cast<std::uint8_t>(s.lo)} << 32 |
+         std::uint64_t{static_cast<std::uint8_t>(s.hi)} << 40 | std::uint64_t{s.best} << 48 |
+         std::uint64_t{s.work} << 56;
+}
+
+Slot SlotOf(std::uint64_t check, std::uint64_t data) {
+  Slot s{};
+  s.key.k0 = check ^ data;
+  s.key.k1 = static_cast<std::uint32_t>(data);
+  s.lo = static_cast<std::int8_t>(data >> 32);
+  s.hi = static_cast<std::int8_t>(data >> 40);
+  s.best = static_cast<std::uint8_t>(data >> 48);
+  s.work = static_cast<std::uint8_t>(data >> 56);
+  return s;
 }
 
 Bounds Mapped(const Step& step, Bounds rest) {
@@ -130,43 +158,90 @@ Solver::Solver(const EndgameTables* tables, std::size_t table_bytes) : tables_(t
   mask_ = buckets - 1;
 }
 
-Solver::~Solver() { ::munmap(entries_, entry_bytes_); }
+Solver::Solver(const Solver& owner, const std::atomic<bool>* move_stop)
+    : tables_(owner.tables_),
+      entries_(owner.entries_),
+      entry_bytes_(owner.entry_bytes_),
+      mask_(owner.mask_),
+      deadline_(owner.deadline_),
+      stop_(owner.stop_),
+      move_stop_(move_stop),
+      owns_table_(false) {}
 
-Solver::Entry* Solver::Find(const Pits& pits) const {
+Solver::~Solver() {
+  if (owns_table_) ::munmap(entries_, entry_bytes_);
+}
+
+namespace {
+
+Slot Read(const Solver::Entry& e) {
+  // Relaxed loads: a torn pair fails the check and reads as another key.
+  auto& words = const_cast<Solver::Entry&>(e);
+  const std::uint64_t check = std::atomic_ref<std::uint64_t>(words.check).load(std::memory_order_relaxed);
+  const std::uint64_t data = std::atomic_ref<std::uint64_t>(words.data).load(std::memory_order_relaxed);
+  return SlotOf(check, data);
+}
+
+void Write(Solver::Entry& e, const Slot& s) {
+  const std::uint64_t data = DataOf(s);
+  std::atomic_ref<std::uint64_t>(e.check).store(s.key.k0 ^ data, std::memory_order_relaxed);
+  std::atomic_ref<std::uint64_t>(e.data).store(data, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+Solver::Entry* Solver::BucketOf(const Pits& pits) const { return &entries_[(HashOf(KeyOf(pits)) & mask_) * kWays]; }
+
+std::optional<Bounds> Solver::Find(const Pits& pits, const Entry* bucket, int* best) const {
   const Key k = KeyOf(pits);
-  Entry* bucket = &entries_[(HashOf(k) & mask_) * kWays];
-  for (int w = 0; w < kWays; ++w)
-    if (bucket[w].k0 == k.k0 && bucket[w].k1 == k.k1) return &bucket[w];
-  return nullptr;
+  for (int w = 0; w < kWays; ++w) {
+    const Slot s = Read(bucket[w]);
+    if (s.Holds(k)) {
+      if (best != nullptr) *best = s.best == 0xff ? -1 : s.best;
+      return Bounds{s.lo, s.hi};
+    }
+  }
+  return std::nullopt;
 }
 
 void Solver::Store(const Pits& pits, Bounds b, int best, std::uint64_t work) {
   const Key k = KeyOf(pits);
-  Entry* bucket = &entries_[(HashOf(k) & mask_) * kWays];
+  Entry* bucket = BucketOf(pits);
   const auto cost = static_cast<std::uint8_t>(std::bit_width(work));
   Entry* e = nullptr;
-  for (int w = 0; w < kWays && e == nullptr; ++w)
-    if (bucket[w].k0 == k.k0 && bucket[w].k1 == k.k1) e = &bucket[w];
+  Slot slot{};
+  for (int w = 0; w < kWays && e == nullptr; ++w) {
+    const Slot s = Read(bucket[w]);
+    if (s.Holds(k)) {
+      e = &bucket[w];
+      slot = s;
+    }
+  }
   if (e != nullptr) {
-    b = Intersect(b, {e->lo, e->hi});
+    // Another thread may have proven more meanwhile, or less: both are true.
+    b = Intersect(b, {slot.lo, slot.hi});
   } else {
     // An empty way, else the one that was cheapest to find.
     e = &bucket[0];
+    std::uint8_t cheapest = 0xff;
     for (int w = 0; w < kWays; ++w) {
-      if (bucket[w].k0 == 0 && bucket[w].k1 == 0) {
+      const Slot s = Read(bucket[w]);
+      if (s.Empty()) {
         e = &bucket[w];
         break;
       }
-      if (bucket[w].work < e->work) e = &bucket[w];
+      if (s.work < cheapest) {
+        cheapest = s.work;
+        e = &bucket[w];
+      }
     }
-    *e = Entry{};
-    e->k0 = k.k0;
-    e->k1 = k.k1;
+    slot = Slot{k, 0, 0, 0xff, 0};
   }
-  e->lo = static_cast<std::int8_t>(b.lo);
-  e->hi = static_cast<std::int8_t>(b.hi);
-  if (best >= 0) e->best = static_cast<std::uint8_t>(best);
-  e->work = std::max(e->work, cost);
+  slot.lo = static_cast<std::int8_t>(b.lo);
+  slot.hi = static_cast<std::int8_t>(b.hi);
+  if (best >= 0) slot.best = static_cast<std::uint8_t>(best);
+  slot.work = std::max(slot.work, cost);
+  Write(*e, slot);
 }
 
 Bounds Solver::Known(const Pits& pits) const {
@@ -175,13 +250,15 @@ Bounds Solver::Known(const Pits& pits) const {
     const int v = *tables_->Value(pits);
     return {v, v};
   }
-  if (const Entry* e = Find(pits)) return {e->lo, e->hi};
+  if (const std::optional<Bounds> b = Find(pits, BucketOf(pits))) return *b;
   return {-s, s};
 }
 
 bool Solver::ShouldStop() {
   if (stopped_) return true;
-  if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) || (deadline_ && Clock::now() >= *deadline_))
+  if ((stop_ != nullptr && stop_->load(std::memory_order_relaxed)) ||
+      (move_stop_ != nullptr && move_stop_->load(std::memory_order_relaxed)) ||
+      (deadline_ && Clock::now() >= *deadline_))
     stopped_ = true;
   return stopped_;
 }
@@ -194,11 +271,11 @@ Solver::Outcome Solver::Test(const Pits& pits, int g) {
     const int v = *tables_->Value(pits);
     return {v >= g, v, false};
   }
-  const Entry* e = Find(pits);
-  const Bounds known = e != nullptr ? Bounds{e->lo, e->hi} : Bounds{-seeds, seeds};
+  int tried_first = -1;
+  const std::optional<Bounds> found = Find(pits, BucketOf(pits), &tried_first);
+  const Bounds known = found ? *found : Bounds{-seeds, seeds};
   if (known.lo >= g) return {true, known.lo, false};
   if (known.hi < g) return {false, known.hi, false};
-  const int tried_first = e != nullptr ? e->best : -1;
   const std::uint64_t nodes_before = nodes_;
 
   struct Candidate {
@@ -208,17 +285,47 @@ Solver::Outcome Solver::Test(const Pits& pits, int g) {
     int order;
   };
   std::array<Candidate, kPitsPerSide> moves;
+  // Where each child's value lies: in the tables (its index) or in a bucket.
+  std::array<std::uint64_t, kPitsPerSide> index{};
+  std::array<const Entry*, kPitsPerSide> bucket{};
   int n = 0;
-  Bounds node{-kSeedsInGame - 1, -kSeedsInGame - 1};
   for (int j = 0; j < kPitsPerSide; ++j) {
     if (pits[j] == 0) continue;
-    Candidate& m = moves[n++];
+    Candidate& m = moves[n];
     m.step = Sow(pits, j);
     m.j = j;
-    m.value = Mapped(m.step, m.step.kind == StepKind::kEnd ? Bounds{} : Known(m.step.next));
+    bucket[n] = nullptr;
+    // Each child's value is a miss of the cache: ask for all of them before
+    // waiting for the first.
+    if (m.step.kind != StepKind::kEnd) {
+      if (tables_ != nullptr && SeedsIn(m.step.next) <= tables_->MaxSeeds()) {
+        index[n] = EndgameTables::IndexOf(m.step.next);
+        tables_->Prefetch(index[n]);
+      } else {
+        bucket[n] = BucketOf(m.step.next);
+        __builtin_prefetch(bucket[n]);
+        __builtin_prefetch(reinterpret_cast<const char*>(bucket[n]) + 63);
+      }
+    }
+    ++n;
+  }
+  Bounds node{-kSeedsInGame - 1, -kSeedsInGame - 1};
+  for (int i = 0; i < n; ++i) {
+    Candidate& m = moves[i];
+    Bounds rest{};
+    if (m.step.kind != StepKind::kEnd) {
+      if (bucket[i] == nullptr) {
+        const int v = tables_->ValueAt(index[i]);
+        rest = {v, v};
+      } else {
+        const int s = SeedsIn(m.step.next);
+        rest = Find(m.step.next, bucket[i]).value_or(Bounds{-s, s});
+      }
+    }
+    m.value = Mapped(m.step, rest);
     // The move that last proved enough, then the most promising by what is
     // known already; moves that earn another move break ties.
-    m.order = (j == tried_first ? 1000 : 0) + m.value.lo + m.value.hi + (m.step.kind == StepKind::kAgain ? 1 : 0);
+    m.order = (m.j == tried_first ? 1000 : 0) + m.value.lo + m.value.hi + (m.step.kind == StepKind::kAgain ? 1 : 0);
     node.lo = std::max(node.lo, m.value.lo);
     node.hi = std::max(node.hi, m.value.hi);
   }
@@ -288,6 +395,7 @@ int Solver::Guess(const Pits& pits) {
 }
 
 std::vector<MoveValue> Solver::AnalyseMoves(const Pits& pits) {
+  if (threads_ > 1) return AnalyseInParallel(pits);
   stopped_ = false;
   std::vector<MoveValue> moves;
   std::vector<Step> steps;
@@ -319,6 +427,85 @@ std::vector<MoveValue> Solver::AnalyseMoves(const Pits& pits) {
   }
   stopped_ = false;
   for (const MoveValue& m : moves) stopped_ = stopped_ || !m.value.Exact();
+  return moves;
+}
+
+std::vector<MoveValue> Solver::AnalyseInParallel(const Pits& pits) {
+  struct Task {
+    Step step;
+    Bounds rest;  // proven bounds of the position the move leads to
+    int guess = 0;
+    int tries = 0;
+    int workers = 0;
+    std::atomic<bool> solved{false};  // stops its helpers
+  };
+  std::vector<Task> tasks(kPitsPerSide);
+  std::size_t n = 0;
+  std::vector<MoveValue> moves;
+  for (int j = 0; j < kPitsPerSide; ++j) {
+    if (pits[j] == 0) continue;
+    Task& t = tasks[n++];
+    t.step = Sow(pits, j);
+    t.rest = t.step.kind == StepKind::kEnd ? Bounds{} : Known(t.step.next);
+    t.solved = t.rest.Exact();
+    moves.push_back({j, {}});
+  }
+  std::mutex mutex;
+  const std::optional<Clock::time_point> deadline = deadline_;
+  std::atomic<std::uint64_t> nodes{0};
+  auto over = [&] { return (stop_ != nullptr && stop_->load()) || (deadline && Clock::now() >= *deadline); };
+  auto work = [&](std::size_t) {
+    for (;;) {
+      // A move no one has tried yet, else the open move with the fewest
+      // searchers, which this one joins.
+      std::unique_lock lock(mutex);
+      if (over()) return;
+      Task* task = nullptr;
+      std::size_t open = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        Task& t = tasks[i];
+        if (t.solved) continue;
+        ++open;
+        const bool better = task == nullptr || (t.tries == 0 && task->tries > 0) ||
+                            ((t.tries == 0) == (task->tries == 0) && task->tries > 0 && t.workers < task->workers);
+        if (better) task = &t;
+      }
+      if (task == nullptr) return;
+      const bool first = task->tries++ == 0;
+      const int helper = task->workers++;
+      Solver searcher(*this, &task->solved);
+      // The first try of a move gets its share of the time left, as on one
+      // thread, so that a hard move does not keep the others from theirs.
+      if (deadline && first && open > static_cast<std::size_t>(threads_)) {
+        const auto now = Clock::now();
+        searcher.deadline_ = now + (*deadline - now) * threads_ / static_cast<int>(open);
+      }
+      Bounds rest = task->rest;
+      int guess = task->guess;
+      lock.unlock();
+
+      if (first) guess = searcher.Guess(task->step.next);
+      // Helpers start their tests elsewhere, so that they fill the shared
+      // table with bounds the first searcher has not reached yet.
+      const int offset = 2 * ((helper + 1) / 2) * (helper % 2 == 1 ? 1 : -1);
+      searcher.stopped_ = false;
+      const bool exact = searcher.Converge(task->step.next, rest, guess + offset, {});
+      nodes += searcher.nodes_;
+
+      lock.lock();
+      if (first) task->guess = guess;
+      task->rest = Intersect(task->rest, rest);
+      --task->workers;
+      if (exact || task->rest.Exact()) task->solved = true;
+    }
+  };
+  RunParts(static_cast<std::size_t>(threads_), static_cast<unsigned>(threads_), work);
+  nodes_ += nodes;
+  stopped_ = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    moves[i].value = Mapped(tasks[i].step, tasks[i].rest);
+    stopped_ = stopped_ || !moves[i].value.Exact();
+  }
   return moves;
 }
 

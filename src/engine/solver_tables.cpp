@@ -19,6 +19,7 @@
 #include <cstring>
 #include <thread>
 
+#include "quorin/engine/parallel.h"
 #include "quorin/engine/solver.h"
 
 namespace quorin {
@@ -322,17 +323,28 @@ std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::s
     return std::nullopt;
   }
   ::madvise(map, bytes, MADV_HUGEPAGE);
-  std::size_t done = 0;
-  while (done < bytes) {
-    const ssize_t n = ::pread(fd, static_cast<char*>(map) + done, bytes - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? "cannot be read: " + std::string(std::strerror(errno)) : "is cut short or has the wrong size";
-      ::close(fd);
-      ::munmap(map, bytes);
-      return std::nullopt;
+  // In parts on a few threads: much of a load is the system zeroing pages,
+  // which goes no faster on one.
+  constexpr std::size_t kParts = 16;
+  std::atomic<int> failure{0};  // an errno, or -1 for a file cut short
+  RunParts(kParts, WorkerThreads(8), [&](std::size_t part) {
+    std::size_t done = bytes / kParts * part;
+    const std::size_t end = part + 1 == kParts ? bytes : bytes / kParts * (part + 1);
+    while (done < end && failure.load(std::memory_order_relaxed) == 0) {
+      const ssize_t n = ::pread(fd, static_cast<char*>(map) + done, end - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failure = n < 0 ? errno : -1;
+        return;
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+  });
+  if (const int why = failure.load(); why != 0) {
+    error = why > 0 ? "cannot be read: " + std::string(std::strerror(why)) : "is cut short or has the wrong size";
+    ::close(fd);
+    ::munmap(map, bytes);
+    return std::nullopt;
   }
   ::close(fd);
   EndgameTables t;

@@ -37,6 +37,13 @@ int GetInd(int x, int y) {
   return -1;
 }
 
+QPoint RegionMiddle(int region) {
+  if (region < 0 || region >= kRegionCount) return {};
+  int sx = 0, sy = 0;
+  for (const Point& p : RegionQuads[region]) sx += p.x, sy += p.y;
+  return {sx / 4, sy / 4};
+}
+
 QRect RegionRect(int region) {
   if (region < 0 || region >= kRegionCount) return {};
   QRect r;

@@ -107,6 +107,19 @@ QString RulesHtml() {
          Row(Bold(QStringLiteral("Esc")), Tr(QT_TRANSLATE_NOOP("Rules",
              "End the game, or clear a finished one. Here, in this window, it hides the window."))) +
          Row(Bold(QStringLiteral("F1")), Tr(QT_TRANSLATE_NOOP("Rules", "Open this window."))) +
+         //: Key names in the rules window's table of keys, as the keyboard names them.
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Tab, Shift+Tab"))),
+             Tr(QT_TRANSLATE_NOOP("Rules",
+             "Go over the pits you may play now and then the six buttons, forwards or back. The one you are "
+             "on is lit as under the pointer, and a screen reader says its name."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Arrow keys"))),
+             Tr(QT_TRANSLATE_NOOP("Rules",
+             "Left and right go along the row you are on, up and down between the pits and the buttons."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Space, Enter"))),
+             Tr(QT_TRANSLATE_NOOP("Rules", "Press the pit or button you are on, as a click on it would."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Shift+F1"))),
+             Tr(QT_TRANSLATE_NOOP("Rules", "Show the tooltip of the pit or button you are on; it also shows "
+                                           "when you stay on one a moment."))) +
          QStringLiteral("</table>") +
          Heading(QT_TRANSLATE_NOOP("Rules", "Two people, two copies")) +
          Paragraph(QT_TRANSLATE_NOOP("Rules",

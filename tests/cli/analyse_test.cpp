@@ -89,6 +89,7 @@ TEST_F(CliAnalyse, WithoutTablesSmallPositionsAreStillExact) {
     EXPECT_EQ(r.out, kSmallForSide2);
     EXPECT_EQ(r.err, "");  // no tables is no fault
   }
+  EXPECT_EQ(Cli({"analyse", "--threads", "3", kSmall}).out, kSmallForSide2);
 }
 
 TEST_F(CliAnalyse, OneBoardALineFromStandardInputAnswersSeparatedByAnEmptyLine) {
@@ -164,7 +165,7 @@ TEST_F(CliAnalyse, Misuse) {
        {Args{"analyse", "--side", "3"}, Args{"analyse", "--seconds", "0"}, Args{"analyse", "--seconds", "soon"},
         Args{"analyse", "--side"}, Args{"analyse", kSmall, kSmall}, Args{"analyse", "--depth", "3"}, Args{"tables"},
         Args{"tables", "show"}, Args{"tables", "build", "--seeds", "99"}, Args{"tables", "build", "--seeds"},
-        Args{"tables", "build", "--threads", "0"}}) {
+        Args{"tables", "build", "--threads", "0"}, Args{"analyse", "--threads", "0"}}) {
     const Outcome r = Cli(misuse);
     EXPECT_EQ(r.status, 2) << testing::PrintToString(misuse);
     EXPECT_TRUE(r.out.empty());

@@ -128,7 +128,7 @@ class ScreenReaderE2eTest : public testing::Test {
     g_boxed_free(ATSPI_TYPE_EVENT, event);
   }
 
-  // The game's board: the one child of the window "Quorin v1.0" of an
+  // The game's board: the first child of the window "Quorin v1.0" of an
   // application on the desktop. nullptr until it is there.
   AtspiAccessible* FindBoard() {
     AtspiAccessible* desktop = atspi_get_desktop(0);
@@ -143,7 +143,7 @@ class ScreenReaderE2eTest : public testing::Test {
       for (int w = 0; w < windows && !found; ++w) {
         AtspiAccessible* window = ChildAt(app, w);
         if (!window) continue;
-        if (Name(window) == "Quorin v1.0" && Count(window) == 1) found = ChildAt(window, 0);
+        if (Name(window) == "Quorin v1.0" && Count(window) >= 1) found = ChildAt(window, 0);
         g_object_unref(window);
       }
       g_object_unref(app);

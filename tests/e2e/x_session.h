@@ -51,6 +51,11 @@ class XSession {
   std::vector<qint64> AccessibilityProcesses() const;
   const QString& error() const { return error_; }
   QString WorkDir() const { return work_.path() + "/work"; }
+  // The session's own home folder, and the environment its programs get:
+  // for a client of the test's own that belongs to the desktop (a screen
+  // reader, its speech server).
+  QString Home() const { return work_.path(); }
+  QProcessEnvironment Environment() const { return Env(); }
 
   // Runs a tool on this display; its standard output, or empty on failure.
   QString Run(const QString& program, const QStringList& args, int timeout_ms = 10000);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -157,6 +158,28 @@ TEST(Solver, EveryMoveOfRandomSmallPositionsMatchesMinimax) {
   }
 }
 
+// The search on several threads against the search on one, each with
+// tables of another size: every value must be the same, exact both times.
+// The threads' table is small, so that they overwrite each other's entries.
+TEST(Solver, SeveralThreadsFindTheValuesOfOne) {
+  const EndgameTables small = EndgameTables::Build(10, 2);
+  const EndgameTables larger = EndgameTables::Build(12, 2);
+  for (const Pits& p : RandomPositions(300, 10, 15, 13)) {
+    Solver one(&larger, kSmallTable * 4);
+    Solver several(&small, kSmallTable);
+    several.SetThreads(4);
+    const std::vector<MoveValue> expected = one.AnalyseMoves(p);
+    const std::vector<MoveValue> moves = several.AnalyseMoves(p);
+    ASSERT_EQ(moves.size(), expected.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+      EXPECT_EQ(moves[i].j, expected[i].j);
+      EXPECT_TRUE(expected[i].value.Exact());
+      EXPECT_EQ(moves[i].value, expected[i].value) << "pit " << moves[i].j + 1 << " of " << testing::PrintToString(p);
+    }
+    EXPECT_FALSE(several.Stopped());
+  }
+}
+
 TEST(Solver, ReadsTheBoardFromEitherSide) {
   const Cells board{30, 1, 0, 0, 0, 0, 2, 30, 0, 0, 0, 0, 3, 6};
   EXPECT_EQ(PitsOf(board, 1), (Pits{1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 6}));
@@ -203,9 +226,12 @@ TEST(Solver, StoppedSearchLeavesTrueBounds) {
   const Pits p = RandomPositions(1, 20, 20, 9)[0];
   Solver full;
   const std::vector<MoveValue> exact = full.AnalyseMoves(p);
-  for (int nodes_budget : {0, 1}) {
+  for (int nodes_budget : {0, 1, 2}) {
     std::atomic<bool> stop{nodes_budget == 0};
     Solver solver;
+    // On three threads the time runs out with the moves part searched.
+    solver.SetThreads(nodes_budget == 2 ? 3 : 1);
+    if (nodes_budget == 2) solver.SetDeadline(Solver::Clock::now() + std::chrono::milliseconds(1));
     solver.SetStopFlag(&stop);
     if (nodes_budget == 1) solver.SetDeadline(Solver::Clock::now());
     const std::vector<MoveValue> moves = solver.AnalyseMoves(p);

@@ -52,6 +52,7 @@ check_hardening "$scratch/root/usr/games/quorin" "$scratch/root/usr/games/quorin
 if [ "$hardened" != 1 ]; then
   echo "note: $build is not a release tree; its CPack package is not compared"
   finish
+  exit 0
 fi
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack-log" 2>&1 \
   || { cat "$scratch/cpack-log" >&2; fail "cpack"; finish; }

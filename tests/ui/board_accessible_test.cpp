@@ -5,6 +5,7 @@
 // interfaces on the offscreen platform.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 #include "quorin/ui/board_geometry.h"
 #include "quorin/ui/texts.h"
 #include "tform1.h"
@@ -26,7 +28,7 @@ class BoardAccessibleTest : public testing::Test {
     form_ = Make(1);
     window_ = QAccessible::queryAccessibleInterface(form_.get());
     ASSERT_NE(window_, nullptr);
-    ASSERT_EQ(window_->childCount(), 1);
+    ASSERT_EQ(window_->childCount(), 2);
     board_ = window_->child(0);
     ASSERT_NE(board_, nullptr);
   }
@@ -64,6 +66,9 @@ TEST_F(BoardAccessibleTest, TheWindowHoldsTheBoardAndTheBoardItsTwentyRegions) {
   EXPECT_EQ(window_->text(QAccessible::Name), "Quorin v1.0");
   EXPECT_EQ(board_->parent(), window_);
   EXPECT_EQ(window_->focusChild(), board_);
+  // Beside the board, what readers are told when play comes to rest.
+  EXPECT_EQ(window_->child(1)->role(), QAccessible::Notification);
+  EXPECT_EQ(window_->child(1)->parent(), window_);
   ASSERT_EQ(board_->childCount(), 20);
   for (int r = 0; r < 20; ++r) {
     QAccessibleInterface* child = Region(r);
@@ -119,6 +124,54 @@ TEST_F(BoardAccessibleTest, NamesCarryTheCountsAndPressesPlayAsClicksDo) {
   Press(2);
   EXPECT_EQ(S().SowFrom, 2);
   EXPECT_NE(S().SowStep, 0);
+}
+
+// A pit or button is enabled exactly when a click on it would act.
+TEST_F(BoardAccessibleTest, EnabledIsWhatAClickWouldDo) {
+  struct Case {
+    const char* what;
+    quorin::GameMode mode;  // kNone: no game
+    int turn;
+    int sow_step;
+    int comp_move;
+    bool memory_loading;
+    std::vector<int> enabled;
+  };
+  const std::vector<int> always = {17, 18, 19};
+  const Case cases[] = {
+      {"no game", quorin::GameMode::kNone, 0, 0, 0, false, {14, 15, 16, 17, 18, 19}},
+      {"no game, the memory still loading", quorin::GameMode::kNone, 0, 0, 0, true, always},
+      {"the front row to move", quorin::GameMode::kTwoPeople, 1, 0, 0, false, {1, 2, 3, 4, 5, 6, 17, 18, 19}},
+      {"the back row to move", quorin::GameMode::kTwoPeople, 2, 0, 0, false, {8, 9, 10, 11, 12, 13, 17, 18, 19}},
+      {"seeds moving", quorin::GameMode::kTwoPeople, 1, 3, 0, false, {}},
+      {"seeds moving after Esc", quorin::GameMode::kTwoPeople, 0, 3, 0, false, {}},
+      {"the computer's pick on view", quorin::GameMode::kComputer, 2, 0, 9, false, always},
+      {"the other copy's move", quorin::GameMode::kSecondCopy, 2, 0, 0, false, always},
+      {"a finished game", quorin::GameMode::kTwoPeople, 3, 0, 0, false, always},
+  };
+  for (const Case& c : cases) {
+    quorin::StartIdle(S());
+    if (c.mode != quorin::GameMode::kNone) quorin::StartGame(S(), c.mode);
+    S().Turn = static_cast<std::uint8_t>(c.turn);
+    S().SowStep = c.sow_step;
+    S().SowCount = 6;
+    S().CompMove = c.comp_move;
+    S().MemoryLoading = c.memory_loading;
+    std::vector<int> enabled;
+    for (int r = 0; r < 20; ++r)
+      if (!Region(r)->state().disabled && Region(r)->role() == QAccessible::Button) enabled.push_back(r);
+    EXPECT_EQ(enabled, c.enabled) << c.what;
+    // What the reader is told is what a click does: pressing a disabled
+    // region changes nothing.
+    for (int r = 1; r < 17; ++r) {
+      if (r == 7 || !Region(r)->state().disabled) continue;
+      const quorin::GameState before = S();
+      Press(r);
+      EXPECT_EQ(S().Board, before.Board) << c.what << ", region " << r;
+      EXPECT_EQ(S().Turn, before.Turn) << c.what << ", region " << r;
+      EXPECT_EQ(S().SowStep, before.SowStep) << c.what << ", region " << r;
+    }
+  }
 }
 
 TEST_F(BoardAccessibleTest, RegionBoxesGrowWithTheScale) {

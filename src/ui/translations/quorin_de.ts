@@ -667,5 +667,38 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>Key names in the rules window&apos;s table of keys, as the keyboard names them.</extracomment>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Go over the pits you may play now and then the six buttons, forwards or back. The one you are on is lit as under the pointer, and a screen reader says its name.</source>
+        <translation>Geht vorwärts oder rückwärts über die Mulden, die du jetzt spielen kannst, und dann über die sechs Knöpfe. Worauf du gerade stehst, leuchtet wie unter dem Mauszeiger, und ein Screenreader sagt seinen Namen.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Left and right go along the row you are on, up and down between the pits and the buttons.</source>
+        <translation>Links und rechts geht es die Reihe entlang, in der du stehst, hoch und runter zwischen den Mulden und den Knöpfen.</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Press the pit or button you are on, as a click on it would.</source>
+        <translation>Drückt die Mulde oder den Knopf, auf dem du stehst, wie ein Klick darauf.</translation>
+    </message>
+    <message>
+        <source>Shift+F1</source>
+        <translation>Umschalt+F1</translation>
+    </message>
+    <message>
+        <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
+        <translation>Zeigt den Tooltip der Mulde oder des Knopfes, auf dem du stehst; er erscheint auch, wenn du einen Moment darauf bleibst.</translation>
+    </message>
 </context>
 </TS>

@@ -667,5 +667,38 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>Key names in the rules window&apos;s table of keys, as the keyboard names them.</extracomment>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Go over the pits you may play now and then the six buttons, forwards or back. The one you are on is lit as under the pointer, and a screen reader says its name.</source>
+        <translation>Recorre, hacia delante o hacia atrás, los hoyos que puedes jugar ahora y después los seis botones. Aquel en el que estás se ilumina como bajo el puntero, y un lector de pantalla dice su nombre.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message>
+        <source>Left and right go along the row you are on, up and down between the pits and the buttons.</source>
+        <translation>Izquierda y derecha recorren la fila en la que estás; arriba y abajo pasan de los hoyos a los botones y al revés.</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Press the pit or button you are on, as a click on it would.</source>
+        <translation>Pulsa el hoyo o el botón en el que estás, igual que un clic en él.</translation>
+    </message>
+    <message>
+        <source>Shift+F1</source>
+        <translation>Mayús+F1</translation>
+    </message>
+    <message>
+        <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
+        <translation>Muestra la descripción emergente del hoyo o del botón en el que estás; también aparece si te quedas un momento en él.</translation>
+    </message>
 </context>
 </TS>

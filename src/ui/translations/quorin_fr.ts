@@ -667,5 +667,38 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>Key names in the rules window&apos;s table of keys, as the keyboard names them.</extracomment>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Go over the pits you may play now and then the six buttons, forwards or back. The one you are on is lit as under the pointer, and a screen reader says its name.</source>
+        <translation>Parcourt, en avant ou en arrière, les trous que vous pouvez jouer maintenant, puis les six boutons. Celui où vous êtes s’éclaire comme sous le pointeur, et un lecteur d’écran dit son nom.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Left and right go along the row you are on, up and down between the pits and the buttons.</source>
+        <translation>Gauche et droite suivent la rangée où vous êtes&#xa0;; haut et bas passent des trous aux boutons et inversement.</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Press the pit or button you are on, as a click on it would.</source>
+        <translation>Actionne le trou ou le bouton où vous êtes, comme le ferait un clic dessus.</translation>
+    </message>
+    <message>
+        <source>Shift+F1</source>
+        <translation>Maj+F1</translation>
+    </message>
+    <message>
+        <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
+        <translation>Affiche l’infobulle du trou ou du bouton où vous êtes&#xa0;; elle s’affiche aussi quand vous y restez un instant.</translation>
+    </message>
 </context>
 </TS>

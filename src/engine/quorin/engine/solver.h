@@ -11,6 +11,7 @@
 // computer does not use any of this.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -92,6 +93,9 @@ class EndgameTables {
 
   // The exact value, or nullopt when the position holds too many seeds.
   std::optional<int> Value(const Pits& pits) const;
+  // The value at an index below Size(), and a hint that it is wanted soon.
+  int ValueAt(std::uint64_t index) const { return values_[index]; }
+  void Prefetch(std::uint64_t index) const { __builtin_prefetch(values_ + index); }
 
   // Number of arrangements of up to `max_seeds` seeds in twelve pits.
   static std::uint64_t CountUpTo(int max_seeds);
@@ -137,10 +141,14 @@ class Solver {
   void SetDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
   // Another thread may set this to stop the search as the deadline does.
   void SetStopFlag(const std::atomic<bool>* stop) { stop_ = stop; }
+  // The threads AnalyseMoves searches on, sharing the transposition table.
+  void SetThreads(int threads) { threads_ = std::max(threads, 1); }
 
   // Every legal move of `pits` with its value, exact unless the search was
   // stopped first; with a deadline, each open move gets its share of the
-  // time. Needs a seed in the mover's pits.
+  // time. Needs a seed in the mover's pits. On several threads each takes
+  // a move of its own, and helps with one still open once none is left;
+  // the values are the same, only found sooner.
   std::vector<MoveValue> AnalyseMoves(const Pits& pits);
 
   // The position's own value: the best of its moves. `progress` hears the
@@ -180,10 +188,17 @@ class Solver {
   // Narrows `b` to the exact value, starting near `guess`; false when stopped.
   bool Converge(const Pits& pits, Bounds& b, int guess, const std::function<void(Bounds)>& progress);
   int Guess(const Pits& pits);
-  Entry* Find(const Pits& pits) const;
+  std::vector<MoveValue> AnalyseInParallel(const Pits& pits);
+  Entry* BucketOf(const Pits& pits) const;
+  // The bounds in `bucket` (pits' own) and the move tried first, if any.
+  std::optional<Bounds> Find(const Pits& pits, const Entry* bucket, int* best = nullptr) const;
   void Store(const Pits& pits, Bounds b, int best, std::uint64_t work);
   bool ShouldStop();
   int Limited(const Pits& pits, int depth, int alpha, int beta, int* best_j);
+
+  // A searcher of its own on the owner's transposition table, also stopped
+  // by `move_stop`.
+  Solver(const Solver& owner, const std::atomic<bool>* move_stop);
 
   const EndgameTables* tables_;
   // Zeroed pages from the system, touched only as the search needs them,
@@ -193,6 +208,9 @@ class Solver {
   std::size_t mask_ = 0;  // bucket count - 1
   std::optional<Clock::time_point> deadline_;
   const std::atomic<bool>* stop_ = nullptr;
+  const std::atomic<bool>* move_stop_ = nullptr;
+  bool owns_table_ = true;
+  int threads_ = 1;
   std::uint64_t nodes_ = 0;
   bool stopped_ = false;
 };

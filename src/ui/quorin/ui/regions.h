@@ -6,6 +6,7 @@
 // the same number, 14 to 19 over the command buttons on the front face.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
@@ -20,6 +21,10 @@ int GetInd(int x, int y);
 
 // The smallest rectangle holding region `region`'s corners; empty for -1.
 QRect RegionRect(int region);
+
+// The mean of region `region`'s corners, fractions dropped, which lies in
+// it: where a press stands for a click on the region.
+QPoint RegionMiddle(int region);
 
 // The pixels x1 <= x < x2, y1 <= y < y2, built as a four-corner polygon.
 QRegion SetRectPoints(int x1, int y1, int x2, int y2);
