@@ -13,16 +13,16 @@
 // turns them into the README's table and plot.
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "quorin/engine/computer.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/match.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/solver.h"
 #include "quorin/memory_file/memory_file.h"
 
@@ -30,40 +30,23 @@ namespace {
 
 using namespace quorin;
 
-using Player = std::function<int(const Cells&, std::mt19937&)>;
-
-std::vector<int> Legal(const Cells& b, int side) {
-  std::vector<int> pits;
-  for (int p = side == 1 ? 1 : 8, k = 0; k < 6; ++k, ++p)
-    if (b[p] > 0) pits.push_back(p);
-  return pits;
-}
-
-int RandomPit(const Cells& b, int side, std::mt19937& rng) {
-  const std::vector<int> pits = Legal(b, side);
-  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
-}
-
 struct Score {
   int wins = 0, draws = 0, losses = 0;
   long diff = 0;
 };
 
-// One game: side 2 is the computer with `memory` (not changed), side 1 is
+// One game: side 2 is `computer` (its memory not changed), side 1 is
 // `opponent`. Moves are sown on a scratch state whose own memory is dropped.
-void Play(const PositionMemory& memory, const Player& opponent, int first, std::uint32_t opening_seed, Score& score,
-          GameState& s) {
+void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s) {
   StartComputerGame(s, first);
   std::mt19937 opening(opening_seed);
-  std::mt19937 rng(opening_seed ^ 0x5bd1e995u);
+  opponent.StartGame(opening_seed ^ 0x5bd1e995u);
   for (int ply = 0; GameRunning(s); ++ply) {
     int pit;
     if (ply < 2) {
       pit = RandomPit(s.Board, s.Turn, opening);
-    } else if (s.Turn == 2) {
-      pit = memory.Choose(s.Board, 2, HeuristicPick(s.Board));
     } else {
-      pit = opponent(s.Board, rng);
+      pit = (s.Turn == 2 ? computer : opponent).Choose(s);
     }
     if (!PlayMove(s, pit)) {
       std::fprintf(stderr, "strength: an illegal move %d\n", pit);
@@ -112,32 +95,24 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  Solver solver(tables ? &*tables : nullptr, std::size_t{16} << 20);
-
   struct Opponent {
     std::string name;
-    Player play;
+    std::unique_ptr<Player> player;
   };
   std::vector<Opponent> opponents;
-  opponents.push_back({"random", [](const Cells& b, std::mt19937& rng) { return RandomPit(b, 1, rng); }});
-  opponents.push_back({"heuristic", [](const Cells& b, std::mt19937&) {
-                         Cells turned;
-                         for (int c = 0; c < kCellCount; ++c) turned[c] = b[(c + 7) % kCellCount];
-                         return HeuristicPick(turned) - 7;
-                       }});
+  opponents.push_back({"random", std::make_unique<RandomPlayer>()});
+  opponents.push_back({"heuristic", std::make_unique<HeuristicPlayer>()});
   for (int d : depths)
-    opponents.push_back({"solver depth " + std::to_string(d), [&solver, d](const Cells& b, std::mt19937&) {
-                           int j = -1;
-                           solver.DepthLimitedValue(PitsOf(b, 1), d, &j);
-                           return 1 + j;
-                         }});
+    opponents.push_back(
+        {"solver depth " + std::to_string(d), std::make_unique<LookAheadPlayer>(d, tables ? &*tables : nullptr)});
 
   std::printf("opponent,games,wins,draws,losses,mean_difference\n");
   GameState s;
+  LearningPlayer computer(&memory);
   for (const Opponent& o : opponents) {
     Score score;
     for (int g = 0; g < games; ++g)
-      Play(memory, o.play, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
+      Play(computer, *o.player, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
     std::printf("%s,%d,%d,%d,%d,%.2f\n", o.name.c_str(), games, score.wins, score.draws, score.losses,
                 static_cast<double>(score.diff) / games);
     std::fflush(stdout);

@@ -21,6 +21,7 @@
 
 #include "board_input.h"
 #include "commands.h"
+#include "endgame_tables.h"
 #include "quorin/engine/parallel.h"
 #include "quorin/engine/solver.h"
 #include "text.h"
@@ -45,6 +46,8 @@ std::size_t SearchBytes(double seconds, int threads) {
   return std::clamp(static_cast<std::size_t>(std::min(want, 1e12)), std::size_t{4} << 20, std::size_t{512} << 20);
 }
 
+}  // namespace
+
 // Where the tables live unless --tables says otherwise: the user's cache,
 // as they can always be built again.
 std::optional<std::string> DefaultTablesPath() {
@@ -59,6 +62,8 @@ std::optional<std::string> DefaultTablesPath() {
   }
   return (dir / "quorin" / "endgame.tables").string();
 }
+
+namespace {
 
 std::optional<double> Seconds(const std::string& text) {
   double v = 0;
@@ -102,6 +107,8 @@ void Answer(const Cells& board, int side, double seconds, int threads, Solver::C
   out << text << std::flush;
 }
 
+}  // namespace
+
 // The tables named by --tables, or the default ones when they are there. A
 // file that cannot be used is reported and the analysis goes on without it.
 std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given, const char* command,
@@ -117,8 +124,6 @@ std::optional<EndgameTables> OpenTables(const std::optional<std::string>& given,
         << "; going on without endgame tables (quorin-cli tables build makes them)\n";
   return tables;
 }
-
-}  // namespace
 
 constexpr OptionDef kAnalyseOptions[] = {
     {"--side", "1|2", "the side to move (default 2, the computer's side, as for pick)"},

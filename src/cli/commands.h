@@ -22,6 +22,7 @@ extern const Command kDumpCommand;
 extern const Command kCheckCommand;
 extern const Command kPackCommand;
 extern const Command kTrainCommand;
+extern const Command kMatchCommand;
 extern const Command kAnalyseCommand;
 extern const Command kTablesCommand;
 

@@ -14,14 +14,13 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "commands.h"
 #include "end_signals.h"
 #include "memory_commands.h"
-#include "quorin/engine/computer.h"
 #include "quorin/engine/decimal.h"
 #include "quorin/engine/match.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
@@ -77,21 +76,6 @@ std::optional<std::string> Parse(const Invocation& words, Options& o) {
   return std::nullopt;
 }
 
-int RandomPit(const GameState& s, std::mt19937& random) {
-  std::vector<int> pits;
-  for (int p = 1; p <= 6; ++p)
-    if (s.Board[p] > 0) pits.push_back(p);
-  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(random)];
-}
-
-// The computer's own heuristic, played for side 1: the board turned round
-// so that side 1's pits sit where the heuristic looks.
-int HeuristicPitForSide1(const GameState& s) {
-  Cells turned;
-  for (int c = 0; c < kCellCount; ++c) turned[c] = s.Board[(c + 7) % kCellCount];
-  return HeuristicPick(turned) - 7;
-}
-
 class ProgressBar {
  public:
   ProgressBar(std::ostream& err, std::uint64_t total)
@@ -137,8 +121,8 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
   std::mt19937 random(o.seed);
   SeedRandom(s, static_cast<std::uint32_t>(random()));
   const Side1Player side1 = [&](const GameState& g) {
-    if (o.heuristic && random() % 10 != 0) return HeuristicPitForSide1(g);
-    return RandomPit(g, random);
+    if (o.heuristic && random() % 10 != 0) return HeuristicPitFor(g.Board, kTurnSide1);
+    return RandomPit(g.Board, kTurnSide1, random);
   };
 
   std::uint64_t played = 0, won = 0, drawn = 0, lost = 0;

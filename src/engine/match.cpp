@@ -4,6 +4,7 @@
 #include "quorin/engine/match.h"
 
 #include "quorin/engine/computer.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 
@@ -62,6 +63,25 @@ int ComputerPick(GameState& s) {
   CompXod(s);
   s.CompMove = UtverditXod(s, s.CompMove);
   return s.CompMove;
+}
+
+bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
+  while (GameRunning(s)) {
+    const int side = s.Turn;
+    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s);
+    // The record of the position this move leads to is fetched while the
+    // move is made.
+    if (XodFromAllowed(s, pit)) {
+      const Ahead next = After(s.Board, side, pit);
+      if (next.turn != 0) s.Brain.Prefetch(next.board, next.turn);
+    }
+    if (!PlayMove(s, pit)) {
+      s.CompMove = 0;
+      return false;
+    }
+    if (moves != nullptr) moves->push_back({side, pit});
+  }
+  return s.Turn == kTurnFinished;
 }
 
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {

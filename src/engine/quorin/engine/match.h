@@ -14,6 +14,8 @@
 
 namespace quorin {
 
+class Player;
+
 // One move of a game: the side that made it and its pit (1 to 6 or 8 to 13).
 struct Move {
   int side = 0;
@@ -54,5 +56,11 @@ using Side1Player = std::function<int(const GameState&)>;
 // is still the one `side1` answers.
 using Side1Peek = std::function<int()>;
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves = nullptr, const Side1Peek& peek = {});
+
+// The same with a player on each side; the memory records every move and
+// credits the game at its end whoever plays, as in the game. False, with
+// the game still running, when a player answered a pit that cannot be
+// played.
+bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves = nullptr);
 
 }  // namespace quorin
