@@ -103,13 +103,19 @@ class OrcaE2eTest : public testing::Test {
     ASSERT_TRUE(say.waitForFinished(kTimeoutMs)) << "spd-say never finished";
     ASSERT_TRUE(WaitToHear("Speech is ready.")) << "the speech server wrote nothing to " << spoken_.toStdString();
 
-    orca_ = Helper();
-    orca_->setProcessEnvironment(env);
-    orca_->start("orca", {"--replace"});
-    ASSERT_TRUE(orca_->waitForStarted(10000)) << "Orca did not start: " << orca_->errorString().toStdString();
-    ASSERT_TRUE(WaitToHear("Screen reader on."))
-        << "Orca never spoke; it is " << (orca_->state() == QProcess::Running ? "running" : "gone") << ": "
-        << orca_->readAll().toStdString() << Tail();
+    // An Orca that comes up on a busy machine before the buses answer it
+    // may never speak: start it again until it says it is on.
+    bool on = false;
+    for (int i = 0; i < 3 && !on; ++i) {
+      End(orca_.get());
+      orca_ = Helper();
+      orca_->setProcessEnvironment(env);
+      orca_->start("orca", {"--replace"});
+      ASSERT_TRUE(orca_->waitForStarted(10000)) << "Orca did not start: " << orca_->errorString().toStdString();
+      on = XSession::WaitFor([&] { return Heard().contains("Screen reader on."); }, kTimeoutMs / 2);
+    }
+    ASSERT_TRUE(on) << "Orca never spoke; it is " << (orca_->state() == QProcess::Running ? "running" : "gone") << ": "
+                    << orca_->readAll().toStdString() << Tail();
 
     ASSERT_TRUE(x_.StartGame()) << x_.error().toStdString();
     // The game joins the accessibility bus in its own time, and a window
