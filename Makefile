@@ -71,8 +71,8 @@ package: build
 # copied into $(BUILD)/deb/quorin, built there with dpkg-buildpackage and
 # checked by lintian; the .deb lands in $(BUILD)/deb.
 deb: deps
-	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/quorin
-	tools/project-files | xargs -0 cp -P --parents -t $(BUILD)/deb/quorin
+	rm -rf $(BUILD)/deb
+	tools/project-files --copy $(BUILD)/deb/quorin
 	cd $(BUILD)/deb/quorin && dpkg-buildpackage -us -uc -b -j$(JOBS)
 	lintian -I --fail-on error,warning $(BUILD)/deb/*.changes
 

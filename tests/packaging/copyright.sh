@@ -11,9 +11,7 @@ src=$1
 
 # reuse reads a copy of the project's own files (tools/project-files), so
 # that what a build or a test left in the tree is not counted, git or not.
-bash "$src/tools/project-files" >"$scratch/files" && [ -s "$scratch/files" ] || { fail "listing the project's files"; finish; }
-mkdir "$scratch/tree"
-(cd "$src" && xargs -0 cp -P --parents -t "$scratch/tree" <"$scratch/files") || { fail "copying the project's files"; finish; }
+bash "$src/tools/project-files" --copy "$scratch/tree" || { fail "copying the project's files"; finish; }
 (cd "$scratch/tree" && GIT_CEILING_DIRECTORIES=$scratch reuse --root . spdx) >"$scratch/spdx" 2>"$scratch/spdx-err" \
   || { cat "$scratch/spdx-err" >&2; fail "reuse spdx"; finish; }
 # One line per file: path, licences and copyright holders, each list joined

@@ -16,11 +16,9 @@ version=$3
 hardened=${4:-1}
 
 tree=$scratch/quorin-$version
-mkdir -p "$tree"
 # The project's own files as they are now, as a clean clone or a release
 # tarball holds them (with git or without), and nothing a build left.
-bash "$src/tools/project-files" >"$scratch/files" && [ -s "$scratch/files" ] || fail "listing the project's files"
-(cd "$src" && xargs -0 cp -P --parents -t "$tree" <"$scratch/files") || fail "copying the project's files"
+bash "$src/tools/project-files" --copy "$tree" || fail "copying the project's files"
 
 # A busy, shared machine: a few jobs, and nothing of the caller's make.
 jobs=$(nproc)

@@ -12,10 +12,7 @@ src=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-bash "$src/tools/project-files" >"$scratch/files"
-[ -s "$scratch/files" ] || { echo "FAIL: no files found in $src" >&2; exit 1; }
-mkdir "$scratch/tree"
-(cd "$src" && xargs -0 cp -P --parents -t "$scratch/tree" <"$scratch/files")
+bash "$src/tools/project-files" --copy "$scratch/tree" || { echo "FAIL: the project's files were not copied" >&2; exit 1; }
 # The copy is no checkout, even in a folder that is part of one.
 cd "$scratch/tree"
 GIT_CEILING_DIRECTORIES=$scratch exec reuse --root . lint
