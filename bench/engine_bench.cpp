@@ -15,18 +15,12 @@
 #include "commands.h"
 #include "quorin/engine/computer.h"
 #include "quorin/engine/match.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
 namespace {
-
-int RandomPit(std::mt19937& rng, const Cells& b, int first) {
-  std::vector<int> pits;
-  for (int p = first; p < first + 6; ++p)
-    if (b[p] > 0) pits.push_back(p);
-  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
-}
 
 // Side 2's positions met in games against a random side 1.
 std::vector<Cells> ComputerPositions(std::size_t n) {
@@ -37,7 +31,7 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
     StartComputerGame(s, 1);
     while (GameRunning(s) && boards.size() < n) {
       if (s.Turn == 2) boards.push_back(s.Board);
-      PlayMove(s, s.Turn == 1 ? RandomPit(rng, s.Board, 1) : HeuristicPick(s.Board));
+      PlayMove(s, s.Turn == 1 ? RandomPit(s.Board, kTurnSide1, rng) : HeuristicPick(s.Board));
     }
   }
   return boards;
@@ -224,7 +218,7 @@ void BM_PlayGames(benchmark::State& state) {
     StartComputerGame(s, first);
     std::string moves;
     PlayGame(s, [&](const GameState& st) {
-      const int pit = RandomPit(rng, st.Board, 1);
+      const int pit = RandomPit(st.Board, kTurnSide1, rng);
       if (!moves.empty()) moves += ',';
       moves += std::to_string(pit);
       return pit;

@@ -3,6 +3,8 @@
 
 #include "quorin/engine/rules.h"
 
+#include "quorin/engine/sow.h"
+
 namespace quorin {
 
 void SeedRandom(GameState& s, std::uint32_t seed) { s.Random.seed(seed); }
@@ -44,7 +46,7 @@ bool XodFrom(GameState& s, int pit) {
 }
 
 void SowNextSeed(GameState& s) {
-  if (s.SowStep > 0) ++s.Board[(s.SowFrom + s.SowStep) % kCellCount];
+  if (s.SowStep > 0) ++s.Board[SeedCell(s.SowFrom, s.SowStep)];
 }
 
 void AdvanceSow(GameState& s) {
@@ -52,34 +54,12 @@ void AdvanceSow(GameState& s) {
   if (s.SowStep > s.SowCount) FinishXod(s);
 }
 
-namespace {
-
-int SeedsIn(const Cells& b, int first) {
-  int n = 0;
-  for (int c = first; c < first + 6; ++c) n += b[c];
-  return n;
-}
-
-void Sweep(Cells& b, int first, int store) {
-  b[store] = static_cast<std::uint8_t>(b[store] + SeedsIn(b, first));
-  for (int c = first; c < first + 6; ++c) b[c] = 0;
-}
-
-}  // namespace
-
 void FinishXod(GameState& s) {
   s.SowStep = 0;
-  if (SeedsIn(s.Board, 1) == 0) {
-    Sweep(s.Board, 8, kStore2);
-    GameOver(s);
-  }
-  if (SeedsIn(s.Board, 8) == 0) {
-    Sweep(s.Board, 1, kStore1);
-    GameOver(s);
-  }
-  const int last = (s.SowFrom + s.SowCount) % kCellCount;
-  if (s.Turn == kTurnSide1 && last == kStore1 && SeedsIn(s.Board, 1) > 0) return;
-  if (s.Turn == kTurnSide2 && last == kStore2 && SeedsIn(s.Board, 8) > 0) return;
+  const MoveEnd end = EndMove(s.Board, s.SowFrom, s.SowCount);
+  if (end == MoveEnd::kGameOver) GameOver(s);
+  // After an Esc during the move (Turn 0) no one moves again.
+  if (end == MoveEnd::kExtraTurn && s.Turn != kTurnNone) return;
   // Exchanges sides 1 and 2, and turns the kTurnNone that GameOver (or an
   // Esc during the move) left into kTurnFinished: 3 - 0 = 3.
   s.Turn = static_cast<std::uint8_t>(3 - s.Turn);
