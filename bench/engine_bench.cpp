@@ -24,14 +24,16 @@ namespace {
 
 // Side 2's positions met in games against a random side 1.
 std::vector<Cells> ComputerPositions(std::size_t n) {
-  std::mt19937 rng(1);
+  RandomPlayer side1;
+  side1.StartGame(1);
+  HeuristicPlayer side2;
   std::vector<Cells> boards;
   GameState s;
   while (boards.size() < n) {
     StartComputerGame(s, 1);
     while (GameRunning(s) && boards.size() < n) {
       if (s.Turn == 2) boards.push_back(s.Board);
-      PlayMove(s, s.Turn == 1 ? RandomPit(s.Board, kTurnSide1, rng) : HeuristicPick(s.Board));
+      PlayMove(s, (s.Turn == 1 ? static_cast<Player&>(side1) : side2).Choose(s));
     }
   }
   return boards;
@@ -210,19 +212,23 @@ BENCHMARK(BM_TwoRandomReads)->Arg(1000)->Arg(1000000)->Arg(10000000);
 // game, and the output.
 void BM_PlayGames(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
-  std::mt19937 rng(5);
+  RandomPlayer side1;
+  side1.StartGame(5);
+  LearningPlayer computer;
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
+  std::vector<Move> played;
   for (int g = 0; g < games; ++g) {
     const int first = 1 + g % 2;
     StartComputerGame(s, first);
+    played.clear();
+    PlayGame(s, side1, computer, &played);
     std::string moves;
-    PlayGame(s, [&](const GameState& st) {
-      const int pit = RandomPit(st.Board, kTurnSide1, rng);
+    for (const Move& m : played) {
+      if (m.side != kTurnSide1) continue;
       if (!moves.empty()) moves += ',';
-      moves += std::to_string(pit);
-      return pit;
-    });
+      moves += std::to_string(m.pit);
+    }
     input += std::to_string(first) + " " + moves + "\n";
   }
   for (auto _ : state) {
