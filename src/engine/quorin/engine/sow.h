@@ -33,12 +33,13 @@ constexpr int SeedsInRow(const Cells& cells, int side) {
 
 // Drops `seeds` seeds at once where SeedCell puts them one by one, onto
 // cells whose pit `pit` was already lifted: every cell gains seeds / 14 of
-// them and the first seeds % 14 cells after the pit one more.
+// them, and the first seeds % 14 cells after the pit one more.
 constexpr void DropSeeds(Cells& cells, int pit, int seeds) {
-  const int laps = seeds / kCellCount, rest = seeds % kCellCount;
-  for (int c = 0; c < kCellCount; ++c) {
-    const int first_seed = c > pit ? c - pit : c - pit + kCellCount;  // 1 to 14
-    cells[c] = static_cast<std::uint8_t>(cells[c] + laps + (first_seed <= rest));
+  if (const int laps = seeds / kCellCount; laps > 0)
+    for (std::uint8_t& c : cells) c = static_cast<std::uint8_t>(c + laps);
+  for (int k = 1, c = pit; k <= seeds % kCellCount; ++k) {
+    if (++c == kCellCount) c = 0;
+    ++cells[c];
   }
 }
 
