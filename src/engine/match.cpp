@@ -7,6 +7,7 @@
 #include "quorin/engine/player.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/engine/sow.h"
 
 namespace quorin {
 namespace {
@@ -20,102 +21,31 @@ struct Ahead {
   int turn = 0;
 };
 
-// Sows `seeds` seeds from `pit` onto `b` at once: every cell gains seeds /
-// 14 of them, and the first seeds % 14 after the pit one more.
-void SowAll(Cells& b, int pit, int seeds) {
-  const int laps = seeds / kCellCount, rest = seeds % kCellCount;
-  for (int c = 0; c < kCellCount; ++c) {
-    const int offset = c > pit ? c - pit : c - pit + kCellCount;
-    b[c] = static_cast<std::uint8_t>(b[c] + laps + (offset <= rest));
-  }
-}
-
 Ahead After(const Cells& b, int turn, int pit) {
-  Ahead next{b};
-  const int seeds = b[pit];
-  next.board[pit] = 0;
-  SowAll(next.board, pit, seeds);
-  int side1 = 0, side2 = 0;
-  for (int c = 1; c <= 6; ++c) {
-    side1 += next.board[c];
-    side2 += next.board[c + 7];
-  }
-  if (side1 == 0 || side2 == 0) return next;
-  const int last = (pit + seeds) % kCellCount;
-  next.turn = last == (turn == kTurnSide1 ? kStore1 : kStore2) ? turn : 3 - turn;
+  const Sown move = Sow(b, pit);
+  Ahead next{move.cells};
+  if (move.end != MoveEnd::kGameOver) next.turn = move.end == MoveEnd::kExtraTurn ? turn : 3 - turn;
   return next;
 }
 
-}  // namespace
+// The pit the player of `side` is likely to answer on `board`, told without
+// drawing or changing anything; 0 when not known.
+using Foresight = std::function<int(const Cells& board, int side)>;
 
-void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
-
-bool PlayMove(GameState& s, int pit) {
-  if (!XodFrom(s, pit)) return false;
-  // Every seed at once, where the tick would drop them one by one; then
-  // the move settles.
-  SowAll(s.Board, s.SowFrom, s.SowCount);
-  FinishXod(s);
-  return true;
-}
-
-int ComputerPick(GameState& s) {
-  CompXod(s);
-  s.CompMove = UtverditXod(s, s.CompMove);
-  return s.CompMove;
-}
-
-bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
+// Plays the game to its end or to a pit that cannot be played. The records
+// of the positions each move and, where `foresee` tells it, the next one
+// lead to are fetched while the moves are made: main memory is slow enough
+// that one move does not hide it.
+bool Play(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves, const Foresight& foresee) {
   while (GameRunning(s)) {
     const int side = s.Turn;
     const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s);
-    // The record of the position this move leads to is fetched while the
-    // move is made.
-    if (XodFromAllowed(s, pit)) {
-      const Ahead next = After(s.Board, side, pit);
-      if (next.turn != 0) s.Brain.Prefetch(next.board, next.turn);
-    }
-    if (!PlayMove(s, pit)) {
-      s.CompMove = 0;
-      return false;
-    }
-    if (moves != nullptr) moves->push_back({side, pit});
-  }
-  return s.Turn == kTurnFinished;
-}
-
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
-  // The heuristic's pick for the position a move leads to, worked out a
-  // move early to look two moves ahead; the heuristic sees the board alone,
-  // so it is used again when the game comes to that board.
-  Cells guessed_board{};
-  int guessed_pick = 0;
-  while (GameRunning(s)) {
-    const int side = s.Turn;
-    int pit;
-    if (side == kTurnSide1) {
-      pit = side1(s);
-    } else {
-      // CompXod's pick, without its fetch of the record: that came a move ago.
-      s.CompMove = guessed_pick != 0 && guessed_board == s.Board ? guessed_pick : HeuristicPick(s.Board);
-      pit = s.CompMove = UtverditXod(s, s.CompMove);
-    }
-    guessed_pick = 0;
-    // The records of the positions this move and the likely next one lead
-    // to are fetched while the moves are made: main memory is slow enough
-    // that one move does not hide it.
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
         s.Brain.Prefetch(next.board, next.turn);
-        int then = 0;
-        if (next.turn == kTurnSide1) {
-          if (peek) then = peek();
-        } else {
-          then = guessed_pick = HeuristicPick(next.board);
-          guessed_board = next.board;
-        }
-        const int first = next.turn == kTurnSide1 ? 1 : 8;
+        const int then = foresee ? foresee(next.board, next.turn) : 0;
+        const int first = FirstPitOf(next.turn);
         if (then >= first && then < first + 6 && next.board[then] != 0) {
           const Ahead after = After(next.board, next.turn, then);
           if (after.turn != 0) s.Brain.Prefetch(after.board, after.turn);
@@ -129,6 +59,73 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
     if (moves != nullptr) moves->push_back({side, pit});
   }
   return s.Turn == kTurnFinished;
+}
+
+// Side 1 answering through a function.
+class Answering final : public Player {
+ public:
+  explicit Answering(const Side1Player& answer) : answer_(answer) {}
+  int Pick(const GameState& s) override { return answer_(s); }
+
+ private:
+  const Side1Player& answer_;
+};
+
+// The game's computer as the learning player, whose heuristic pick for a
+// position looked ahead to is kept for when the game comes to that board:
+// the heuristic sees the board alone.
+class ForeseeingComputer final : public Player {
+ public:
+  int Pick(const GameState& s) override {
+    const int pick = guessed_ != 0 && board_ == s.Board ? guessed_ : computer_.Pick(s);
+    guessed_ = 0;
+    return pick;
+  }
+  int Confirm(const GameState& s, int pick) const override { return computer_.Confirm(s, pick); }
+  int Foresee(const Cells& board) {
+    board_ = board;
+    return guessed_ = HeuristicPick(board);
+  }
+
+ private:
+  LearningPlayer computer_;
+  Cells board_{};
+  int guessed_ = 0;
+};
+
+}  // namespace
+
+void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
+
+bool PlayMove(GameState& s, int pit) {
+  if (!XodFrom(s, pit)) return false;
+  // Every seed at once, where the tick would drop them one by one; then
+  // the move settles.
+  DropSeeds(s.Board, s.SowFrom, s.SowCount);
+  FinishXod(s);
+  return true;
+}
+
+int ComputerPick(GameState& s) {
+  CompXod(s);
+  s.CompMove = UtverditXod(s, s.CompMove);
+  return s.CompMove;
+}
+
+bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
+  return Play(s, side1, side2, moves, {});
+}
+
+bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
+  Answering person(side1);
+  ForeseeingComputer computer;
+  // The heuristic's pick two moves ahead is worked out once, and played
+  // when the game comes to its board.
+  const Foresight foresee = [&](const Cells& board, int side) {
+    if (side == kTurnSide2) return computer.Foresee(board);
+    return peek ? peek() : 0;
+  };
+  return Play(s, person, computer, moves, foresee);
 }
 
 }  // namespace quorin
