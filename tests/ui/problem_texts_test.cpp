@@ -30,9 +30,9 @@ using quorin::Then;
 // Every failure with every reason and every ending, whether the lower
 // layers make it or not, with counts of one and of more.
 TEST(ProblemTexts, InEnglishTheWindowSaysWordForWordWhatTheCompanionSays) {
-  for (int f = 0; f <= static_cast<int>(FileFailure::kPairPlayingAlready); ++f) {
-    for (int c = 0; c <= static_cast<int>(Cause::kEndsInsideLineEnd); ++c) {
-      for (int t = 0; t <= static_cast<int>(Then::kSecondCopyNotStarted); ++t) {
+  for (int f = 0; f <= static_cast<int>(FileFailure::kStatisticsFolderNotFlushed); ++f) {
+    for (int c = 0; c <= static_cast<int>(Cause::kCountsDisagree); ++c) {
+      for (int t = 0; t <= static_cast<int>(Then::kKeptAtNextGame); ++t) {
         for (const int one : {0, 1}) {
           Problem p;
           p.failure = static_cast<FileFailure>(f);
