@@ -28,9 +28,11 @@ constexpr std::string_view kChecksumKey = "crc32 ";
 constexpr std::string_view kNoLevel = "-";
 constexpr std::size_t kChecksumDigits = 8;
 
-// CRC-32 as zlib and PNG have it: it catches every change of one byte, and
-// every cut, which is all the damage a text file usually meets.
-std::uint32_t Crc32(std::string_view bytes) {
+}  // namespace
+
+// It catches every change of up to four bytes in a row, which is most of the
+// damage a small file meets; the strict reading catches every cut.
+std::uint32_t StatisticsChecksum(std::string_view bytes) {
   static const std::array<std::uint32_t, 256> table = [] {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
@@ -44,6 +46,8 @@ std::uint32_t Crc32(std::string_view bytes) {
   for (const char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 std::string Hex8(std::uint32_t v) {
   constexpr char kHex[] = "0123456789abcdef";
@@ -317,7 +321,7 @@ std::string EncodeStatistics(const Statistics& s) {
           std::to_string(s.longest_streak) + '\n';
   text += std::string(kLines[kBestMarginLine].key) + ' ' + std::to_string(s.best_margin) + ' ' +
           std::string(s.best_margin > 0 ? NameOf(s.best_margin_level) : kNoLevel) + '\n';
-  text += std::string(kChecksumKey) + Hex8(Crc32(text)) + '\n';
+  text += std::string(kChecksumKey) + Hex8(StatisticsChecksum(text)) + '\n';
   return text;
 }
 
@@ -358,7 +362,7 @@ std::optional<Statistics> DecodeStatistics(std::string_view bytes, Why& why) {
     why = BadLine(lines + 1);
     return std::nullopt;
   }
-  if (digits != Hex8(Crc32(body))) {
+  if (digits != Hex8(StatisticsChecksum(body))) {
     why = Because(Cause::kChecksumMismatch);
     return std::nullopt;
   }

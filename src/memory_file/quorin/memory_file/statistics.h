@@ -92,6 +92,9 @@ void CountGame(Statistics& stats, const FinishedGame& game);
 
 // The whole file for `stats`.
 std::string EncodeStatistics(const Statistics& stats);
+// The checksum the file's last line holds, of everything before that line:
+// CRC-32 as zlib and PNG have it.
+std::uint32_t StatisticsChecksum(std::string_view body);
 // The record the file `bytes` holds, or nullopt with what is wrong in `why`.
 // Only what EncodeStatistics writes is taken.
 std::optional<Statistics> DecodeStatistics(std::string_view bytes, Why& why);
