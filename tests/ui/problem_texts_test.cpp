@@ -99,4 +99,38 @@ TEST(ProblemTexts, TheWindowSaysADamagedMemoryInGerman) {
       << said.toStdString();
 }
 
+// The statistics' failures in German, with the kept copy's name where the
+// sentence after the failure says it.
+TEST(ProblemTexts, TheStatisticsFilesFailuresInGerman) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QLocale(QLocale::German), "quorin", "_", ":/i18n"));
+  QCoreApplication::installTranslator(&german);
+  Problem damaged;
+  damaged.failure = FileFailure::kStatisticsDamaged;
+  damaged.why.cause = Cause::kBadLine;
+  damaged.why.record = 4;
+  damaged.then = Then::kKeptStartsAgain;
+  damaged.file = "quorin.stats";
+  damaged.other = "quorin.stats.damaged-20261226-101500";
+  Problem not_kept;
+  not_kept.failure = FileFailure::kStatisticsDamagedNotKept;
+  not_kept.why.cause = Cause::kStepCreate;
+  not_kept.why.error = ENOSPC;
+  not_kept.file = "quorin.stats";
+  not_kept.other = "quorin.stats.damaged-20261226-101500";
+  const QString said_damaged = quorin::ui::ProblemText(damaged);
+  const QString said_not_kept = quorin::ui::ProblemText(not_kept);
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(
+      said_damaged.toStdString(),
+      "Die Statistikdatei „quorin.stats“ ist beschädigt: Zeile 4 ist nicht das, was das Format dort vorsieht. Sie "
+      "wurde unverändert als „quorin.stats.damaged-20261226-101500“ aufbewahrt, und die Statistik beginnt mit dem "
+      "eben beendeten Spiel neu.");
+  EXPECT_TRUE(said_not_kept.startsWith(
+      "Die beschädigte Statistikdatei „quorin.stats“ konnte nicht als „quorin.stats.damaged-20261226-101500“ "
+      "aufbewahrt werden: beim Anlegen einer temporären Datei daneben: "))
+      << said_not_kept.toStdString();
+  EXPECT_TRUE(said_not_kept.endsWith(". Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen."));
+}
+
 }  // namespace
