@@ -28,27 +28,6 @@ constexpr std::string_view kChecksumKey = "crc32 ";
 constexpr std::string_view kNoLevel = "-";
 constexpr std::size_t kChecksumDigits = 8;
 
-}  // namespace
-
-// It catches every change of up to four bytes in a row, which is most of the
-// damage a small file meets; the strict reading catches every cut.
-std::uint32_t StatisticsChecksum(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
-namespace {
-
 std::string Hex8(std::uint32_t v) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string s(kChecksumDigits, '0');
@@ -265,6 +244,23 @@ StatisticsFileState Load(const fs::path& file, Statistics& stats, std::string& b
 }
 
 }  // namespace
+
+// It catches every change of up to four bytes in a row, which is most of the
+// damage a small file meets; the strict reading catches every cut.
+std::uint32_t StatisticsChecksum(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char b : bytes) crc = table[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
 
 std::string_view NameOf(ComputerLevel level) {
   switch (level) {
