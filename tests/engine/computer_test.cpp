@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/player.h"
 #include "quorin/engine/sow.h"
 #include "support/case_name.h"
