@@ -28,14 +28,13 @@ Ahead After(const Cells& b, int turn, int pit) {
   return next;
 }
 
-// The pit the player of `side` is likely to answer on `board`, told without
-// drawing or changing anything; 0 when not known.
-using Foresight = std::function<int(const Cells& board, int side)>;
-
 // Plays the game to its end or to a pit that cannot be played. The records
 // of the positions each move and, where `foresee` tells it, the next one
 // lead to are fetched while the moves are made: main memory is slow enough
-// that one move does not hide it.
+// that one move does not hide it. `foresee(board, side)` is the pit the
+// player of `side` is likely to answer on `board`, told without drawing or
+// changing anything; 0 when not known.
+template <class Foresight>
 bool Play(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves, const Foresight& foresee) {
   while (GameRunning(s)) {
     const int side = s.Turn;
@@ -44,7 +43,7 @@ bool Play(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves, 
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
         s.Brain.Prefetch(next.board, next.turn);
-        const int then = foresee ? foresee(next.board, next.turn) : 0;
+        const int then = foresee(next.board, next.turn);
         const int first = FirstPitOf(next.turn);
         if (then >= first && then < first + 6 && next.board[then] != 0) {
           const Ahead after = After(next.board, next.turn, then);
@@ -113,7 +112,7 @@ int ComputerPick(GameState& s) {
 }
 
 bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
-  return Play(s, side1, side2, moves, {});
+  return Play(s, side1, side2, moves, [](const Cells&, int) { return 0; });
 }
 
 bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
@@ -121,7 +120,7 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
   ForeseeingComputer computer;
   // The heuristic's pick two moves ahead is worked out once, and played
   // when the game comes to its board.
-  const Foresight foresee = [&](const Cells& board, int side) {
+  const auto foresee = [&](const Cells& board, int side) {
     if (side == kTurnSide2) return computer.Foresee(board);
     return peek ? peek() : 0;
   };
