@@ -34,11 +34,13 @@ Ahead After(const Cells& b, int turn, int pit) {
 // that one move does not hide it. `foresee(board, side)` is the pit the
 // player of `side` is likely to answer on `board`, told without drawing or
 // changing anything; 0 when not known.
-template <class Foresight>
-bool Play(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves, const Foresight& foresee) {
+// The players' types are the callers' own, so that final ones are called
+// directly.
+template <class Side1, class Side2, class Foresight>
+bool Play(GameState& s, Side1& side1, Side2& side2, std::vector<Move>* moves, const Foresight& foresee) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s);
+    const int pit = s.CompMove = side == kTurnSide1 ? side1.Choose(s) : side2.Choose(s);
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
