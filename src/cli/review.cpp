@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// review [MOVES] [--seconds S] [--tables FILE] [--threads T]: every move of a
+// review [MOVES] [--start CELLS] [--seconds S] [--tables FILE] [--threads T]: every move of a
 // game beside the best move of its position, its mistakes, the seeds each
 // side gave away and the mistake that turned the result; hint CELLS [--side
 // 1|2] [--seconds S] [--tables FILE] [--threads T]: the move the game's hint
 // gives.
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -109,34 +111,37 @@ std::string Outcome(Bounds b) {
   return "open";
 }
 
+// Seeds given away: the proven part, and "at least" where some of it is open.
 std::string Seeds(Bounds b) {
-  const std::string unit = b.hi == 1 ? " seed" : " seeds";
-  return b.Exact() ? std::to_string(b.lo) + unit : std::to_string(b.lo) + " to " + std::to_string(b.hi) + unit;
-}
-
-void AppendPadded(std::string& line, const std::string& field, std::size_t width) {
-  line += field;
-  if (field.size() < width) line.append(width - field.size(), ' ');
-  line += "  ";
+  std::string text = b.Exact() ? "" : "at least ";
+  return text += std::to_string(b.lo) + (b.lo == 1 ? " seed" : " seeds");
 }
 
 std::string Table(const Review& review) {
-  std::string text = "move  side  cell  pit  played  best    best cell  lost\n";
+  // Columns right-aligned, each as wide as its widest field.
+  constexpr std::size_t kColumns = 8;
+  using Row = std::array<std::string, kColumns>;
+  std::vector<Row> rows{{"move", "side", "cell", "pit", "played", "best", "best cell", "lost"}};
+  std::vector<std::string> notes{""};
   for (std::size_t i = 0; i < review.moves.size(); ++i) {
     const ReviewedMove& m = review.moves[i];
-    std::string line;
-    AppendPadded(line, std::to_string(i + 1), 4);
-    AppendPadded(line, std::to_string(m.side), 4);
-    AppendPadded(line, std::to_string(m.cell), 4);
-    AppendPadded(line, std::to_string(m.pit), 3);
-    AppendPadded(line, Shown(m.played, true), 6);
-    AppendPadded(line, Shown(m.best, true), 6);
-    AppendPadded(line, std::to_string(m.best_cell), 9);
-    line += Shown(m.lost);
-    if (m.Mistake()) line += "  mistake";
-    if (m.turned) line += ": " + Outcome(m.FinalBest()) + " became " + Outcome(m.FinalPlayed());
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    text += line + "\n";
+    rows.push_back({std::to_string(i + 1), std::to_string(m.side), std::to_string(m.cell), std::to_string(m.pit),
+                    Shown(m.played, true), Shown(m.best, true), std::to_string(m.best_cell), Shown(m.lost)});
+    std::string note = m.Mistake() ? "  mistake" : "";
+    if (m.turned) note += ": " + Outcome(m.FinalBest()) + " became " + Outcome(m.FinalPlayed());
+    notes.push_back(note);
+  }
+  std::array<std::size_t, kColumns> width{};
+  for (const Row& row : rows)
+    for (std::size_t c = 0; c < kColumns; ++c) width[c] = std::max(width[c], row[c].size());
+  std::string text;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < kColumns; ++c) {
+      if (c > 0) text += "  ";
+      text.append(width[c] - rows[r][c].size(), ' ');
+      text += rows[r][c];
+    }
+    text += notes[r] + "\n";
   }
   text += "given away: side 1 " + Seeds(review.given_away[1]) + ", side 2 " + Seeds(review.given_away[2]) + "\n";
   if (review.first_turning) {
@@ -152,8 +157,9 @@ std::string Table(const Review& review) {
 }
 
 // Reviews one game; false, with the fault reported, when it is not one.
-bool ReviewOne(std::string_view text, const std::string& where, const Search& search, const EndgameTables* tables,
-               std::ostream& out, std::ostream& err) {
+// `separate`: an empty line goes before this review, once it is known to be one.
+bool ReviewOne(std::string_view text, const std::string& where, bool separate, const Cells& start, const Search& search,
+               const EndgameTables* tables, std::ostream& out, std::ostream& err) {
   std::string fault;
   std::optional<std::vector<Move>> moves = ParseMoves(text, fault);
   // The count of positions done, on a terminal only, where it can be overwritten.
@@ -161,7 +167,7 @@ bool ReviewOne(std::string_view text, const std::string& where, const Search& se
   const ReviewOptions options{.per_position = Duration(search.seconds), .tables = tables, .threads = search.threads};
   std::optional<Review> review;
   if (moves)
-    review = ReviewGame(OpeningBoard(), *moves, options, fault, nullptr, [&](std::size_t done, std::size_t total) {
+    review = ReviewGame(start, *moves, options, fault, nullptr, [&](std::size_t done, std::size_t total) {
       if (shown) err << "\rquorin-cli: review: " << done << " of " << total << " positions" << std::flush;
     });
   if (shown && review) err << "\n";
@@ -170,11 +176,12 @@ bool ReviewOne(std::string_view text, const std::string& where, const Search& se
     err << "quorin-cli: review: " << where << fault << "\n";
     return false;
   }
-  out << Table(*review) << std::flush;
+  out << (separate ? "\n" : "") << Table(*review) << std::flush;
   return true;
 }
 
 constexpr OptionDef kReviewOptions[] = {
+    {"--start", "CELLS", "the board the game starts from, as for pick (default the opening)"},
     {"--seconds", "S", "how long each position may be searched, above 0 and at most 10000000 (default 1)"},
     {"--tables", "FILE", "the endgame tables (default $XDG_CACHE_HOME/quorin/endgame.tables)"},
     {"--threads", "T", "the threads to search on (default the processors, at most 8)"},
@@ -185,23 +192,36 @@ int RunReview(const Invocation& words, std::istream& in, std::ostream& out, std:
   Search search;
   search.seconds = kDefaultReviewSeconds;
   if (const std::optional<std::string> fault = ReadSearch(words, search)) return words.Misuse(err, *fault);
+  Cells start = OpeningBoard();
+  if (const std::string* v = words.Value("--start")) {
+    // The board needs seeds for whoever moves first; either side will do here,
+    // and the replay says which one the game's first move needs.
+    std::string fault;
+    std::optional<Cells> board = ParseBoard(*v, fault, 1);
+    if (!board) board = ParseBoard(*v, fault, 2);
+    if (!board) {
+      err << "quorin-cli: review: --start: " << fault << "\n";
+      return 2;
+    }
+    start = *board;
+  }
   if (const std::string* moves = words.Operand("MOVES")) {
     // A game that is not one is said before the tables are loaded.
     std::string fault;
     std::optional<std::vector<Move>> parsed = ParseMoves(*moves, fault);
-    if (parsed && !ReplayGame(OpeningBoard(), *parsed, fault)) parsed.reset();
+    if (parsed && !ReplayGame(start, *parsed, fault)) parsed.reset();
     if (!parsed) {
       err << "quorin-cli: review: MOVES: " << fault << "\n";
       return 2;
     }
     const std::optional<EndgameTables> tables = OpenTables(search.tables, "review", err);
-    return ReviewOne(*moves, "MOVES: ", search, tables ? &*tables : nullptr, out, err) ? 0 : 2;
+    return ReviewOne(*moves, "MOVES: ", false, start, search, tables ? &*tables : nullptr, out, err) ? 0 : 2;
   }
   const std::optional<EndgameTables> tables = OpenTables(search.tables, "review", err);
   std::string line;
   for (long number = 1; std::getline(in, line); ++number) {
-    if (number > 1) out << "\n";
-    if (!ReviewOne(line, "line " + std::to_string(number) + ": ", search, tables ? &*tables : nullptr, out, err))
+    if (!ReviewOne(line, "line " + std::to_string(number) + ": ", number > 1, start, search,
+                   tables ? &*tables : nullptr, out, err))
       return 2;
   }
   return 0;
@@ -256,17 +276,18 @@ int RunHint(const Invocation& words, std::istream&, std::ostream& out, std::ostr
 
 const Command kReviewCommand = {
     .name = "review",
-    .synopsis = "[MOVES] [--seconds S] [--tables FILE] [--threads T]",
+    .synopsis = "[MOVES] [--start CELLS] [--seconds S] [--tables FILE] [--threads T]",
     .summary = "every move of a game against the best move, its mistakes",
     .help =
-        "Reviews a game played from the opening board: MOVES are the cells played, in\n"
-        "order, comma-separated (1 to 6 side 1's pits, 8 to 13 side 2's; the first is\n"
-        "the first mover's); without it, one game a line from standard input, reviews\n"
-        "separated by an empty line. One line a move: its number, side, cell, the pit\n"
-        "as its side counts it, the value of the move played and of the best move\n"
-        "there (what the rest of the game adds under perfect play, mover minus the\n"
-        "other, as analyse prints it), a best move's cell, and the seeds it lost.\n"
-        "A move proven worse than the best is a mistake; the turning mistake is the\n"
+        "Reviews a game played from the opening board (or --start CELLS): MOVES are\n"
+        "the cells played, in order, comma-separated (1 to 6 side 1's pits, 8 to 13\n"
+        "side 2's; the first is the first mover's); without it, one game a line from\n"
+        "standard input, reviews separated by an empty line. One line a move: its\n"
+        "number, side, cell, the pit as its side counts it, the value of the move\n"
+        "played and of the best move there (what the rest of the game adds under\n"
+        "perfect play, mover minus the other, as analyse prints it), a best move's\n"
+        "cell, and the seeds it lost. A move proven worse than the best is a mistake.\n"
+        "Then the seeds each side gave away in all, and the turning mistake: the\n"
         "first after which a win or draw under perfect play became a draw or loss for\n"
         "its mover. Each position is searched for S seconds, the last first; a value\n"
         "not settled in time is a proven range A..B.\n",
