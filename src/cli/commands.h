@@ -27,6 +27,7 @@ extern const Command kAnalyseCommand;
 extern const Command kTablesCommand;
 extern const Command kReviewCommand;
 extern const Command kHintCommand;
+extern const Command kStatsCommand;
 
 // Every command, in the order quorin-cli --help lists them.
 std::span<const Command* const> Commands();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const Command* kCommands[] = {&kPickCommand,   &kPlayCommand,   &kDumpCommand,  &kCheckCommand,
                                         &kPackCommand,   &kTrainCommand,  &kMatchCommand, &kAnalyseCommand,
-                                        &kTablesCommand, &kReviewCommand, &kHintCommand};
+                                        &kTablesCommand, &kReviewCommand, &kHintCommand,  &kStatsCommand};
 
 constexpr std::string_view kVersion = "quorin-cli (Quorin) " QUORIN_VERSION
                                       "\n"
