@@ -132,7 +132,8 @@ TEST_F(CliReview, ValuesAreAnalysesOnARealGame) {
     }
     if (!settled) continue;
     ++exact;
-    const Outcome a = Cli({"analyse", Joined(at.board), "--side", std::to_string(at.side), "--threads", "2"});
+    const Outcome a =
+        Cli({"analyse", Joined(at.board), "--side", std::to_string(at.side), "--threads", "2", "--seconds", "600"});
     ASSERT_EQ(a.status, 0) << a.err;
     std::map<int, int> value;
     std::istringstream answer(a.out);
