@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
 
 int main(int argc, char** argv) {
   const std::string players = argc > 3 ? argv[3] : "computer";

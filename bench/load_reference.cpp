@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "quorin/engine/parallel.h"
+#include "quorin/parallel/parallel.h"
 #include "record_table.h"
 
 int main(int argc, char** argv) {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
 
 namespace quorin {
 namespace {
