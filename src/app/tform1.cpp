@@ -228,7 +228,17 @@ void TForm1::SaveMemoryNow() {
 }
 
 void TForm1::Timer1Timer() {
-  quorin::Timer1Timer(state_, *this);
+  quorin::TickInput input;
+  input.normal = WindowStateNormal();
+  if (input.normal) {
+    const std::optional<QPoint> at = CursorPos();
+    input.region = at ? std::optional<int>(quorin::ui::GetInd(at->x(), at->y())) : std::nullopt;
+  }
+  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(state_, input);
+  if (input.normal) {
+    move_file_->PollMoveFile(state_);
+    ShowFrame(view.value_or(quorin::BoardView{}));
+  }
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
   if (finished && !result_kept_) last_result_ = quorin::FinishedResult(state_);
@@ -241,8 +251,8 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::UpdatePointer() {
-  const std::optional<quorin::CursorPoint> at = CursorPos();
-  const int region = at ? quorin::ui::GetInd(at->x, at->y) : -1;
+  const std::optional<QPoint> at = CursorPos();
+  const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
   // The computer answers within a tick; nothing waits on it yet.
   const bool computer_thinking = false;
   const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
@@ -366,7 +376,7 @@ void TForm1::ShowFocusTip() {
   ShowTip(local, mapToGlobal(local));
 }
 
-bool TForm1::WindowStateNormal() {
+bool TForm1::WindowStateNormal() const {
   Qt::WindowStates state = windowState();
   // Button 18 minimises the game as a whole, not the window's own state:
   // the game goes on. A minimise by the window manager still pauses it.
@@ -379,29 +389,23 @@ void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
 }
 
-std::optional<quorin::CursorPoint> TForm1::CursorPos() {
+std::optional<QPoint> TForm1::CursorPos() const {
   // The keyboard moved last: its region is lit as the pointer would light it.
   if (focus_.Lit()) {
     const QPoint middle = quorin::ui::RegionMiddle(focus_.Region());
-    return quorin::CursorPoint{middle.x(), middle.y()};
+    return middle;
   }
   if (options_.cursor) {
     const std::optional<QPoint> global = options_.cursor();
     if (!global) return std::nullopt;
     // The window has no frame: its origin is the picture's.
-    const QPoint local = quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
-    return quorin::CursorPoint{local.x(), local.y()};
+    return quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
   }
   // Asking the display server every tick would cost a round trip each time;
   // the window's own events say all that matters. Until the first of them
   // the pointer is unknown, which the tick takes as a failed read.
-  if (!pointer_) return std::nullopt;
-  return quorin::CursorPoint{pointer_->x(), pointer_->y()};
+  return pointer_;
 }
-
-int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
-
-void TForm1::PollMoveFile(quorin::GameState& s) { move_file_->PollMoveFile(s); }
 
 void TForm1::ShowFrame(const quorin::BoardView& view) {
   // A tick that drew nothing, or drew what is on the window already, leaves

@@ -36,7 +36,7 @@
 #include "quorin/ui/rules_window.h"
 #include "quorin/ui/see_through.h"
 
-class TForm1 : public QWidget, public quorin::TickPlatform {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
@@ -116,13 +116,6 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void Timer1Timer();
 
  protected:
-  // quorin::TickPlatform: what only the window can do for the tick.
-  bool WindowStateNormal() override;
-  std::optional<quorin::CursorPoint> CursorPos() override;
-  int GetInd(int x, int y) override;
-  void PollMoveFile(quorin::GameState& s) override;
-  void ShowFrame(const quorin::BoardView& view) override;
-
   bool event(QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -139,6 +132,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
  private:
   void FormCreate();
+  // What the tick needs of the window, and what it does with the view.
+  // False while the window itself is minimised or maximised.
+  bool WindowStateNormal() const;
+  // The cursor in board-picture coordinates; nullopt when it cannot be read.
+  std::optional<QPoint> CursorPos() const;
+  // The tick's last step. A view not composed leaves the last frame.
+  void ShowFrame(const quorin::BoardView& view);
   void FormDestroy();
   void FormDestroy(quorin::ErrorReport& report);
 

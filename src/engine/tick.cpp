@@ -8,15 +8,15 @@
 
 namespace quorin {
 
-void Timer1Timer(GameState& s, TickPlatform& platform) {
-  if (!platform.WindowStateNormal()) return;
+std::optional<BoardView> Timer1Timer(GameState& s, const TickInput& input) {
+  if (!input.normal) return std::nullopt;
 
   SowNextSeed(s);
 
-  BoardView view;
-  if (const std::optional<CursorPoint> cursor = platform.CursorPos()) {
+  std::optional<BoardView> view;
+  if (input.region) {
     if (s.CompMove > 0) s.CompMove = UtverditXod(s, s.CompMove);
-    s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : platform.GetInd(cursor->x, cursor->y);
+    s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : *input.region;
     view = ViewOf(s);
   } else {
     // Nothing was drawn, so nothing counts as hovered.
@@ -30,9 +30,7 @@ void Timer1Timer(GameState& s, TickPlatform& platform) {
     if (s.SowStep == 0 && s.ComputerSide > 0 && s.Turn == s.ComputerSide) CompXod(s);
     AdvanceSow(s);
   }
-
-  platform.PollMoveFile(s);
-  platform.ShowFrame(view);
+  return view;
 }
 
 }  // namespace quorin

@@ -12,7 +12,6 @@
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
-#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
@@ -104,7 +103,7 @@ TEST(Match, PlayGameReportsTheMovesAndStopsAtARefusedPit) {
 
 TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
   GameState by_tick, by_move;
-  support::RecordingPlatform window;  // the cursor off the board
+  const TickInput window;  // the cursor off the board
   std::mt19937 rng_tick(99), rng_move(99);
   for (int game = 0; game < 30; ++game) {
     const int first = 1 + game % 2;
@@ -121,7 +120,6 @@ TEST(Match, PlaysGamesExactlyAsTheTickDoes) {
         tick_moves.push_back({1, pit});
       }
       Timer1Timer(by_tick, window);
-      window.Forget();
       // A move that the tick itself started has not dropped a seed yet.
       if (by_tick.SowStep == 1) tick_moves.push_back({2, by_tick.SowFrom});
       ASSERT_LT(++ticks, 100000);

@@ -17,7 +17,6 @@
 #include "quorin/engine/session.h"
 #include "quorin/engine/solver.h"
 #include "quorin/engine/tick.h"
-#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
@@ -147,7 +146,7 @@ TEST(Players, LearningConfirmsAsTheGameMemoryChooses) {
 // memory at the end.
 TEST(Players, LearningInAMatchPlaysAndLearnsAsTheTickDoes) {
   GameState by_tick, by_match;
-  support::RecordingPlatform window;
+  const TickInput window;  // the cursor off the board
   RandomPlayer person, opponent;
   LearningPlayer computer;
   for (int game = 0; game < 40; ++game) {
@@ -164,7 +163,6 @@ TEST(Players, LearningInAMatchPlaysAndLearnsAsTheTickDoes) {
         tick_moves.push_back({1, pit});
       }
       Timer1Timer(by_tick, window);
-      window.Forget();
       if (by_tick.SowStep == 1) tick_moves.push_back({2, by_tick.SowFrom});
       ASSERT_LT(ticks, 100000);
     }
