@@ -123,7 +123,7 @@ void TForm1::FormCreate() {
   connect(&focus_tip_, &QTimer::timeout, this, &TForm1::ShowFocusTip);
 
   move_file_.emplace(options_.move_file_folder, Report());
-  session_.emplace(state_, &*move_file_);
+  session_.emplace(state_, brain_, &*move_file_);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   quorin::SeedRandom(state_,
@@ -146,7 +146,7 @@ void TForm1::StartReadingMemory() {
   // looked at, goes to the reader, which says why it is no memory.
   std::error_code error;
   if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
-  state_.MemoryLoading = true;
+  session_->SetMemoryLoading(true);
   // Until the reader is done the file is nobody's to write over.
   memory_on_disk_.state = quorin::MemoryFileState::kUnread;
   loader_ = std::thread([this, file = options_.memory_file] {
@@ -174,9 +174,9 @@ void TForm1::MemoryRead(ReadMemory& read) {
   loader_.join();
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
-  state_.Brain = std::move(read.brain);
+  brain_ = std::move(read.brain);
   memory_on_disk_ = std::move(read.disk);
-  state_.MemoryLoading = false;
+  session_->SetMemoryLoading(false);
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
   std::vector<quorin::Problem>& problems = read.report.problems;
@@ -208,7 +208,7 @@ void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
+  quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
 }
 
 void TForm1::EndBySignal() {
@@ -224,7 +224,7 @@ void TForm1::SaveBeforeTheDisplayGoes() {
 
 void TForm1::SaveMemoryNow() {
   if (destroyed_) return;
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
+  quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
 }
 
 void TForm1::Timer1Timer() {
@@ -234,9 +234,9 @@ void TForm1::Timer1Timer() {
     const std::optional<QPoint> at = CursorPos();
     input.region = at ? std::optional<int>(quorin::ui::GetInd(at->x(), at->y())) : std::nullopt;
   }
-  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(state_, input);
+  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
   if (input.normal) {
-    move_file_->PollMoveFile(state_);
+    move_file_->PollMoveFile(*session_);
     ShowFrame(view.value_or(quorin::BoardView{}));
   }
   // Every game ends through the finished state: its result is kept once.
@@ -273,7 +273,9 @@ void TForm1::RefreshRulesStatus() {
   if (rules_ && rules_->isVisible()) rules_->SetStatus(quorin::ui::StatusWithLastResult(state_, last_result_));
 }
 
-QString TForm1::TipText(int region) const { return quorin::ui::RegionTip(state_, region); }
+QString TForm1::TipText(int region) const {
+  return quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+}
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
   const QPoint p = quorin::ui::PicturePixel(local, scale_);

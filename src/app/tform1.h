@@ -25,6 +25,7 @@
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/files/folder_slot.h"
@@ -70,7 +71,10 @@ class TForm1 : public QWidget {
   explicit TForm1(Options options);
   ~TForm1() override;
 
+  // The game's state and memory, which tests set up directly; the running
+  // game changes them only through Game().
   quorin::GameState& State() { return state_; }
+  quorin::PositionMemory& Brain() { return brain_; }
   quorin::Session& Game() { return *session_; }
   // The frame last composed, which is also the one on the window.
   const QImage& Frame() const { return renderer_.Frame(); }
@@ -85,7 +89,7 @@ class TForm1 : public QWidget {
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
   // The memory file is still being read; the game buttons wait for it.
-  bool MemoryLoading() const { return state_.MemoryLoading; }
+  bool MemoryLoading() const { return session_->MemoryLoading(); }
 
   // "How to play Quorin", once the book or F1 opened it; nullptr before.
   quorin::ui::RulesWindow* Rules() const { return rules_; }
@@ -180,6 +184,7 @@ class TForm1 : public QWidget {
   quorin::ui::Artwork art_;
   quorin::ui::BoardRenderer renderer_;
   quorin::GameState state_;
+  quorin::PositionMemory brain_;
   QRegion shape_;
   int scale_ = 1;
   std::optional<quorin::ui::SeeThroughFrame> see_through_;

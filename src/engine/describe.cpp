@@ -106,7 +106,7 @@ ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext&
     case ButtonBlock::kMoveBeingSown:
       return ButtonRest::kMoveBeingSown;
     case ButtonBlock::kNone:
-      if ((context.memory_loading || s.MemoryLoading) && region >= kButtonComputer && region <= kButtonSecondCopy)
+      if (context.memory_loading && region >= kButtonComputer && region <= kButtonSecondCopy)
         return ButtonRest::kMemoryLoading;
       return ButtonRest::kNone;
     case ButtonBlock::kNotAButton:

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "quorin/engine/computer.h"
+#include "quorin/engine/position_memory.h"
+#include "quorin/engine/rules.h"
 #include "quorin/engine/solver.h"
 
 namespace quorin {
@@ -184,9 +186,15 @@ int HeuristicPitFor(const Cells& board, int side) {
   return HeuristicPick(turned) - 7;
 }
 
-int EasyPlayer::Pick(const GameState& s) {
-  if (random_() % kEasyRandomShare == 0) return RandomPit(s.Board, s.Turn, random_);
-  return HeuristicPitFor(s.Board, s.Turn);
+int LearningPlayer::Pick(const Game& g, const PositionMemory&) { return HeuristicPitFor(g.Board, g.Turn); }
+
+int LearningPlayer::Confirm(const Game& g, const PositionMemory& brain, int pick) const {
+  return UtverditXod(g, fixed_ != nullptr ? *fixed_ : brain, pick);
+}
+
+int EasyPlayer::Pick(const Game& g, const PositionMemory&) {
+  if (random_() % kEasyRandomShare == 0) return RandomPit(g.Board, g.Turn, random_);
+  return HeuristicPitFor(g.Board, g.Turn);
 }
 
 // Its search keeps no bounds worth a large table.
@@ -195,10 +203,10 @@ LookAheadPlayer::LookAheadPlayer(int depth, const EndgameTables* tables)
 
 LookAheadPlayer::~LookAheadPlayer() = default;
 
-int LookAheadPlayer::Pick(const GameState& s) {
+int LookAheadPlayer::Pick(const Game& g, const PositionMemory&) {
   int j = -1;
-  solver_->DepthLimitedValue(PitsOf(s.Board, s.Turn), depth_, &j);
-  return FirstPit(s.Turn) + j;
+  solver_->DepthLimitedValue(PitsOf(g.Board, g.Turn), depth_, &j);
+  return FirstPit(g.Turn) + j;
 }
 
 StrongPlayer::StrongPlayer(const EndgameTables* tables, Clock::duration move_time)
@@ -209,12 +217,12 @@ StrongPlayer::StrongPlayer(const EndgameTables* tables, Clock::duration move_tim
 
 StrongPlayer::~StrongPlayer() = default;
 
-int StrongPlayer::Pick(const GameState& s) {
+int StrongPlayer::Pick(const Game& g, const PositionMemory& brain) {
   unsigned avoid = 0;
-  if (const std::optional<BrainRec> rec = s.Brain.Find(s.Board, s.Turn))
+  if (const std::optional<BrainRec> rec = brain.Find(g.Board, g.Turn))
     for (int j = 1; j <= kPitsPerSide; ++j)
       if (rec->Played[j] > 0 && rec->Won[j] == 0) avoid |= 1u << (j - 1);
-  return Think(s.Board, s.Turn, move_time_, nullptr, avoid);
+  return Think(g.Board, g.Turn, move_time_, nullptr, avoid);
 }
 
 int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop,

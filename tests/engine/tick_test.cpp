@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 
@@ -21,8 +22,9 @@ struct Window {
   std::vector<std::optional<BoardView>> views;
   std::vector<BoardView> frames;
 
-  std::optional<BoardView> Tick(GameState& s) {
-    const std::optional<BoardView> v = Timer1Timer(s, input);
+  std::optional<BoardView> Tick(GameState& s, PositionMemory& brain) {
+    Session session(s, brain);
+    const std::optional<BoardView> v = Timer1Timer(session, input);
     views.push_back(v);
     if (v && v->seeds) frames.push_back(*v);
     return v;
@@ -33,7 +35,8 @@ constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 
 GameState ComputerToMove() {
   GameState s;
-  StartGame(s, GameMode::kComputer, 2);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kComputer, 2);
   return s;
 }
 
@@ -49,15 +52,16 @@ BrainRec OpeningWithMove3(int played, int won) {
 
 TEST(Tick, RunsItsStepsInOrder) {
   GameState s;
+  PositionMemory brain;
   Window p;
-  StartGame(s, GameMode::kTwoPeople, 1);
-  std::optional<BoardView> v = p.Tick(s);
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
+  std::optional<BoardView> v = p.Tick(s, brain);
   ASSERT_TRUE(v);
   EXPECT_TRUE(v->composed);
   EXPECT_TRUE(v->seeds);
   EXPECT_EQ(v->outline, -1);
   EndGame(s);  // no game: empty board, menu strip still drawn
-  v = p.Tick(s);
+  v = p.Tick(s, brain);
   ASSERT_TRUE(v);
   EXPECT_TRUE(v->composed);
   EXPECT_FALSE(v->seeds);
@@ -65,10 +69,11 @@ TEST(Tick, RunsItsStepsInOrder) {
 
 TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   GameState s = ComputerToMove();
+  PositionMemory brain;
   Window p;
   p.input.region = 10;  // the cursor rests over a pit all along
 
-  p.Tick(s);  // T+1: the pick, after this frame was drawn
+  p.Tick(s, brain);  // T+1: the pick, after this frame was drawn
   EXPECT_EQ(s.CompMove, 13);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Board, kOpening);
@@ -76,7 +81,7 @@ TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   EXPECT_EQ(p.frames[0].pick, 0);
   EXPECT_EQ(p.frames[0].hovered, 10);
 
-  p.Tick(s);  // T+2: drawn highlighted and full, then started
+  p.Tick(s, brain);  // T+2: drawn highlighted and full, then started
   ASSERT_EQ(p.frames.size(), 2u);
   EXPECT_EQ(p.frames[1].pick, 13);
   EXPECT_EQ(p.frames[1].cells[13], 6);
@@ -88,30 +93,31 @@ TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   EXPECT_EQ(s.Board[13], 0);
   EXPECT_EQ(s.Board[0], 0);
 
-  p.Tick(s);  // T+3: the first seed
+  p.Tick(s, brain);  // T+3: the first seed
   EXPECT_EQ(p.frames[2].cells[0], 1);
   EXPECT_EQ(p.frames[2].cells[13], 0);
   EXPECT_EQ(p.frames[2].hovered, 0);
   EXPECT_EQ(s.SowStep, 2);
 
-  for (int tick = 4; tick <= 7; ++tick) p.Tick(s);
+  for (int tick = 4; tick <= 7; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(s.SowStep, 6);
-  p.Tick(s);                           // T+2+6 settles: last seed in side 1's pit 5
+  p.Tick(s, brain);                    // T+2+6 settles: last seed in side 1's pit 5
   EXPECT_EQ(p.frames.back().turn, 2);  // the frame shows the seed, not yet the result
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 1);
   EXPECT_EQ(s.Board, (Cells{1, 7, 7, 7, 7, 7, 6, 0, 6, 6, 6, 6, 6, 0}));
-  EXPECT_EQ(s.Brain.MarkedCount(), 1u);
+  EXPECT_EQ(brain.MarkedCount(), 1u);
 }
 
 TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
   GameState s = ComputerToMove();
-  s.Brain.Append(OpeningWithMove3(2, 1));
+  PositionMemory brain;
+  brain.Append(OpeningWithMove3(2, 1));
   Window p;
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.CompMove, 13);  // the heuristic
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(p.frames[1].pick, 10);  // the memory's, highlighted
   EXPECT_EQ(s.SowFrom, 10);
   EXPECT_EQ(s.Board[10], 0);
@@ -119,114 +125,120 @@ TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
 
 TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
   GameState s = ComputerToMove();
-  s.Brain.Append(OpeningWithMove3(2, 2));
+  PositionMemory brain;
+  brain.Append(OpeningWithMove3(2, 2));
   Window p;
   p.input.region = 15;
-  p.Tick(s);
+  p.Tick(s, brain);
   ASSERT_EQ(s.CompMove, 13);
 
   p.input.region = std::nullopt;
-  EXPECT_FALSE(p.Tick(s));
+  EXPECT_FALSE(p.Tick(s, brain));
   EXPECT_EQ(s.SowFrom, 13);  // not the memory's 10
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Hovered, -1);
 
-  EXPECT_FALSE(p.Tick(s));  // sowing goes on without a cursor
+  EXPECT_FALSE(p.Tick(s, brain));  // sowing goes on without a cursor
   EXPECT_EQ(s.Board[0], 1);
   EXPECT_EQ(s.SowStep, 2);
 }
 
 TEST(Tick, EscBetweenThePickAndTheNextTickStillPlaysIt) {
   GameState s = ComputerToMove();
+  PositionMemory brain;
   Window p;
-  p.Tick(s);
+  p.Tick(s, brain);
   ASSERT_EQ(s.CompMove, 13);
   EndGame(s);  // Esc
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowFrom, 13);
   EXPECT_EQ(s.SowStep, 1);
-  EXPECT_EQ(s.Brain[0].Mark, 6);  // recorded as side 2's move
-  for (int tick = 0; tick < 6; ++tick) p.Tick(s);
+  EXPECT_EQ(brain[0].Mark, 6);  // recorded as side 2's move
+  for (int tick = 0; tick < 6; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(p.frames.size(), 1u);  // only T+1 drew seeds: Turn 0 shows an empty board
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.CompMove, 0);  // no pick in a finished game
   EXPECT_EQ(p.frames.back().turn, 3);
 }
 
 TEST(Tick, OneSeedMoveIsSettledInItsOwnTick) {
   GameState s;
+  PositionMemory brain;
   s.ComputerSide = 2;
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
   Window p;
-  ASSERT_TRUE(XodFrom(s, 6));  // the release of the mouse, between ticks
-  p.Tick(s);
+  ASSERT_TRUE(XodFrom(s, brain, 6));  // the release of the mouse, between ticks
+  p.Tick(s, brain);
   ASSERT_EQ(p.frames.size(), 1u);
   EXPECT_EQ(p.frames[0].cells[7], 21);  // the seed shows in this frame
   EXPECT_EQ(p.frames[0].cells[0], 30);  // the sweep does not yet
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(s.Board[0], 51);
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(p.frames[1].cells[0], 51);
   EXPECT_EQ(s.CompMove, 0);
 }
 
 TEST(Tick, PersonsMoveTakesOneTickASeed) {
   GameState s;
-  StartGame(s, GameMode::kTwoPeople, 1);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
   Window p;
-  ASSERT_TRUE(XodFrom(s, 2));  // 6 seeds, last in pit 8
+  ASSERT_TRUE(XodFrom(s, brain, 2));  // 6 seeds, last in pit 8
   for (int tick = 1; tick <= 5; ++tick) {
-    p.Tick(s);
+    p.Tick(s, brain);
     EXPECT_EQ(s.SowStep, tick + 1);
   }
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 2);
 }
 
 TEST(Tick, MinimisedWindowFreezesEverything) {
   GameState s = ComputerToMove();
+  PositionMemory brain;
   Window p;
-  p.Tick(s);  // the pick is pending
+  p.Tick(s, brain);  // the pick is pending
   p.input.normal = false;
-  for (int tick = 0; tick < 5; ++tick) EXPECT_FALSE(p.Tick(s));  // nothing shown while minimised
+  for (int tick = 0; tick < 5; ++tick) EXPECT_FALSE(p.Tick(s, brain));  // nothing shown while minimised
   EXPECT_EQ(s.CompMove, 13);
   EXPECT_EQ(s.SowStep, 0);
 
   p.input.normal = true;
-  p.Tick(s);
-  p.Tick(s);  // half-way through the move
+  p.Tick(s, brain);
+  p.Tick(s, brain);  // half-way through the move
   ASSERT_EQ(s.SowStep, 2);
   const Cells half_sown = s.Board;
   p.input.normal = false;
-  for (int tick = 0; tick < 5; ++tick) p.Tick(s);
+  for (int tick = 0; tick < 5; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.Board, half_sown);
   EXPECT_EQ(s.SowStep, 2);
   p.input.normal = true;
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 3);
   EXPECT_EQ(s.Board[1], 7);
 }
 
 TEST(Tick, NothingIsHoveredWhileSowingOrWhileAPickIsPending) {
   GameState s = ComputerToMove();
+  PositionMemory brain;
   Window p;
   p.input.region = 19;  // the close button, always available
-  ASSERT_TRUE(p.Tick(s));
+  ASSERT_TRUE(p.Tick(s, brain));
   EXPECT_EQ(s.Hovered, 19);
   for (int tick = 0; tick < 6; ++tick) {
-    const std::optional<BoardView> v = p.Tick(s);  // pending, then sowing
+    const std::optional<BoardView> v = p.Tick(s, brain);  // pending, then sowing
     EXPECT_EQ(s.Hovered, 0);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->outline, -1);
   }
-  p.Tick(s);  // the settling tick still counts as sowing
+  p.Tick(s, brain);  // the settling tick still counts as sowing
   EXPECT_EQ(s.Hovered, 0);
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.Hovered, 19);
 }
 
@@ -242,11 +254,12 @@ class Outline : public testing::TestWithParam<OutlineCase> {};
 
 TEST_P(Outline, GameButtonsOnlyWithoutAGame) {
   GameState s;
+  PositionMemory brain;
   s.Board = kOpening;
   s.Turn = static_cast<std::uint8_t>(GetParam().turn);
   Window p;
   p.input.region = GetParam().region;
-  const std::optional<BoardView> v = p.Tick(s);
+  const std::optional<BoardView> v = p.Tick(s, brain);
   EXPECT_EQ(s.Hovered, GetParam().region);
   ASSERT_TRUE(v);
   const bool outlined = v->outline == GetParam().region && GetParam().region >= kFirstButton;
@@ -262,16 +275,17 @@ INSTANTIATE_TEST_SUITE_P(Tick, Outline,
 
 TEST(Tick, OtherCopysMoveStartsAfterTheFrameAndSowsFromTheNextTick) {
   GameState s;
-  StartGame(s, GameMode::kSecondCopy);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kSecondCopy);
   Window p;
-  p.Tick(s);
+  p.Tick(s, brain);
   // The window polls the move file after the tick.
-  if (s.SowStep == 0 && s.AwaitingPeer > 0) JoinAnnouncedGame(s, 2);  // cell 9
+  if (s.SowStep == 0 && s.AwaitingPeer > 0) JoinAnnouncedGame(s, brain, 2);  // cell 9
   EXPECT_EQ(p.frames[0].cells[9], 6);
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Board[9], 0);
   EXPECT_EQ(s.Board[10], 6);
-  p.Tick(s);
+  p.Tick(s, brain);
   EXPECT_EQ(s.Board[10], 7);
 }
 

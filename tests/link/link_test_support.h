@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../files/faulty_calls.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
@@ -54,9 +55,10 @@ class TempFolder : public support::TempFolder {
 class Copy {
  public:
   explicit Copy(const fs::path& folder, FileCalls& calls = FileCalls::System())
-      : file(folder, errors, calls), session(s, &file) {}
+      : file(folder, errors, calls), session(s, brain, &file) {}
 
   GameState s;
+  PositionMemory brain;
   CollectingErrorReport errors;
   MoveFile file;
   Session session;
@@ -65,9 +67,9 @@ class Copy {
 
   // The tick, then the move file's polling, as the window runs them.
   void Tick() {
-    Timer1Timer(s, TickInput{});
+    Timer1Timer(session, TickInput{});
     const bool was_idle = s.SowStep == 0;
-    file.PollMoveFile(s);
+    file.PollMoveFile(session);
     if (was_idle && s.SowStep == 1) received.push_back(s.SowFrom - 7);
   }
   void Ticks(int n) {

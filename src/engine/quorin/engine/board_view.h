@@ -46,10 +46,11 @@ struct BoardView {
 // may play now, and the computer's pick on view.
 std::uint16_t HighlightedPits(const GameState& s);
 
-// The button of region Hovered when it lights up this tick, else -1.
-int LitButton(const GameState& s);
+// The button of region Hovered when it lights up this tick, else -1; the
+// game buttons do not while the memory is being read.
+int LitButton(const GameState& s, bool memory_loading = false);
 
 // The frame of `s` as it stands, Hovered included.
-BoardView ViewOf(const GameState& s);
+BoardView ViewOf(const GameState& s, bool memory_loading = false);
 
 }  // namespace quorin

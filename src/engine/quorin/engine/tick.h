@@ -11,6 +11,7 @@
 
 #include "quorin/engine/board_view.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 
@@ -23,10 +24,12 @@ struct TickInput {
   std::optional<int> region = -1;
 };
 
-// The frame to show, filled before the computer's move and the move file's
-// could start, so it shows the board as it was then. Nullopt when nothing
-// is drawn: the window is not normal (then the move file waits too), or the
-// cursor could not be read.
-std::optional<BoardView> Timer1Timer(GameState& s, const TickInput& input);
+// One tick of `session`'s game: the next seed falls, side 2's computer
+// (Session::Computer) confirms its pick of the tick before and it starts,
+// or picks anew. Returns the frame to show, filled before the computer's
+// move and the move file's could start, so it shows the board as it was
+// then. Nullopt when nothing is drawn: the window is not normal (then the
+// move file waits too), or the cursor could not be read.
+std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
 
 }  // namespace quorin

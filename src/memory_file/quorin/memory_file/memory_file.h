@@ -90,7 +90,8 @@ bool KeepDamagedFile(const std::filesystem::path& file, const std::filesystem::p
 // a memory that is not empty writes, and never over a file that was there
 // but unread; a damaged file is first kept as `damaged_copy`. True when
 // nothing needed writing or the memory was saved.
-bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report,
-                     MemoryFileState loaded = MemoryFileState::kWhole, const std::filesystem::path& damaged_copy = {});
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const std::filesystem::path& file,
+                     ErrorReport& report, MemoryFileState loaded = MemoryFileState::kWhole,
+                     const std::filesystem::path& damaged_copy = {});
 
 }  // namespace quorin
