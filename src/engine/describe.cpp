@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "quorin/engine/buttons.h"
+#include "quorin/engine/game_state.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 

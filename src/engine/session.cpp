@@ -3,11 +3,14 @@
 
 #include "quorin/engine/session.h"
 
+#include "quorin/engine/game_state.h"
 #include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
+
+GameMode ModeOf(const Game& g) { return g.Mode; }
 
 void StartIdle(GameState& s) {
   s.PressedRegion.fill(0);
@@ -101,6 +104,14 @@ Session::Session(Session&& other) noexcept
       own_computer_(std::move(other.own_computer_)),
       computer_(other.computer_),
       memory_loading_(other.memory_loading_) {}
+
+GameMode Session::Mode() const { return ModeOf(s_); }
+
+std::uint8_t Session::Turn() const { return s_.Turn; }
+
+bool Session::ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn, memory_loading_); }
+
+bool Session::CommandsRun() const { return s_.SowStep == 0; }
 
 bool Session::StartGame(GameMode mode) {
   // As the menu allows it: no game on, no seed moving, the memory here.

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "quorin/engine/decimal.h"
+#include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/files/atomic_file.h"
 

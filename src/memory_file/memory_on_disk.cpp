@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorin/engine/game_state.h"
 #include "quorin/files/atomic_file.h"
 #include "quorin/memory_file/record_codec.h"
 

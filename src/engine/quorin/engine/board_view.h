@@ -10,9 +10,11 @@
 #include <cstdint>
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
+
+struct GameState;
 
 struct BoardView {
   // False when the tick drew nothing (the cursor could not be read): the

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
 

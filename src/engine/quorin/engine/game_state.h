@@ -14,25 +14,12 @@
 #include <random>
 
 #include "quorin/engine/board.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
 
-// The values of Turn.
-inline constexpr std::uint8_t kTurnNone = 0;      // no game: before the first, after Esc
-inline constexpr std::uint8_t kTurnSide1 = 1;     // side 1 to move
-inline constexpr std::uint8_t kTurnSide2 = 2;     // side 2 to move
-inline constexpr std::uint8_t kTurnFinished = 3;  // the final position stays on view until Esc
-
 // A PressedRegion entry of a button the mouse went down on.
 inline constexpr std::uint8_t kHeld = 2;
-
-// Who plays side 2 in the game on view (or the last one, after Esc).
-enum class GameMode : std::uint8_t {
-  kNone,        // no game started yet in this run
-  kComputer,    // the computer (button 14)
-  kTwoPeople,   // a second person at this screen (button 15)
-  kSecondCopy,  // the person at a second running copy (button 16)
-};
 
 // The game on the board.
 struct Game {

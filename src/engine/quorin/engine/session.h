@@ -15,10 +15,12 @@
 #include <optional>
 
 #include "quorin/engine/buttons.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
 
+struct Game;
+struct GameState;
 class PositionMemory;
 class Player;
 class Session;
@@ -27,7 +29,7 @@ struct TickInput;
 
 std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
 
-inline GameMode ModeOf(const Game& g) { return g.Mode; }
+GameMode ModeOf(const Game& g);
 
 // Start-up: no game, nothing being sown, no pick pending, no button held.
 void StartIdle(GameState& s);
@@ -115,8 +117,8 @@ class Session {
 
   const GameState& State() const { return s_; }
   const PositionMemory& Brain() const { return brain_; }
-  GameMode Mode() const { return ModeOf(s_); }
-  std::uint8_t Turn() const { return s_.Turn; }
+  GameMode Mode() const;
+  std::uint8_t Turn() const;
 
   // Who picks side 2's moves in a game against the computer; it must
   // outlive the session or the next SetComputer.
@@ -140,7 +142,7 @@ class Session {
   bool CanPlay(int cell) const;
   bool PlayPit(int cell);
 
-  bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn, memory_loading_); }
+  bool ButtonAvailable(int region) const;
 
   // Would a press and release on `region` (-1 for none) do something now:
   // play the cell, or run the button's command. The pointer says so before
@@ -180,7 +182,7 @@ class Session {
   friend std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
 
   // A held button's command runs on its release only while nothing is sown.
-  bool CommandsRun() const { return s_.SowStep == 0; }
+  bool CommandsRun() const;
 
   GameState& s_;
   PositionMemory& brain_;

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "quorin/engine/board_view.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 
 namespace quorin {

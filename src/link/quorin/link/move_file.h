@@ -25,7 +25,6 @@
 #include <string_view>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/link/presence.h"

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
+
+struct LinkState;
 
 inline constexpr char kMemoryFileName[] = "dataqrn.dat";
 // No memory comes near it (a record takes about 13 bytes); a file this

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/memory_file/memory_file.h"
 
 namespace quorin {
+
+struct LinkState;
 
 // Which file a name held: a file replaced whole is another inode, and one
 // written in place has another modification time.
