@@ -5,8 +5,7 @@
 // game state, so extra turns and the end sweep are the game's and not a copy
 // of them), the endgame tables entry by entry, their file, and the bounds
 // a search leaves when it is stopped.
-#include "quorin/engine/solver.h"
-#include "quorin/engine/position_memory.h"
+#include "quorin/analysis/solver.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,7 +22,8 @@
 
 #include <unistd.h>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
+#include "quorin/engine/position_memory.h"
 
 namespace quorin {
 namespace {
