@@ -23,14 +23,15 @@ int Games(long n) {
   side1.StartGame(5);
   quorin::LearningPlayer computer;
   quorin::GameState s;  // plays the games play will, to know side 1's moves
+  quorin::PositionMemory brain;
   std::vector<quorin::Move> played;
   std::string line;
   for (long g = 0; g < n; ++g) {
     const int first = 1 + static_cast<int>(g % 2);
-    quorin::StartComputerGame(s, first);
+    quorin::StartComputerGame(s, brain, first);
     line = std::to_string(first) + " ";
     played.clear();
-    quorin::PlayGame(s, side1, computer, &played);
+    quorin::PlayGame(s, brain, side1, computer, &played);
     bool any = false;
     for (const quorin::Move& m : played) {
       if (m.side != quorin::kTurnSide1) continue;

@@ -29,11 +29,12 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
   HeuristicPlayer side2;
   std::vector<Cells> boards;
   GameState s;
+  PositionMemory brain;
   while (boards.size() < n) {
-    StartComputerGame(s, 1);
+    StartComputerGame(s, brain, 1);
     while (GameRunning(s) && boards.size() < n) {
       if (s.Turn == 2) boards.push_back(s.Board);
-      PlayMove(s, (s.Turn == 1 ? static_cast<Player&>(side1) : side2).Choose(s));
+      PlayMove(s, brain, (s.Turn == 1 ? static_cast<Player&>(side1) : side2).Choose(s, brain));
     }
   }
   return boards;
@@ -42,10 +43,11 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
 void BM_CompXod(benchmark::State& state) {
   const std::vector<Cells> boards = ComputerPositions(4096);
   GameState s;
+  PositionMemory brain;
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
-    CompXod(s);
+    CompXod(s, brain);
     benchmark::DoNotOptimize(s.CompMove);
   }
   state.SetItemsProcessed(state.iterations());
@@ -125,19 +127,20 @@ void RecordAndChoose(benchmark::State& state, bool spread_out) {
 // memory's choice, and the recording.
 void BM_ComputerMoveSpread(benchmark::State& state) {
   GameState s;
-  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
-  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  PositionMemory brain;
+  brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(brain, true);
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
     s.Turn = 2;
-    CompXod(s);
-    const int pit = UtverditXod(s, s.CompMove);
-    s.Brain.Record(s.Board, 2, pit);
-    if (i % 4096 == 0) s.Brain.ClearMarks();
+    CompXod(s, brain);
+    const int pit = UtverditXod(s, brain, s.CompMove);
+    brain.Record(s.Board, 2, pit);
+    if (i % 4096 == 0) brain.ClearMarks();
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["records"] = static_cast<double>(s.Brain.size());
+  state.counters["records"] = static_cast<double>(brain.size());
 }
 BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
@@ -150,8 +153,9 @@ BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
 void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   constexpr std::size_t kAhead = 4;
   GameState s;
-  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
-  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  PositionMemory brain;
+  brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(brain, true);
   s.Turn = 2;
   struct Pick {
     Cells board;
@@ -161,7 +165,7 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   std::size_t next = 0;
   auto pick = [&] {
     s.Board = boards[next++ % boards.size()];
-    CompXod(s);
+    CompXod(s, brain);
     return Pick{s.Board, s.CompMove};
   };
   for (Pick& p : ahead) p = pick();
@@ -170,12 +174,12 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
     Pick& due = ahead[i++ % kAhead];
     const Pick later = pick();
     s.Board = due.board;
-    s.Brain.Record(s.Board, 2, UtverditXod(s, due.pit));
-    if (i % 4096 == 0) s.Brain.ClearMarks();
+    brain.Record(s.Board, 2, UtverditXod(s, brain, due.pit));
+    if (i % 4096 == 0) brain.ClearMarks();
     due = later;
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["records"] = static_cast<double>(s.Brain.size());
+  state.counters["records"] = static_cast<double>(brain.size());
 }
 BENCHMARK(BM_ComputerMoveSpreadAsTheTickMakesIt)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
@@ -216,12 +220,13 @@ void BM_PlayGames(benchmark::State& state) {
   LearningPlayer computer;
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
+  PositionMemory brain;
   std::vector<Move> played;
   for (int g = 0; g < games; ++g) {
     const int first = 1 + g % 2;
-    StartComputerGame(s, first);
+    StartComputerGame(s, brain, first);
     played.clear();
-    PlayGame(s, side1, computer, &played);
+    PlayGame(s, brain, side1, computer, &played);
     std::string moves;
     for (const Move& m : played) {
       if (m.side != kTurnSide1) continue;

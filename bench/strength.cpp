@@ -46,13 +46,13 @@ struct Opening {
 class Opened final : public Player {
  public:
   Opened(Player& player, Opening& opening) : player_(player), opening_(opening) {}
-  int Pick(const GameState& s) override {
+  int Pick(const Game& g, const PositionMemory& brain) override {
     opening_.drawn = opening_.moves < 2;
-    return opening_.drawn ? RandomPit(s.Board, s.Turn, opening_.random) : player_.Pick(s);
+    return opening_.drawn ? RandomPit(g.Board, g.Turn, opening_.random) : player_.Pick(g, brain);
   }
-  int Confirm(const GameState& s, int pick) const override {
+  int Confirm(const Game& g, const PositionMemory& brain, int pick) const override {
     ++opening_.moves;
-    return opening_.drawn ? pick : player_.Confirm(s, pick);
+    return opening_.drawn ? pick : player_.Confirm(g, brain, pick);
   }
 
  private:
@@ -62,16 +62,17 @@ class Opened final : public Player {
 
 // One game: side 2 is `computer` (its memory not changed), side 1 is
 // `opponent`. Moves are sown on a scratch state whose own memory is dropped.
-void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s) {
-  StartComputerGame(s, first);
+void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s,
+          PositionMemory& brain) {
+  StartComputerGame(s, brain, first);
   Opening opening{std::mt19937(opening_seed)};
   opponent.StartGame(opening_seed ^ 0x5bd1e995u);
   Opened side1(opponent, opening), side2(computer, opening);
-  if (!PlayGame(s, side1, side2)) {
+  if (!PlayGame(s, brain, side1, side2)) {
     std::fprintf(stderr, "strength: an illegal move\n");
     std::exit(1);
   }
-  if (s.Brain.size() > 100000) s.Brain.Clear();
+  if (brain.size() > 100000) brain.Clear();
   const int d = s.Board[kStore2] - s.Board[kStore1];
   score.diff += d;
   if (d > 0) ++score.wins;
@@ -126,11 +127,12 @@ int main(int argc, char** argv) {
 
   std::printf("opponent,games,wins,draws,losses,mean_difference\n");
   GameState s;
+  PositionMemory brain;
   LearningPlayer computer(&memory);
   for (const Opponent& o : opponents) {
     Score score;
     for (int g = 0; g < games; ++g)
-      Play(computer, *o.player, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
+      Play(computer, *o.player, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s, brain);
     std::printf("%s,%d,%d,%d,%d,%.2f\n", o.name.c_str(), games, score.wins, score.draws, score.losses,
                 static_cast<double>(score.diff) / games);
     std::fflush(stdout);

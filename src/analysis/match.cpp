@@ -5,6 +5,7 @@
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/sow.h"
@@ -33,27 +34,27 @@ Ahead After(const Cells& b, int turn, int pit) {
 // lead to are fetched while the moves are made: main memory is slow enough
 // that one move does not hide it. `foresee(board, side)` is the pit the
 // player of `side` is likely to answer on `board`, told without drawing or
-// changing anything; 0 when not known.
-// The players' types are the callers' own, so that final ones are called
-// directly.
+// changing anything; 0 when not known. The players' types are the callers'
+// own, so that final ones are called directly.
 template <class Side1, class Side2, class Foresight>
-bool Play(GameState& s, Side1& side1, Side2& side2, std::vector<Move>* moves, const Foresight& foresee) {
+bool Play(GameState& s, PositionMemory& brain, Side1& side1, Side2& side2, std::vector<Move>* moves,
+          const Foresight& foresee) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = s.CompMove = side == kTurnSide1 ? side1.Choose(s) : side2.Choose(s);
+    const int pit = s.CompMove = side == kTurnSide1 ? side1.Choose(s, brain) : side2.Choose(s, brain);
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
-        s.Brain.Prefetch(next.board, next.turn);
+        brain.Prefetch(next.board, next.turn);
         const int then = foresee(next.board, next.turn);
         const int first = FirstPitOf(next.turn);
         if (then >= first && then < first + 6 && next.board[then] != 0) {
           const Ahead after = After(next.board, next.turn, then);
-          if (after.turn != 0) s.Brain.Prefetch(after.board, after.turn);
+          if (after.turn != 0) brain.Prefetch(after.board, after.turn);
         }
       }
     }
-    if (!PlayMove(s, pit)) {
+    if (!PlayMove(s, brain, pit)) {
       s.CompMove = 0;
       return false;
     }
@@ -62,14 +63,15 @@ bool Play(GameState& s, Side1& side1, Side2& side2, std::vector<Move>* moves, co
   return s.Turn == kTurnFinished;
 }
 
-// Side 1 answering through a function.
+// Side 1 answering through a function, which is shown the whole state.
 class Answering final : public Player {
  public:
-  explicit Answering(const Side1Player& answer) : answer_(answer) {}
-  int Pick(const GameState& s) override { return answer_(s); }
+  Answering(const Side1Player& answer, const GameState& s) : answer_(answer), s_(s) {}
+  int Pick(const Game&, const PositionMemory&) override { return answer_(s_); }
 
  private:
   const Side1Player& answer_;
+  const GameState& s_;
 };
 
 // The game's computer as the learning player, whose heuristic pick for a
@@ -77,12 +79,14 @@ class Answering final : public Player {
 // the heuristic sees the board alone.
 class ForeseeingComputer final : public Player {
  public:
-  int Pick(const GameState& s) override {
-    const int pick = guessed_ != 0 && board_ == s.Board ? guessed_ : computer_.Pick(s);
+  int Pick(const Game& g, const PositionMemory& brain) override {
+    const int pick = guessed_ != 0 && board_ == g.Board ? guessed_ : computer_.Pick(g, brain);
     guessed_ = 0;
     return pick;
   }
-  int Confirm(const GameState& s, int pick) const override { return computer_.Confirm(s, pick); }
+  int Confirm(const Game& g, const PositionMemory& brain, int pick) const override {
+    return computer_.Confirm(g, brain, pick);
+  }
   int Foresee(const Cells& board) {
     board_ = board;
     return guessed_ = HeuristicPick(board);
@@ -96,29 +100,32 @@ class ForeseeingComputer final : public Player {
 
 }  // namespace
 
-void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
+void StartComputerGame(GameState& s, PositionMemory& brain, int first_mover) {
+  StartGame(s, brain, GameMode::kComputer, first_mover);
+}
 
-bool PlayMove(GameState& s, int pit) {
-  if (!XodFrom(s, pit)) return false;
+bool PlayMove(GameState& s, PositionMemory& brain, int pit) {
+  if (!XodFrom(s, brain, pit)) return false;
   // Every seed at once, where the tick would drop them one by one; then
   // the move settles.
   DropSeeds(s.Board, s.SowFrom, s.SowCount);
-  FinishXod(s);
+  FinishXod(s, brain);
   return true;
 }
 
-int ComputerPick(GameState& s) {
-  CompXod(s);
-  s.CompMove = UtverditXod(s, s.CompMove);
+int ComputerPick(GameState& s, const PositionMemory& brain) {
+  CompXod(s, brain);
+  s.CompMove = UtverditXod(s, brain, s.CompMove);
   return s.CompMove;
 }
 
-bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
-  return Play(s, side1, side2, moves, [](const Cells&, int) { return 0; });
+bool PlayGame(GameState& s, PositionMemory& brain, Player& side1, Player& side2, std::vector<Move>* moves) {
+  return Play(s, brain, side1, side2, moves, [](const Cells&, int) { return 0; });
 }
 
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
-  Answering person(side1);
+bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std::vector<Move>* moves,
+              const Side1Peek& peek) {
+  Answering person(side1, s);
   ForeseeingComputer computer;
   // The heuristic's pick two moves ahead is worked out once, and played
   // when the game comes to its board.
@@ -126,7 +133,7 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
     if (side == kTurnSide2) return computer.Foresee(board);
     return peek ? peek() : 0;
   };
-  return Play(s, person, computer, moves, foresee);
+  return Play(s, brain, person, computer, moves, foresee);
 }
 
 }  // namespace quorin

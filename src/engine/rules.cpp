@@ -3,19 +3,20 @@
 
 #include "quorin/engine/rules.h"
 
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/sow.h"
 
 namespace quorin {
 
-void SeedRandom(GameState& s, std::uint32_t seed) { s.Random.seed(seed); }
+void SeedRandom(Game& g, std::uint32_t seed) { g.Random.seed(seed); }
 
-void NewGame(GameState& s) {
+void NewGame(GameState& s, PositionMemory& brain) {
   s.AwaitingPeer = 0;
   for (int c = 0; c < kCellCount; ++c) s.Board[c] = (c == kStore1 || c == kStore2) ? 0 : kSeedsPerPit;
   // The top bit of the generator's output: an even draw.
   s.Turn = static_cast<std::uint8_t>(kTurnSide1 + (s.Random() >> 31));
   if (s.LinkMode) s.Turn = kTurnSide1;
-  s.Brain.ClearMarks();
+  brain.ClearMarks();
   s.CompMove = 0;
 }
 
@@ -26,17 +27,17 @@ bool CanXodFrom(const GameState& s, int cell) {
   return s.Turn == kTurnSide2 && s.ComputerSide == 0 && !s.LinkMode && IsPitOfSide2(cell);
 }
 
-bool XodFromAllowed(const GameState& s, int pit) {
+bool XodFromAllowed(const Game& g, int pit) {
   // A finished game's final position stays as it is until Esc.
-  if (s.SowStep != 0 || s.Turn == kTurnFinished) return false;
-  const bool own_pit = s.Turn == kTurnSide1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
-  return own_pit && s.Board[pit] >= 1;
+  if (g.SowStep != 0 || g.Turn == kTurnFinished) return false;
+  const bool own_pit = g.Turn == kTurnSide1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
+  return own_pit && g.Board[pit] >= 1;
 }
 
-bool XodFrom(GameState& s, int pit) {
+bool XodFrom(GameState& s, PositionMemory& brain, int pit) {
   if (!XodFromAllowed(s, pit)) return false;
   s.AwaitingPeer = 0;
-  s.Brain.Record(s.Board, s.Turn, pit);
+  brain.Record(s.Board, s.Turn, pit);
   s.SowFrom = pit;
   s.SowCount = s.Board[pit];
   s.Board[pit] = 0;
@@ -45,32 +46,32 @@ bool XodFrom(GameState& s, int pit) {
   return true;
 }
 
-void SowNextSeed(GameState& s) {
-  if (s.SowStep > 0) ++s.Board[SeedCell(s.SowFrom, s.SowStep)];
+void SowNextSeed(Game& g) {
+  if (g.SowStep > 0) ++g.Board[SeedCell(g.SowFrom, g.SowStep)];
 }
 
-void AdvanceSow(GameState& s) {
-  if (s.SowStep > 0) ++s.SowStep;
-  if (s.SowStep > s.SowCount) FinishXod(s);
+void AdvanceSow(Game& g, PositionMemory& brain) {
+  if (g.SowStep > 0) ++g.SowStep;
+  if (g.SowStep > g.SowCount) FinishXod(g, brain);
 }
 
-void FinishXod(GameState& s) {
-  s.SowStep = 0;
-  const MoveEnd end = EndMove(s.Board, s.SowFrom, s.SowCount);
-  if (end == MoveEnd::kGameOver) GameOver(s);
+void FinishXod(Game& g, PositionMemory& brain) {
+  g.SowStep = 0;
+  const MoveEnd end = EndMove(g.Board, g.SowFrom, g.SowCount);
+  if (end == MoveEnd::kGameOver) GameOver(g, brain);
   // After an Esc during the move (Turn 0) no one moves again.
-  if (end == MoveEnd::kExtraTurn && s.Turn != kTurnNone) return;
+  if (end == MoveEnd::kExtraTurn && g.Turn != kTurnNone) return;
   // Exchanges sides 1 and 2, and turns the kTurnNone that GameOver (or an
   // Esc during the move) left into kTurnFinished: 3 - 0 = 3.
-  s.Turn = static_cast<std::uint8_t>(3 - s.Turn);
+  g.Turn = static_cast<std::uint8_t>(3 - g.Turn);
 }
 
-void GameOver(GameState& s) {
+void GameOver(Game& g, PositionMemory& brain) {
   // Not yet finished: FinishXod's change of turn makes it so.
-  s.Turn = kTurnNone;
-  s.Brain.Credit(s.Board);
+  g.Turn = kTurnNone;
+  brain.Credit(g.Board);
 }
 
-int UtverditXod(GameState& s, int pit) { return s.Brain.Choose(s.Board, s.Turn, pit); }
+int UtverditXod(const Game& g, const PositionMemory& brain, int pit) { return brain.Choose(g.Board, g.Turn, pit); }
 
 }  // namespace quorin
