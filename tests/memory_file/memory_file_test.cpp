@@ -19,6 +19,7 @@
 
 #include "../files/faulty_calls.h"
 #include "memory_test_util.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -103,6 +104,38 @@ TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
   EXPECT_EQ(static_cast<unsigned char>(Read(file_)[0]), 0xA2);
 }
 
+// The load reads through the calls it is given: each of its steps failing
+// as the system's would is reported once, no record is kept and the file
+// stays as it was.
+TEST_F(MemoryFile, AFailedOpenExaminationOrReadIsReportedAndTheFileKept) {
+  struct ReadingCalls final : testing::FaultyCalls {
+    testing::Fault examine, read;
+    int Fstat(int fd, struct stat* st) override { return examine.Hit() ? -1 : FileCalls::Fstat(fd, st); }
+    long Read(int fd, char* buf, std::size_t n) override { return read.Hit() ? -1 : FileCalls::Read(fd, buf, n); }
+  };
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(Memory(6, 300), file_, report));
+  const std::string saved = Read(file_);
+  struct Case {
+    testing::Fault ReadingCalls::*step;
+    const char* said;
+  };
+  for (const Case c :
+       {Case{&ReadingCalls::open_read, "it cannot be opened: "},
+        Case{&ReadingCalls::examine, "it cannot be examined: "}, Case{&ReadingCalls::read, "it could not be read: "}}) {
+    SCOPED_TRACE(c.said);
+    ReadingCalls calls;
+    (calls.*c.step) = {EIO, -1};
+    PositionMemory brain = Memory(1, 3);
+    report.messages.clear();
+    EXPECT_EQ(LoadMemoryFile(brain, file_, report, nullptr, calls), MemoryFileState::kUnread);
+    EXPECT_TRUE(brain.empty());
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_NE(report.messages[0].find(c.said), std::string::npos) << report.messages[0];
+    EXPECT_EQ(Read(file_), saved);
+  }
+}
+
 TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {
   Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + "0606");
   PositionMemory brain;
@@ -127,40 +160,42 @@ TEST_F(MemoryFile, AFileOfZerosIsDamageAndKeptBeforeTheSave) {
   const std::string zeros(10'000'000, '\0');
   Write(file_, zeros);
   GameState s;
+  PositionMemory brain;
   CollectingErrorReport report;
-  const MemoryFileState state = LoadMemoryFile(s.Brain, file_, report);
+  const MemoryFileState state = LoadMemoryFile(brain, file_, report);
   EXPECT_EQ(state, MemoryFileState::kDamaged);
   ASSERT_EQ(report.messages.size(), 1u);
   EXPECT_NE(report.messages[0].find("record 1 cannot come from a game: its pits are all empty"), std::string::npos)
       << report.messages[0];
-  EXPECT_TRUE(s.Brain.empty());
+  EXPECT_TRUE(brain.empty());
   s.OwnNo = 1;
-  s.Brain = Memory(6, 10);
+  brain = Memory(6, 10);
   const fs::path copy = dir_ / "dataqrn.dat.damaged-20260102-030405";
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report, state, copy));
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report, state, copy));
   EXPECT_EQ(Read(copy), zeros);
   PositionMemory back;
   EXPECT_TRUE(LoadBrain(back, file_, report));
-  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(s.Brain));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(brain));
   EXPECT_EQ(report.messages.size(), 1u);
 }
 
 TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
   CollectingErrorReport report;
   GameState s;
-  s.Brain = Memory(3, 10);
+  PositionMemory brain;
+  brain = Memory(3, 10);
   for (int own : {0, 2}) {
     s.OwnNo = own;
-    EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+    EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
     EXPECT_FALSE(fs::exists(file_)) << own;
   }
   s.OwnNo = 1;
-  s.Brain.Clear();
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  brain.Clear();
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
   EXPECT_FALSE(fs::exists(file_));
 
-  s.Brain = Memory(3, 10);
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  brain = Memory(3, 10);
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
   EXPECT_TRUE(fs::exists(file_));
   EXPECT_TRUE(report.messages.empty());
 }

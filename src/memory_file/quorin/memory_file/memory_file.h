@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
+
+struct LinkState;
 
 inline constexpr char kMemoryFileName[] = "dataqrn.dat";
 // No memory comes near it (a record takes about 13 bytes); a file this
@@ -30,13 +31,14 @@ inline constexpr std::uint64_t kMaxMemoryFileBytes = std::uint64_t{1} << 30;
 // A file that grows past kMaxMemoryFileBytes while it is read fails there.
 class FdSource final : public ByteSource {
  public:
-  explicit FdSource(int fd) : fd_(fd) {}
+  explicit FdSource(int fd, FileCalls& calls = FileCalls::System()) : calls_(calls), fd_(fd) {}
   std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override;
   // Whether reading failed because the file had grown too large.
   bool TooLarge() const { return too_large_; }
   std::uint64_t BytesRead() const { return read_; }
 
  private:
+  FileCalls& calls_;
   int fd_;
   std::uint64_t read_ = 0;
   bool too_large_ = false;
@@ -90,7 +92,8 @@ bool KeepDamagedFile(const std::filesystem::path& file, const std::filesystem::p
 // a memory that is not empty writes, and never over a file that was there
 // but unread; a damaged file is first kept as `damaged_copy`. True when
 // nothing needed writing or the memory was saved.
-bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report,
-                     MemoryFileState loaded = MemoryFileState::kWhole, const std::filesystem::path& damaged_copy = {});
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const std::filesystem::path& file,
+                     ErrorReport& report, MemoryFileState loaded = MemoryFileState::kWhole,
+                     const std::filesystem::path& damaged_copy = {});
 
 }  // namespace quorin
