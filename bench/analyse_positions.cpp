@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
 #include "quorin/engine/position_memory.h"
-#include "quorin/engine/solver.h"
 
 int main(int argc, char** argv) {
   const std::string players = argc > 3 ? argv[3] : "computer";

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "commands.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/computer.h"
-#include "quorin/engine/match.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 

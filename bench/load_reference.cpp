@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "quorin/engine/parallel.h"
 #include "quorin/engine/position_memory.h"
+#include "quorin/parallel/parallel.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
 
 namespace {
 

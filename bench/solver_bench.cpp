@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
 #include "quorin/engine/position_memory.h"
-#include "quorin/engine/solver.h"
 
 namespace quorin {
 namespace {

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
+#include "quorin/analysis/strong_player.h"
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/match.h"
-#include "quorin/engine/player.h"
-#include "quorin/engine/solver.h"
 #include "quorin/memory_file/memory_file.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "board_input.h"
 #include "commands.h"
 #include "endgame_tables.h"
-#include "quorin/engine/parallel.h"
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
+#include "quorin/parallel/parallel.h"
 #include "text.h"
 
 namespace quorin::cli {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
 
 namespace quorin::cli {
 

@@ -18,11 +18,11 @@
 #include "commands.h"
 #include "endgame_tables.h"
 #include "memory_commands.h"
+#include "quorin/analysis/levels.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/decimal.h"
-#include "quorin/engine/match.h"
-#include "quorin/engine/parallel.h"
-#include "quorin/engine/player.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/parallel/parallel.h"
 #include "text.h"
 
 namespace quorin::cli {

@@ -21,9 +21,9 @@
 
 #include "commands.h"
 #include "end_signals.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
-#include "quorin/engine/match.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"

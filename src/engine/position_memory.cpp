@@ -15,7 +15,7 @@
 #include <new>
 #include <vector>
 
-#include "quorin/engine/parallel.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 namespace {

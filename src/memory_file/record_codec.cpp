@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "quorin/engine/decimal.h"
-#include "quorin/engine/parallel.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "commands.h"
 #include "memory_file/memory_test_util.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/match.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"

@@ -26,7 +26,7 @@
 
 #include "../files/fingerprint.h"
 #include "memory_file/memory_test_util.h"
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/memory_file/memory_file.h"
 #include "support/companion.h"
 #include "support/temp_folder.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "memory_file/memory_test_util.h"
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/memory_file/memory_file.h"
 #include "support/temp_folder.h"
 

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "quorin/engine/parallel.h"
 #include "quorin/engine/position_memory.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/position_memory.h"
 #include "support/case_name.h"
 

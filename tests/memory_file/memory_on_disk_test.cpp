@@ -20,7 +20,7 @@
 #include "../files/faulty_calls.h"
 #include "../files/fingerprint.h"
 #include "memory_test_util.h"
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/rules.h"
 #include "support/temp_folder.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/memory_file/record_codec.h"
 

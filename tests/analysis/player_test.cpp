@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quorin/engine/player.h"
+#include "quorin/analysis/levels.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
+#include "quorin/analysis/solver.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
-#include "quorin/engine/solver.h"
 #include "quorin/engine/tick.h"
 
 namespace quorin {

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <thread>
 
-#include "quorin/engine/parallel.h"
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 namespace {

@@ -5,7 +5,7 @@
 // game state, so extra turns and the end sweep are the game's and not a copy
 // of them), the endgame tables entry by entry, their file, and the bounds
 // a search leaves when it is stopped.
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
 #include "quorin/engine/position_memory.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 
 #include <unistd.h>
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 
 namespace quorin {
 namespace {

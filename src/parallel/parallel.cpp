@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quorin/engine/parallel.h"
+#include "quorin/parallel/parallel.h"
 
 #include <pthread.h>
 #include <sched.h>

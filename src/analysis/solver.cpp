@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quorin/engine/solver.h"
+#include "quorin/analysis/solver.h"
 
 #include <sys/mman.h>
 
@@ -11,7 +11,7 @@
 #include <mutex>
 #include <new>
 
-#include "quorin/engine/parallel.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quorin/engine/match.h"
+#include "quorin/analysis/match.h"
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/player.h"
