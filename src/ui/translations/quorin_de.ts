@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>Die andere Kopie hat das Spiel verlassen, damit ist es beendet. Der Stand war: du %1, die andere Kopie %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Lernend</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Zwei Personen an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Gegen eine zweite Kopie</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>La otra copia se ha ido, así que la partida ha terminado. El marcador era: tú %1, la otra copia %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Aprendiz</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Dos personas en esta pantalla</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contra una segunda copia</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

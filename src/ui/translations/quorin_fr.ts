@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>L&apos;autre copie est partie, la partie est donc terminée. Le score était&#xa0;: vous %1, l&apos;autre copie %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Apprenant</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Deux personnes à cet écran</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contre une seconde copie</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
