@@ -134,10 +134,7 @@ void TForm1::FormCreate() {
   menu_ = new quorin::app::BoardMenu(*this);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  quorin::SeedRandom(state_,
-                     static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-
-  quorin::StartIdle(state_);
+  session_->StartUp(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
   announced_ = SettledNow();
   StartReadingMemory();
   // The idle board is on the window from its first paint, before any tick.

@@ -105,6 +105,11 @@ Session::Session(Session&& other) noexcept
       computer_(other.computer_),
       memory_loading_(other.memory_loading_) {}
 
+void Session::StartUp(std::uint32_t seed) {
+  SeedRandom(s_, seed);
+  StartIdle(s_);
+}
+
 GameMode Session::Mode() const { return ModeOf(s_); }
 
 std::uint8_t Session::Turn() const { return s_.Turn; }

@@ -6,7 +6,6 @@
 // of them), the endgame tables entry by entry, their file, and the bounds
 // a search leaves when it is stopped.
 #include "quorin/analysis/solver.h"
-#include "quorin/engine/position_memory.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include <unistd.h>
 
 #include "quorin/analysis/match.h"
+#include "quorin/engine/position_memory.h"
 
 namespace quorin {
 namespace {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
@@ -121,6 +122,28 @@ TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
   EXPECT_EQ(p.frames[1].pick, 10);  // the memory's, highlighted
   EXPECT_EQ(s.SowFrom, 10);
   EXPECT_EQ(s.Board[10], 0);
+}
+
+// Side 2's computer is whichever player the session is given: its pick on
+// one tick, its choice on the next.
+TEST(Tick, AnotherPlayerForSide2PicksAndConfirmsOverTwoTicks) {
+  class Fixed final : public Player {
+   public:
+    int Pick(const Game&, const PositionMemory&) override { return 8; }
+    int Confirm(const Game& g, const PositionMemory&, int pick) const override { return g.Board[pick] > 0 ? 9 : pick; }
+  } fixed;
+  GameState s = ComputerToMove();
+  PositionMemory brain;
+  Session session(s, brain);
+  session.SetComputer(fixed);
+  ASSERT_TRUE(Timer1Timer(session, TickInput{}));
+  EXPECT_EQ(s.CompMove, 8);
+  const std::optional<BoardView> v = Timer1Timer(session, TickInput{});
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->pick, 9);
+  EXPECT_EQ(s.SowFrom, 9);
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(brain.MarkedCount(), 1u);
 }
 
 TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {

@@ -27,6 +27,7 @@ class Session;
 struct BoardView;
 struct TickInput;
 
+// The tick (tick.h), which runs the session's game between events.
 std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
 
 GameMode ModeOf(const Game& g);
@@ -129,6 +130,9 @@ class Session {
   // they do during a game. The window says when it starts and ends.
   void SetMemoryLoading(bool loading) { memory_loading_ = loading; }
   bool MemoryLoading() const { return memory_loading_; }
+
+  // Start-up (StartIdle), the first movers drawn from `seed`.
+  void StartUp(std::uint32_t seed);
 
   // A new game in `mode`, as its button starts it. False when it could not
   // start: a game is on or seeds are moving, or a second copy's game had no
