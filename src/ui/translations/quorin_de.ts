@@ -877,5 +877,29 @@
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Zeigt den Tooltip der Mulde oder des Knopfes, auf dem du stehst; er erscheint auch, wenn du einen Moment darauf bleibst.</translation>
     </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Ein Spiel gegen den Computer auf der im Menü gewählten Stufe beginnen, wie es die Computer-Schaltfläche tut.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Quorin schließen, wie es die Schließen-Schaltfläche tut.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Das Menü des Bretts öffnen, wie es die rechte Maustaste überall auf dem Brett tut: ein neues Spiel gegen den Computer auf der gewählten Stufe (Leicht, Lernend oder Stark; Lernend ist der eigene Computer des Spiels), die anderen Spiele, diese Regeln, minimieren und schließen.</translation>
+    </message>
 </context>
 </TS>

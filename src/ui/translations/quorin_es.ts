@@ -877,5 +877,29 @@
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Muestra la descripción emergente del hoyo o del botón en el que estás; también aparece si te quedas un momento en él.</translation>
     </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Empezar una partida contra el ordenador en el nivel elegido en el menú, como hace el botón del ordenador.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Cerrar Quorin, como hace el botón de cerrar.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Abrir el menú del tablero, como hace el botón derecho del ratón en cualquier punto del tablero: una partida nueva contra el ordenador en el nivel que elijas (Fácil, Aprendiz o Fuerte; Aprendiz es el ordenador propio del juego), las otras partidas, estas reglas, minimizar y cerrar.</translation>
+    </message>
 </context>
 </TS>

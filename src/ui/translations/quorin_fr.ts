@@ -877,5 +877,29 @@
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Affiche l’infobulle du trou ou du bouton où vous êtes&#xa0;; elle s’affiche aussi quand vous y restez un instant.</translation>
     </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Commencer une partie contre l&apos;ordinateur au niveau choisi dans le menu, comme le fait le bouton de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Fermer Quorin, comme le fait le bouton de fermeture.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Touche Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Ouvrir le menu du plateau, comme le fait le bouton droit de la souris n&apos;importe où sur le plateau : une nouvelle partie contre l&apos;ordinateur au niveau choisi (Facile, Apprenant ou Fort ; Apprenant est l&apos;ordinateur propre au jeu), les autres parties, ces règles, réduire et fermer.</translation>
+    </message>
 </context>
 </TS>
