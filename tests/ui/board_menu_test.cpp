@@ -56,7 +56,7 @@ class BoardMenuTest : public testing::Test {
     o.strong_move_time = std::chrono::milliseconds(20);
     o.report = &report_;
     o.start_timer = false;
-    o.cursor = [this]() -> std::optional<QPoint> { return QPoint(-100, -100); };
+    o.cursor = []() -> std::optional<QPoint> { return QPoint(-100, -100); };
     auto form = std::make_unique<TForm1>(o);
     form->show();
     return form;
