@@ -63,6 +63,8 @@ PositionMemory FilledMemory(std::size_t n) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> seeds(0, 12), counter(0, 40);
   PositionMemory m;
+  // Sized at once, as a memory read from a file is.
+  m.Reserve(n);
   for (std::size_t k = 0; k < n; ++k) {
     BrainRec rec;
     // The record's number in the first cells keeps the positions distinct.
@@ -113,7 +115,6 @@ std::vector<Cells> MoveBoards(const PositionMemory& m, bool spread_out) {
 void RecordAndChoose(benchmark::State& state, bool spread_out) {
   PositionMemory m = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(m, spread_out);
-  m.Index();
   std::size_t i = 0;
   for (auto _ : state) {
     const Cells& b = boards[i++ % boards.size()];
@@ -133,7 +134,6 @@ void BM_ComputerMoveSpread(benchmark::State& state) {
   PositionMemory brain;
   brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(brain, true);
-  brain.Index();
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
@@ -160,7 +160,6 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   PositionMemory brain;
   brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(brain, true);
-  brain.Index();
   s.Turn = 2;
   struct Pick {
     Cells board;
