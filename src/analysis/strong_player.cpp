@@ -27,17 +27,17 @@ constexpr int kExactWithoutTables = 14;
 constexpr int kMaxDepth = 60;
 
 // The strong player's look ahead: alpha-beta, deeper each time, over the
-// store difference gained, in quarter seeds, with each seed still in a
-// side's pits counted at kPitSeedWorth quarters for that side (at the end
-// they go to their side's store unless sown across first). Bounds found at
-// a depth are kept in a table by position, for the next depth and the next
-// move, and its best move is tried first.
+// store difference gained, in quarter seeds; the seeds still in the pits at
+// its horizon count for neither side (of the weights measured against the
+// learning player, from +1/2 to -1 a seed for the side whose pits hold them,
+// nothing did best). Bounds found at a depth are kept in a table by
+// position, for the next depth and the next move, and its best move is
+// tried first.
 constexpr int kQuarters = 4;
-constexpr int kPitSeedWorth = -2;
 constexpr std::size_t kLookAheadEntries = std::size_t{1} << 20;
 // How much worse, in quarter seeds, a move may look for it to be played
 // instead of one that lost every game it was made in from the position.
-constexpr int kAvoidMargin = 2 * kQuarters;
+constexpr int kAvoidMargin = kQuarters / 2;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ class LookAhead {
   // among the rest, one of the highest value is drawn by `random`. Every
   // move's value is found where it comes that near the best.
   int Best(const Pits& pits, int depth, StrongPlayer::Clock::time_point deadline, const std::atomic<bool>* stop,
-           unsigned avoid, std::mt19937& random) {
+           unsigned avoid, std::mt19937& random, unsigned banned = 0) {
     deadline_ = deadline;
     stop_ = stop;
     stopped_ = stop != nullptr && stop->load(std::memory_order_relaxed);
@@ -59,7 +59,7 @@ class LookAhead {
     std::array<int, kPitsPerSide> order{}, value{};
     int n = 0;
     for (int j = 0; j < kPitsPerSide; ++j)
-      if (pits[j] > 0) order[n++] = j;
+      if (pits[j] > 0 && (banned >> j & 1u) == 0) order[n++] = j;
     std::shuffle(order.begin(), order.begin() + n, random);
     const int margin = avoid != 0 ? kAvoidMargin : 0;
     int best = -kInfinity;
@@ -110,14 +110,7 @@ class LookAhead {
       stopped_ = true;
     if (stopped_) return 0;
     if (tables_ != nullptr && SeedsIn(p) <= tables_->MaxSeeds()) return *tables_->Value(p) * kQuarters;
-    if (depth <= 0) {
-      int mine = 0, theirs = 0;
-      for (int k = 0; k < kPitsPerSide; ++k) {
-        mine += p[k];
-        theirs += p[kPitsPerSide + k];
-      }
-      return (mine - theirs) * kPitSeedWorth;
-    }
+    if (depth <= 0) return 0;
     Entry& e = Slot(p);
     const bool known = e.kind != kNone && e.key == p;
     if (known && e.depth >= depth) {
@@ -209,6 +202,7 @@ int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, co
   const Clock::time_point start = Clock::now(), deadline = start + budget;
   solver_->SetStopFlag(stop);
   const int seeds = SeedsIn(pits);
+  unsigned banned = 0;
   const int exact_up_to = tables_ != nullptr ? tables_->MaxSeeds() + kExactAboveTables : kExactWithoutTables;
   if (seeds <= exact_up_to) {
     solver_->SetDeadline(start + budget / 3);
@@ -221,15 +215,24 @@ int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, co
         if (m.value.lo == best) equal.push_back(m.j);
       return first + equal[std::uniform_int_distribution<std::size_t>(0, equal.size() - 1)(random_)];
     }
+    // Cut short, the search still proved bounds: a move that cannot reach
+    // what another is sure of is left out of the look ahead.
+    int best_lo = -kSeedsInGame - 1;
+    for (const MoveValue& m : moves) best_lo = std::max(best_lo, m.value.lo);
+    for (const MoveValue& m : moves)
+      if (m.value.hi < best_lo) banned |= 1u << m.j;
   }
 
   // The deepest look ahead that finishes in time; a depth is begun only
   // when what is left is likely to see it through, as each costs a few
   // times the one before.
   int choice = HeuristicPitFor(board, side);
+  if ((banned >> (choice - first) & 1u) != 0)
+    for (int j = 0; j < kPitsPerSide; ++j)
+      if (pits[j] > 0 && (banned >> j & 1u) == 0) choice = first + j;
   for (int depth = 1; depth <= kMaxDepth; ++depth) {
     const Clock::time_point begun = Clock::now();
-    const int j = look_ahead_->Best(pits, depth, deadline, stop, avoid, random_);
+    const int j = look_ahead_->Best(pits, depth, deadline, stop, avoid, random_, banned);
     if (j < 0) break;
     choice = first + j;
     last_depth_ = depth;

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include "quorin/analysis/solver.h"
 #include "quorin/engine/position_memory.h"
 
 namespace quorin::app {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QWindow>
 
 #include "board_accessible.h"
+#include "board_menu.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
@@ -124,6 +126,12 @@ void TForm1::FormCreate() {
 
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, brain_, &*move_file_);
+  settings_file_ = options_.settings_file.empty() ? quorin::app::DefaultSettingsFile() : options_.settings_file;
+  levels_ = std::make_unique<quorin::app::ComputerLevels>(
+      options_.tables_file.value_or(quorin::app::DefaultTablesFile()), options_.strong_move_time);
+  level_ = quorin::app::ReadLevel(settings_file_);
+  session_->SetComputer(levels_->PlayerOf(level_));
+  menu_ = new quorin::app::BoardMenu(*this);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   session_->StartUp(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
@@ -242,6 +250,7 @@ void TForm1::Timer1Timer() {
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
+  if (menu_->IsOpen()) menu_->Refresh();
   UpdatePointer();
   AnnounceIfSettled();
   quorin::app::TellStates(*this);
@@ -250,12 +259,54 @@ void TForm1::Timer1Timer() {
 void TForm1::UpdatePointer() {
   const std::optional<QPoint> at = CursorPos();
   const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
-  // The computer answers within a tick; nothing waits on it yet.
-  const bool computer_thinking = false;
+  const bool computer_thinking = levels_->Thinking();
   const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
   if (shape == pointer_shape_) return;
   pointer_shape_ = shape;
   setCursor(shape);
+}
+
+void TForm1::StartAgainstComputer(quorin::app::ComputerLevel level) {
+  if (level != level_) {
+    level_ = level;
+    quorin::app::KeepLevel(settings_file_, level);
+    session_->SetComputer(levels_->PlayerOf(level));
+  }
+  PressRegion(quorin::kButtonComputer);
+}
+
+void TForm1::OpenMenu(const QPoint& global) {
+  QToolTip::hideText();
+  tip_region_ = -1;
+  menu_->Open(global);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+  // The right button opens it from its press; the Menu key and Shift+F10
+  // from keyPressEvent.
+  if (e->reason() != QContextMenuEvent::Mouse) OpenMenu(e->globalPos());
+  e->accept();
+}
+
+bool TForm1::CommandKey(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (e.key() == Qt::Key_Menu || (e.key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    // At the pit or button the keyboard stands on, else mid-board.
+    const QPoint at = focus_.Region() >= 0 ? quorin::ui::RegionMiddle(focus_.Region())
+                                           : QPoint(renderer_.BoardW() / 2, renderer_.BoardH() / 2);
+    OpenMenu(mapToGlobal(at * scale_));
+    return true;
+  }
+  if (mods != Qt::ControlModifier) return false;
+  if (e.key() == Qt::Key_N) {
+    PressRegion(quorin::kButtonComputer);
+    return true;
+  }
+  if (e.key() == Qt::Key_Q) {
+    PressRegion(quorin::kButtonClose);
+    return true;
+  }
+  return false;
 }
 
 void TForm1::OpenRules() {
@@ -457,6 +508,12 @@ bool TForm1::event(QEvent* e) {
 void TForm1::mousePressEvent(QMouseEvent* e) {
   const QPoint p = quorin::ui::PicturePixel(e->position(), scale_);
   pointer_ = p;
+  // The right button neither plays nor commands nor drags: it opens the
+  // menu, wherever it goes down on the board.
+  if (e->button() == Qt::RightButton) {
+    OpenMenu(e->globalPosition().toPoint());
+    return;
+  }
   following_mouse_ = false;
   press_moves_window_ = quorin::ui::GetInd(p.x(), p.y()) == -1;
   if (!press_moves_window_) {
@@ -494,6 +551,7 @@ void TForm1::leaveEvent(QEvent* e) {
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) return;
   if (press_moves_window_) {
     press_moves_window_ = false;
     following_mouse_ = false;
@@ -509,7 +567,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     FormKeyPress(quorin::kEscKey);
     return;
   }
-  if (KeyboardKey(*e)) return;
+  if (CommandKey(*e) || KeyboardKey(*e)) return;
   if (e->key() == Qt::Key_F1) {
     OpenRules();
     return;

@@ -9,6 +9,7 @@
 // the memory to the game when it is read; the engine never sees the thread.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "computer_levels.h"
 #include "keyboard_focus.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
@@ -36,6 +38,10 @@
 #include "quorin/ui/board_renderer.h"
 #include "quorin/ui/rules_window.h"
 #include "quorin/ui/see_through.h"
+
+namespace quorin::app {
+class BoardMenu;
+}
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -65,6 +71,14 @@ class TForm1 : public QWidget {
     // which of them opened first: it opens centred, the others clear of it.
     // Empty: the board always opens centred.
     std::filesystem::path copies_file;
+    // The settings file that keeps the computer's level; empty: the user's
+    // standard configuration folder.
+    std::filesystem::path settings_file;
+    // The endgame tables of the strong level; nullopt: where
+    // `quorin-cli tables build` leaves them.
+    std::optional<std::filesystem::path> tables_file;
+    // The strong level's thinking per move.
+    std::chrono::milliseconds strong_move_time = quorin::kStrongMoveTime;
   };
 
   TForm1();
@@ -94,6 +108,15 @@ class TForm1 : public QWidget {
   // "How to play Quorin", once the book or F1 opened it; nullptr before.
   quorin::ui::RulesWindow* Rules() const { return rules_; }
   void OpenRules();
+
+  // The computer's level: the one button 14 and Ctrl+N start a game at.
+  quorin::app::ComputerLevel Level() const { return level_; }
+  // The menu's entries of the levels: the level is kept, then the game
+  // starts as button 14 starts it.
+  void StartAgainstComputer(quorin::app::ComputerLevel level);
+  // The board's context menu, opened at `global` (screen coordinates).
+  quorin::app::BoardMenu& Menu() const { return *menu_; }
+  void OpenMenu(const QPoint& global);
 
   // The event handlers, callable with picture coordinates.
   void Image1MouseDown(int x, int y);
@@ -133,6 +156,7 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   void FormCreate();
@@ -170,6 +194,8 @@ class TForm1 : public QWidget {
   void ShowTip(const QPoint& local, const QPoint& global);
   void RefreshTip();
   QString TipText(int region) const;
+  // Ctrl+N, Ctrl+Q, the Menu key and Shift+F10; false for any other key.
+  bool CommandKey(const QKeyEvent& e);
   // Tab, the arrows, Space and Enter, Shift+F1; false for any other key.
   bool KeyboardKey(const QKeyEvent& e);
   void FocusMoved();
@@ -236,6 +262,10 @@ class TForm1 : public QWidget {
   // The pointer's shape on the window.
   Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
   quorin::app::KeyboardFocus focus_;
+  std::filesystem::path settings_file_;
+  std::unique_ptr<quorin::app::ComputerLevels> levels_;
+  quorin::app::ComputerLevel level_ = quorin::app::kDefaultLevel;
+  quorin::app::BoardMenu* menu_ = nullptr;  // a child, made with the window
   // A focused region kept a while shows its tooltip, as a resting pointer.
   QTimer focus_tip_{this};
 

@@ -120,6 +120,17 @@ QString RulesHtml() {
          Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Shift+F1"))),
              Tr(QT_TRANSLATE_NOOP("Rules", "Show the tooltip of the pit or button you are on; it also shows "
                                            "when you stay on one a moment."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Ctrl+N"))),
+             Tr(QT_TRANSLATE_NOOP("Rules", "Start a game against the computer at the level chosen in the menu, "
+                                           "as the computer button does."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Ctrl+Q"))),
+             Tr(QT_TRANSLATE_NOOP("Rules", "Close Quorin, as the close button does."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Menu key, Shift+F10"))),
+             Tr(QT_TRANSLATE_NOOP("Rules",
+                                  "Open the board's menu, as the right mouse button does anywhere on the board: "
+                                  "a new game against the computer at the level you choose (Easy, Learning or "
+                                  "Strong; Learning is the game's own computer), the other games, these rules, "
+                                  "minimise and close."))) +
          QStringLiteral("</table>") +
          Heading(QT_TRANSLATE_NOOP("Rules", "Two people, two copies")) +
          Paragraph(QT_TRANSLATE_NOOP("Rules",

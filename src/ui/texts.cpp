@@ -164,6 +164,35 @@ QString ButtonName(int region) {
   }
 }
 
+QString MenuText(MenuEntry entry) {
+  switch (entry) {
+    case MenuEntry::kAgainstComputer:
+      return Tr(QT_TRANSLATE_NOOP("Board", "New game against the computer"));
+    case MenuEntry::kEasy:
+      //: A level of the computer: gentle, for beginners.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Easy"));
+    case MenuEntry::kLearning:
+      //: A level of the computer: the game's own, which learns from the games played.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Learning"));
+    case MenuEntry::kStrong:
+      //: A level of the computer: it searches ahead, up to a second a move.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Strong"));
+    case MenuEntry::kTwoPeople:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Two people at this screen"));
+    case MenuEntry::kSecondCopy:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Against a second copy"));
+    case MenuEntry::kHowToPlay:
+      return Tr(QT_TRANSLATE_NOOP("Board", "How to play"));
+    case MenuEntry::kMinimise:
+      //: The menu's entry, as button 18 does.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Minimise"));
+    case MenuEntry::kClose:
+      //: The menu's entry, as button 19 does.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Close"));
+  }
+  return {};
+}
+
 QString ButtonReason(const GameState& s, int region, const DescribeContext& context) {
   switch (WhyButtonRests(s, region, context)) {
     case ButtonRest::kGameRunning:

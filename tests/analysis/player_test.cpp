@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quorin/analysis/match.h"
@@ -220,6 +221,22 @@ TEST(Players, StrongStoppedAtOnceStillAnswersALegalPit) {
   StrongPlayer strong;
   for (const GameState& s : PositionsOfRandomGames(2))
     ASSERT_TRUE(Legal(s, strong.Think(s.Board, s.Turn, std::chrono::hours(1), &stop)));
+}
+
+// The window stops the thinking from its own thread: with an hour to think,
+// the answer comes once the flag is raised.
+TEST(Players, StrongStoppedWhileThinkingAnswersALegalPit) {
+  StrongPlayer strong;
+  const std::vector<GameState> positions = PositionsOfRandomGames(1);
+  const GameState& s = positions.front();
+  std::atomic<bool> stop = false;
+  std::thread raiser([&stop] {
+    std::this_thread::sleep_for(milliseconds(50));
+    stop = true;
+  });
+  const int pit = strong.Think(s.Board, s.Turn, std::chrono::hours(1), &stop);
+  raiser.join();
+  EXPECT_TRUE(Legal(s, pit));
 }
 
 TEST(Players, LevelsGoByTheirNames) {

@@ -64,6 +64,9 @@ class E2eTest : public testing::Test {
     TForm1::Options o;
     o.memory_file = (twin_dir_.path() + "/dataqrn.dat").toStdString();
     o.report = &twin_report_;
+    // The game's own computer, as the real program's first run has it.
+    o.settings_file = (twin_dir_.path() + "/quorin.conf").toStdString();
+    o.tables_file = (twin_dir_.path() + "/endgame.tables").toStdString();
     o.start_timer = false;
     o.cursor = [this]() -> std::optional<QPoint> { return twin_->geometry().topLeft() + QPoint(mouse_.x, mouse_.y); };
     twin_ = std::make_unique<TForm1>(o);
@@ -335,6 +338,24 @@ TEST_F(E2eTest, AGameAgainstTheComputerAndClosingWritesTheMemory) {
   Click(Centre(19));
   ASSERT_TRUE(WaitForExit());
   EXPECT_GT(QFileInfo(MemoryFile()).size(), 0);
+}
+
+// The right button opens the board's menu, even on the close button, and
+// the menu's last entry closes the game as that button would.
+TEST_F(E2eTest, ARightClickOpensTheMenuAndItsCloseEntryEndsTheGame) {
+  const QString pid = QString::number(x_.Game().processId());
+  const auto windows = [&] {
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+  };
+  const qsizetype board_only = windows();
+  ASSERT_GE(board_only, 1);
+  MouseTo(Centre(19));
+  x_.Run("xdotool", {"click", "3"});
+  ASSERT_TRUE(XSession::WaitFor([&] { return windows() > board_only; }, kScreenTimeoutMs)) << "no menu opened";
+  EXPECT_EQ(x_.Game().state(), QProcess::Running);
+  // From no entry, Up goes to the last one: Close.
+  x_.Run("xdotool", {"key", "Up", "Return"});
+  EXPECT_TRUE(WaitForExit());
 }
 
 TEST_F(E2eTest, EscEndsTheGame) {

@@ -228,12 +228,12 @@ TEST_F(FormTest, IdleButtonLightsUpSinksWhileHeldAndStartsAGameOnRelease) {
   EXPECT_NE(form_->Frame(), idle);
   EXPECT_EQ(form_->Frame().pixel(q[0].x, q[0].y), light);
   EXPECT_EQ(form_->Frame().pixel(q[2].x, q[2].y), dark);
-  Press(Centre(15), Qt::RightButton);  // any button acts alike
+  Press(Centre(15), Qt::MiddleButton);  // the left and middle buttons act alike
   EXPECT_EQ(S().PressedRegion[15], 2);
   Tick();
   EXPECT_EQ(form_->Frame().pixel(q[0].x, q[0].y), dark);
   EXPECT_EQ(form_->Frame().pixel(q[2].x, q[2].y), light);
-  Release(Centre(15), Qt::RightButton);
+  Release(Centre(15), Qt::MiddleButton);
   EXPECT_TRUE(S().Turn == 1 || S().Turn == 2);
   EXPECT_EQ(S().ComputerSide, 0);
   EXPECT_EQ(S().OwnNo, 1);

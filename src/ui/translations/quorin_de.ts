@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>Die andere Kopie hat das Spiel verlassen, damit ist es beendet. Der Stand war: du %1, die andere Kopie %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Lernend</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Zwei Personen an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Gegen eine zweite Kopie</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -839,6 +876,30 @@
     <message>
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Zeigt den Tooltip der Mulde oder des Knopfes, auf dem du stehst; er erscheint auch, wenn du einen Moment darauf bleibst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Ein Spiel gegen den Computer auf der im Menü gewählten Stufe beginnen, wie es die Computer-Schaltfläche tut.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Quorin schließen, wie es die Schließen-Schaltfläche tut.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Das Menü des Bretts öffnen, wie es die rechte Maustaste überall auf dem Brett tut: ein neues Spiel gegen den Computer auf der gewählten Stufe (Leicht, Lernend oder Stark; Lernend ist der eigene Computer des Spiels), die anderen Spiele, diese Regeln, minimieren und schließen.</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>La otra copia se ha ido, así que la partida ha terminado. El marcador era: tú %1, la otra copia %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Aprendiz</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Dos personas en esta pantalla</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contra una segunda copia</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -839,6 +876,30 @@
     <message>
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Muestra la descripción emergente del hoyo o del botón en el que estás; también aparece si te quedas un momento en él.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Empezar una partida contra el ordenador en el nivel elegido en el menú, como hace el botón del ordenador.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Cerrar Quorin, como hace el botón de cerrar.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Abrir el menú del tablero, como hace el botón derecho del ratón en cualquier punto del tablero: una partida nueva contra el ordenador en el nivel que elijas (Fácil, Aprendiz o Fuerte; Aprendiz es el ordenador propio del juego), las otras partidas, estas reglas, minimizar y cerrar.</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,43 @@
         <extracomment>%1 is this player&apos;s store, %2 the other copy&apos;s, when the other copy left.</extracomment>
         <translation>L&apos;autre copie est partie, la partie est donc terminée. Le score était&#xa0;: vous %1, l&apos;autre copie %2.</translation>
     </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A level of the computer: gentle, for beginners.</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <extracomment>A level of the computer: the game&apos;s own, which learns from the games played.</extracomment>
+        <translation>Apprenant</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <extracomment>A level of the computer: it searches ahead, up to a second a move.</extracomment>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Deux personnes à cet écran</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contre une seconde copie</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The menu&apos;s entry, as button 18 does.</extracomment>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -839,6 +876,30 @@
     <message>
         <source>Show the tooltip of the pit or button you are on; it also shows when you stay on one a moment.</source>
         <translation>Affiche l’infobulle du trou ou du bouton où vous êtes&#xa0;; elle s’affiche aussi quand vous y restez un instant.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a game against the computer at the level chosen in the menu, as the computer button does.</source>
+        <translation>Commencer une partie contre l&apos;ordinateur au niveau choisi dans le menu, comme le fait le bouton de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Close Quorin, as the close button does.</source>
+        <translation>Fermer Quorin, comme le fait le bouton de fermeture.</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Touche Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
+        <translation>Ouvrir le menu du plateau, comme le fait le bouton droit de la souris n&apos;importe où sur le plateau : une nouvelle partie contre l&apos;ordinateur au niveau choisi (Facile, Apprenant ou Fort ; Apprenant est l&apos;ordinateur propre au jeu), les autres parties, ces règles, réduire et fermer.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 // engine's facts (quorin/engine/describe.h); English is the source text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <QString>
@@ -39,6 +40,21 @@ QString ButtonName(int region);
 // Why the button does nothing now ("A game is on: Esc ends it"); empty when
 // a click would do what it says.
 QString ButtonReason(const GameState& s, int region, const DescribeContext& context = {});
+
+// The entries of the board's context menu: the levels of the computer and
+// the commands the buttons also give.
+enum class MenuEntry : std::uint8_t {
+  kAgainstComputer,
+  kEasy,
+  kLearning,
+  kStrong,
+  kTwoPeople,
+  kSecondCopy,
+  kHowToPlay,
+  kMinimise,
+  kClose
+};
+QString MenuText(MenuEntry entry);
 
 // Everything a pointer resting on `region` should be told, one line each:
 // a cell's name and count, whether and how it can be played, and the status
