@@ -13,30 +13,32 @@
 #include <vector>
 
 #include "quorin/analysis/match.h"
+#include "quorin/engine/player.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace {
 
 int Games(long n) {
-  std::mt19937 rng(5);
+  quorin::RandomPlayer side1;
+  side1.StartGame(5);
+  quorin::LearningPlayer computer;
   quorin::GameState s;  // plays the games play will, to know side 1's moves
   quorin::PositionMemory brain;
+  std::vector<quorin::Move> played;
   std::string line;
   for (long g = 0; g < n; ++g) {
     const int first = 1 + static_cast<int>(g % 2);
     quorin::StartComputerGame(s, brain, first);
     line = std::to_string(first) + " ";
+    played.clear();
+    quorin::PlayGame(s, brain, side1, computer, &played);
     bool any = false;
-    quorin::PlayGame(s, brain, [&](const quorin::GameState& st) {
-      std::vector<int> pits;
-      for (int p = 1; p <= 6; ++p)
-        if (st.Board[p] > 0) pits.push_back(p);
-      const int pit = pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
+    for (const quorin::Move& m : played) {
+      if (m.side != quorin::kTurnSide1) continue;
       if (any) line += ',';
-      line += std::to_string(pit);
+      line += std::to_string(m.pit);
       any = true;
-      return pit;
-    });
+    }
     line += '\n';
     std::fputs(line.c_str(), stdout);
   }

@@ -15,22 +15,18 @@
 #include "commands.h"
 #include "quorin/analysis/match.h"
 #include "quorin/engine/computer.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
 namespace {
 
-int RandomPit(std::mt19937& rng, const Cells& b, int first) {
-  std::vector<int> pits;
-  for (int p = first; p < first + 6; ++p)
-    if (b[p] > 0) pits.push_back(p);
-  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
-}
-
 // Side 2's positions met in games against a random side 1.
 std::vector<Cells> ComputerPositions(std::size_t n) {
-  std::mt19937 rng(1);
+  RandomPlayer side1;
+  side1.StartGame(1);
+  HeuristicPlayer side2;
   std::vector<Cells> boards;
   GameState s;
   PositionMemory brain;
@@ -38,7 +34,7 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
     StartComputerGame(s, brain, 1);
     while (GameRunning(s) && boards.size() < n) {
       if (s.Turn == 2) boards.push_back(s.Board);
-      PlayMove(s, brain, s.Turn == 1 ? RandomPit(rng, s.Board, 1) : HeuristicPick(s.Board));
+      PlayMove(s, brain, (s.Turn == 1 ? static_cast<Player&>(side1) : side2).Choose(s, brain));
     }
   }
   return boards;
@@ -219,20 +215,24 @@ BENCHMARK(BM_TwoRandomReads)->Arg(1000)->Arg(1000000)->Arg(10000000);
 // game, and the output.
 void BM_PlayGames(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
-  std::mt19937 rng(5);
+  RandomPlayer side1;
+  side1.StartGame(5);
+  LearningPlayer computer;
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
   PositionMemory brain;
+  std::vector<Move> played;
   for (int g = 0; g < games; ++g) {
     const int first = 1 + g % 2;
     StartComputerGame(s, brain, first);
+    played.clear();
+    PlayGame(s, brain, side1, computer, &played);
     std::string moves;
-    PlayGame(s, brain, [&](const GameState& st) {
-      const int pit = RandomPit(rng, st.Board, 1);
+    for (const Move& m : played) {
+      if (m.side != kTurnSide1) continue;
       if (!moves.empty()) moves += ',';
-      moves += std::to_string(pit);
-      return pit;
-    });
+      moves += std::to_string(m.pit);
+    }
     input += std::to_string(first) + " " + moves + "\n";
   }
   for (auto _ : state) {

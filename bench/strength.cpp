@@ -35,24 +35,42 @@ struct Score {
   long diff = 0;
 };
 
+// The first two moves of a game, whoever makes them, are drawn at random
+// from the game's opening seed; the side's own player makes the rest.
+struct Opening {
+  std::mt19937 random;
+  int moves = 0;
+  bool drawn = false;  // the pick in hand was drawn
+};
+
+class Opened final : public Player {
+ public:
+  Opened(Player& player, Opening& opening) : player_(player), opening_(opening) {}
+  int Pick(const Game& g, const PositionMemory& brain) override {
+    opening_.drawn = opening_.moves < 2;
+    return opening_.drawn ? RandomPit(g.Board, g.Turn, opening_.random) : player_.Pick(g, brain);
+  }
+  int Confirm(const Game& g, const PositionMemory& brain, int pick) const override {
+    ++opening_.moves;
+    return opening_.drawn ? pick : player_.Confirm(g, brain, pick);
+  }
+
+ private:
+  Player& player_;
+  Opening& opening_;
+};
+
 // One game: side 2 is `computer` (its memory not changed), side 1 is
 // `opponent`. Moves are sown on a scratch state whose own memory is dropped.
 void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s,
           PositionMemory& brain) {
   StartComputerGame(s, brain, first);
-  std::mt19937 opening(opening_seed);
+  Opening opening{std::mt19937(opening_seed)};
   opponent.StartGame(opening_seed ^ 0x5bd1e995u);
-  for (int ply = 0; GameRunning(s); ++ply) {
-    int pit;
-    if (ply < 2) {
-      pit = RandomPit(s.Board, s.Turn, opening);
-    } else {
-      pit = (s.Turn == 2 ? computer : opponent).Choose(s, brain);
-    }
-    if (!PlayMove(s, brain, pit)) {
-      std::fprintf(stderr, "strength: an illegal move %d\n", pit);
-      std::exit(1);
-    }
+  Opened side1(opponent, opening), side2(computer, opening);
+  if (!PlayGame(s, brain, side1, side2)) {
+    std::fprintf(stderr, "strength: an illegal move\n");
+    std::exit(1);
   }
   if (brain.size() > 100000) brain.Clear();
   const int d = s.Board[kStore2] - s.Board[kStore1];

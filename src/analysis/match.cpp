@@ -8,6 +8,7 @@
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
+#include "quorin/engine/sow.h"
 
 namespace quorin {
 namespace {
@@ -21,105 +22,32 @@ struct Ahead {
   int turn = 0;
 };
 
-// Sows `seeds` seeds from `pit` onto `b` at once: every cell gains seeds /
-// 14 of them, and the first seeds % 14 after the pit one more.
-void SowAll(Cells& b, int pit, int seeds) {
-  const int laps = seeds / kCellCount, rest = seeds % kCellCount;
-  for (int c = 0; c < kCellCount; ++c) {
-    const int offset = c > pit ? c - pit : c - pit + kCellCount;
-    b[c] = static_cast<std::uint8_t>(b[c] + laps + (offset <= rest));
-  }
-}
-
 Ahead After(const Cells& b, int turn, int pit) {
-  Ahead next{b};
-  const int seeds = b[pit];
-  next.board[pit] = 0;
-  SowAll(next.board, pit, seeds);
-  int side1 = 0, side2 = 0;
-  for (int c = 1; c <= 6; ++c) {
-    side1 += next.board[c];
-    side2 += next.board[c + 7];
-  }
-  if (side1 == 0 || side2 == 0) return next;
-  const int last = (pit + seeds) % kCellCount;
-  next.turn = last == (turn == kTurnSide1 ? kStore1 : kStore2) ? turn : 3 - turn;
+  const Sown move = Sow(b, pit);
+  Ahead next{move.cells};
+  if (move.end != MoveEnd::kGameOver) next.turn = move.end == MoveEnd::kExtraTurn ? turn : 3 - turn;
   return next;
 }
 
-}  // namespace
-
-void StartComputerGame(GameState& s, PositionMemory& brain, int first_mover) {
-  StartGame(s, brain, GameMode::kComputer, first_mover);
-}
-
-bool PlayMove(GameState& s, PositionMemory& brain, int pit) {
-  if (!XodFrom(s, brain, pit)) return false;
-  // Every seed at once, where the tick would drop them one by one; then
-  // the move settles.
-  SowAll(s.Board, s.SowFrom, s.SowCount);
-  FinishXod(s, brain);
-  return true;
-}
-
-int ComputerPick(GameState& s, const PositionMemory& brain) {
-  CompXod(s, brain);
-  s.CompMove = UtverditXod(s, brain, s.CompMove);
-  return s.CompMove;
-}
-
-bool PlayGame(GameState& s, PositionMemory& brain, Player& side1, Player& side2, std::vector<Move>* moves) {
+// Plays the game to its end or to a pit that cannot be played. The records
+// of the positions each move and, where `foresee` tells it, the next one
+// lead to are fetched while the moves are made: main memory is slow enough
+// that one move does not hide it. `foresee(board, side)` is the pit the
+// player of `side` is likely to answer on `board`, told without drawing or
+// changing anything; 0 when not known. The players' types are the callers'
+// own, so that final ones are called directly.
+template <class Side1, class Side2, class Foresight>
+bool Play(GameState& s, PositionMemory& brain, Side1& side1, Side2& side2, std::vector<Move>* moves,
+          const Foresight& foresee) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s, brain);
-    // The record of the position this move leads to is fetched while the
-    // move is made.
-    if (XodFromAllowed(s, pit)) {
-      const Ahead next = After(s.Board, side, pit);
-      if (next.turn != 0) brain.Prefetch(next.board, next.turn);
-    }
-    if (!PlayMove(s, brain, pit)) {
-      s.CompMove = 0;
-      return false;
-    }
-    if (moves != nullptr) moves->push_back({side, pit});
-  }
-  return s.Turn == kTurnFinished;
-}
-
-bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std::vector<Move>* moves,
-              const Side1Peek& peek) {
-  // The heuristic's pick for the position a move leads to, worked out a
-  // move early to look two moves ahead; the heuristic sees the board alone,
-  // so it is used again when the game comes to that board.
-  Cells guessed_board{};
-  int guessed_pick = 0;
-  while (GameRunning(s)) {
-    const int side = s.Turn;
-    int pit;
-    if (side == kTurnSide1) {
-      pit = side1(s);
-    } else {
-      // CompXod's pick, without its fetch of the record: that came a move ago.
-      s.CompMove = guessed_pick != 0 && guessed_board == s.Board ? guessed_pick : HeuristicPick(s.Board);
-      pit = s.CompMove = UtverditXod(s, brain, s.CompMove);
-    }
-    guessed_pick = 0;
-    // The records of the positions this move and the likely next one lead
-    // to are fetched while the moves are made: main memory is slow enough
-    // that one move does not hide it.
+    const int pit = s.CompMove = side == kTurnSide1 ? side1.Choose(s, brain) : side2.Choose(s, brain);
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
         brain.Prefetch(next.board, next.turn);
-        int then = 0;
-        if (next.turn == kTurnSide1) {
-          if (peek) then = peek();
-        } else {
-          then = guessed_pick = HeuristicPick(next.board);
-          guessed_board = next.board;
-        }
-        const int first = next.turn == kTurnSide1 ? 1 : 8;
+        const int then = foresee(next.board, next.turn);
+        const int first = FirstPitOf(next.turn);
         if (then >= first && then < first + 6 && next.board[then] != 0) {
           const Ahead after = After(next.board, next.turn, then);
           if (after.turn != 0) brain.Prefetch(after.board, after.turn);
@@ -133,6 +61,79 @@ bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std
     if (moves != nullptr) moves->push_back({side, pit});
   }
   return s.Turn == kTurnFinished;
+}
+
+// Side 1 answering through a function, which is shown the whole state.
+class Answering final : public Player {
+ public:
+  Answering(const Side1Player& answer, const GameState& s) : answer_(answer), s_(s) {}
+  int Pick(const Game&, const PositionMemory&) override { return answer_(s_); }
+
+ private:
+  const Side1Player& answer_;
+  const GameState& s_;
+};
+
+// The game's computer as the learning player, whose heuristic pick for a
+// position looked ahead to is kept for when the game comes to that board:
+// the heuristic sees the board alone.
+class ForeseeingComputer final : public Player {
+ public:
+  int Pick(const Game& g, const PositionMemory& brain) override {
+    const int pick = guessed_ != 0 && board_ == g.Board ? guessed_ : computer_.Pick(g, brain);
+    guessed_ = 0;
+    return pick;
+  }
+  int Confirm(const Game& g, const PositionMemory& brain, int pick) const override {
+    return computer_.Confirm(g, brain, pick);
+  }
+  int Foresee(const Cells& board) {
+    board_ = board;
+    return guessed_ = HeuristicPick(board);
+  }
+
+ private:
+  LearningPlayer computer_;
+  Cells board_{};
+  int guessed_ = 0;
+};
+
+}  // namespace
+
+void StartComputerGame(GameState& s, PositionMemory& brain, int first_mover) {
+  StartGame(s, brain, GameMode::kComputer, first_mover);
+}
+
+bool PlayMove(GameState& s, PositionMemory& brain, int pit) {
+  if (!XodFrom(s, brain, pit)) return false;
+  // Every seed at once, where the tick would drop them one by one; then
+  // the move settles.
+  DropSeeds(s.Board, s.SowFrom, s.SowCount);
+  FinishXod(s, brain);
+  return true;
+}
+
+int ComputerPick(GameState& s, const PositionMemory& brain) {
+  CompXod(s, brain);
+  s.CompMove = UtverditXod(s, brain, s.CompMove);
+  return s.CompMove;
+}
+
+bool PlayGame(GameState& s, PositionMemory& brain, Player& side1, Player& side2, std::vector<Move>* moves) {
+  return Play(s, brain, side1, side2, moves, [](const Cells&, int) { return 0; });
+}
+
+bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std::vector<Move>* moves,
+              const Side1Peek& peek) {
+  Answering person(side1, s);
+  ForeseeingComputer computer;
+  // The heuristic's pick two moves ahead is worked out once, and played
+  // when the game comes to its board.
+  const auto foresee = [&](const Cells& board, int side) {
+    if (side == kTurnSide2) return computer.Foresee(board);
+    return peek ? peek() : 0;
+  };
+  return Play(s, brain, person, computer, moves, foresee);
 }
 
 }  // namespace quorin

@@ -11,17 +11,19 @@
 #include <mutex>
 #include <new>
 
+#include "quorin/engine/sow.h"
 #include "quorin/parallel/parallel.h"
 
 namespace quorin {
 
 Pits PitsOf(const Cells& board, int side) {
-  const int mine = side == 1 ? 1 : 8;
-  const int theirs = side == 1 ? 8 : 1;
+  // Seen from side 2, the board is turned round so that its pits sit where
+  // side 1's do.
+  const Cells& b = side == 1 ? board : Turned(board);
   Pits p{};
   for (int k = 0; k < kPitsPerSide; ++k) {
-    p[k] = board[mine + k];
-    p[kPitsPerSide + k] = board[theirs + k];
+    p[k] = b[1 + k];
+    p[kPitsPerSide + k] = b[8 + k];
   }
   return p;
 }
@@ -34,39 +36,24 @@ int SeedsIn(const Pits& pits) {
 
 Step Sow(const Pits& p, int j) {
   // The board seen from the mover: its pits in cells 1 to 6, its store in
-  // cell 7, the opponent's pits in 8 to 13 and store in 0, as side 1 sees it.
-  std::array<int, kCellCount> c{};
+  // cell 7, the opponent's pits in 8 to 13 and store in 0, as side 1 sees
+  // it. The stores start empty, so they end holding what the move won.
+  Cells board{};
   for (int k = 0; k < kPitsPerSide; ++k) {
-    c[1 + k] = p[k];
-    c[8 + k] = p[kPitsPerSide + k];
+    board[1 + k] = p[k];
+    board[8 + k] = p[kPitsPerSide + k];
   }
-  const int from = 1 + j;
-  const int n = c[from];
-  c[from] = 0;
-  if (const int laps = n / kCellCount; laps > 0)
-    for (int& cell : c) cell += laps;
-  for (int i = 1; i <= n % kCellCount; ++i) ++c[(from + i) % kCellCount];
-
+  const Sown move = Sow(board, 1 + j);
   Step step;
-  step.gain = c[kStore1] - c[kStore2];
-  int mine = 0, theirs = 0;
-  for (int k = 0; k < kPitsPerSide; ++k) {
-    mine += c[1 + k];
-    theirs += c[8 + k];
-  }
-  // The end sweep as the game settles a move: an empty row of the mover
-  // gives the opponent its own seeds; an empty row of the opponent gives
-  // the mover its seeds.
-  if (mine == 0 || theirs == 0) {
-    step.gain += mine - theirs;
+  step.gain = move.cells[kStore1] - move.cells[kStore2];
+  if (move.end == MoveEnd::kGameOver) {
     step.kind = StepKind::kEnd;
     return step;
   }
-  const bool again = (from + n) % kCellCount == kStore1;
+  const bool again = move.end == MoveEnd::kExtraTurn;
   step.kind = again ? StepKind::kAgain : StepKind::kPass;
   for (int k = 0; k < kPitsPerSide; ++k) {
-    const auto own = static_cast<std::uint8_t>(c[1 + k]);
-    const auto other = static_cast<std::uint8_t>(c[8 + k]);
+    const std::uint8_t own = move.cells[1 + k], other = move.cells[8 + k];
     step.next[k] = again ? own : other;
     step.next[kPitsPerSide + k] = again ? other : own;
   }

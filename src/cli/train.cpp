@@ -76,6 +76,23 @@ std::optional<std::string> Parse(const Invocation& words, Options& o) {
   return std::nullopt;
 }
 
+// Side 1 as the trainer plays it: the heuristic nine moves in ten (or never,
+// against a random opponent), else a random pit. Its draws come from the
+// run's one generator, between those of each game's first mover, so that a
+// seed repeats a run.
+class Opponent final : public Player {
+ public:
+  Opponent(bool heuristic, std::mt19937& random) : heuristic_(heuristic), random_(random) {}
+  int Pick(const Game& g, const PositionMemory&) override {
+    if (heuristic_ && random_() % 10 != 0) return HeuristicPitFor(g.Board, g.Turn);
+    return RandomPit(g.Board, g.Turn, random_);
+  }
+
+ private:
+  bool heuristic_;
+  std::mt19937& random_;
+};
+
 class ProgressBar {
  public:
   ProgressBar(std::ostream& err, std::uint64_t total)
@@ -121,16 +138,14 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
   }
   std::mt19937 random(o.seed);
   SeedRandom(s, static_cast<std::uint32_t>(random()));
-  const Side1Player side1 = [&](const GameState& g) {
-    if (o.heuristic && random() % 10 != 0) return HeuristicPitFor(g.Board, kTurnSide1);
-    return RandomPit(g.Board, kTurnSide1, random);
-  };
+  Opponent side1(o.heuristic, random);
+  LearningPlayer computer;
 
   std::uint64_t played = 0, won = 0, drawn = 0, lost = 0;
   ProgressBar bar(err, o.games);
   while (played < o.games && flag.Raised() == 0) {
     StartComputerGame(s, brain, 1 + static_cast<int>(random() % 2));
-    if (!PlayGame(s, brain, side1)) {
+    if (!PlayGame(s, brain, side1, computer)) {
       err << "quorin-cli: train: a game could not be played to its end\n";
       break;
     }

@@ -54,9 +54,9 @@ std::int32_t CountChain(Cells& sim, std::int32_t end) {
 
 // The six pits of one side by distance from its store: entry e (1 to 6)
 // is the pit at distance e, so playing it adds a seed to entries 1 to e - 1.
-using Pits = std::array<int, 7>;
+using Row = std::array<int, 7>;
 
-void PlayShort(Pits& a, int e) {
+void PlayShort(Row& a, int e) {
   a[e] = 0;
   for (int k = 1; k < e; ++k) ++a[k];
 }
@@ -69,7 +69,7 @@ void PlayShort(Pits& a, int e) {
 // played out pass after pass, a mispredicted branch at every turn.
 constexpr int kPitStates = 3 * 4 * 5 * 6 * 7 * 8;
 
-int StateOf(const Pits& a) {
+int StateOf(const Row& a) {
   int state = 0;
   for (int e = 6; e >= 1; --e) state = state * (e + 2) + (a[e] < e + 1 ? a[e] : e + 1);
   return state;
@@ -85,9 +85,9 @@ PlayCounts MakePlayCounts() {
   // pits below it, so it leads to a lower state, whose counts are known:
   // one pass of short plays (CountShort), or the one exact pit nearest the
   // store (CountChain), then the rest from there.
-  Pits a{};
+  Row a{};
   for (int state = 0; state < kPitStates; ++state) {
-    Pits next = a;
+    Row next = a;
     int plays = 0;
     for (int e = 1; e <= 6; ++e) {
       if (next[e] >= 1 && next[e] <= e) {
@@ -114,15 +114,15 @@ const PlayCounts& Counts() {
   return counts;
 }
 
-Pits PitsOf(const Cells& b, int end) {
-  Pits a{};
+Row RowOf(const Cells& b, int end) {
+  Row a{};
   for (int e = 1; e <= 6; ++e) a[e] = b[end + 1 - e];
   return a;
 }
 
 // CountShort and CountChain on the pits alone.
-int ShortCount(const Pits& a) { return Counts().Short[StateOf(a)]; }
-int ChainCount(const Pits& a) { return Counts().Chain[StateOf(a)]; }
+int ShortCount(const Row& a) { return Counts().Short[StateOf(a)]; }
+int ChainCount(const Row& a) { return Counts().Chain[StateOf(a)]; }
 
 // The working values a choice is made from, without the zeroing the
 // public struct asks for: every entry is written before it is read.
@@ -151,7 +151,7 @@ int Pick(W& w, int step, int pit) {
 template <class W>
 int Choose(const Cells& b, W& w) {
   // The short-pit counts matter only when the stores hold more than 40.
-  w.Endgame = b[0] + b[7] > 40 && ShortCount(PitsOf(b, 13)) > ShortCount(PitsOf(b, 6));
+  w.Endgame = b[0] + b[7] > 40 && ShortCount(RowOf(b, 13)) > ShortCount(RowOf(b, 6));
   if (b[13] > 0 && !w.Endgame) return Pick(w, 2, 13);
 
   for (int p = 8; p <= 13; ++p) {
@@ -163,7 +163,7 @@ int Choose(const Cells& b, W& w) {
     if (b[14 - d] == d) return Pick(w, 4, 14 - d);
   }
 
-  const Pits side1 = PitsOf(b, 6);
+  const Row side1 = RowOf(b, 6);
   const PlayCounts& counts = Counts();
   const int now = StateOf(side1);
   w.OpponentChain = counts.Chain[now];
@@ -195,7 +195,7 @@ int Choose(const Cells& b, W& w) {
       r += counts.Chain[now + state_from[from]];
       score = spoil_from[from];
     } else {
-      Pits a{};
+      Row a{};
       for (int e = 1; e <= 6; ++e) {
         const int seeds = laps + (d + 7 - e <= rest);
         // The seeds into this pit meet side1[e], side1[e] + 1, ... there.

@@ -25,9 +25,7 @@ int RandomPit(const Cells& board, int side, std::mt19937& random) {
 
 int HeuristicPitFor(const Cells& board, int side) {
   if (side != kTurnSide1) return HeuristicPick(board);
-  Cells turned;
-  for (int c = 0; c < kCellCount; ++c) turned[c] = board[(c + 7) % kCellCount];
-  return HeuristicPick(turned) - 7;
+  return TurnedCell(HeuristicPick(Turned(board)));
 }
 
 int LearningPlayer::Pick(const Game& g, const PositionMemory&) { return HeuristicPitFor(g.Board, g.Turn); }

@@ -4,6 +4,7 @@
 #include "quorin/engine/rules.h"
 
 #include "quorin/engine/position_memory.h"
+#include "quorin/engine/sow.h"
 
 namespace quorin {
 
@@ -46,7 +47,7 @@ bool XodFrom(GameState& s, PositionMemory& brain, int pit) {
 }
 
 void SowNextSeed(Game& g) {
-  if (g.SowStep > 0) ++g.Board[(g.SowFrom + g.SowStep) % kCellCount];
+  if (g.SowStep > 0) ++g.Board[SeedCell(g.SowFrom, g.SowStep)];
 }
 
 void AdvanceSow(Game& g, PositionMemory& brain) {
@@ -54,34 +55,12 @@ void AdvanceSow(Game& g, PositionMemory& brain) {
   if (g.SowStep > g.SowCount) FinishXod(g, brain);
 }
 
-namespace {
-
-int SeedsIn(const Cells& b, int first) {
-  int n = 0;
-  for (int c = first; c < first + 6; ++c) n += b[c];
-  return n;
-}
-
-void Sweep(Cells& b, int first, int store) {
-  b[store] = static_cast<std::uint8_t>(b[store] + SeedsIn(b, first));
-  for (int c = first; c < first + 6; ++c) b[c] = 0;
-}
-
-}  // namespace
-
 void FinishXod(Game& g, PositionMemory& brain) {
   g.SowStep = 0;
-  if (SeedsIn(g.Board, 1) == 0) {
-    Sweep(g.Board, 8, kStore2);
-    GameOver(g, brain);
-  }
-  if (SeedsIn(g.Board, 8) == 0) {
-    Sweep(g.Board, 1, kStore1);
-    GameOver(g, brain);
-  }
-  const int last = (g.SowFrom + g.SowCount) % kCellCount;
-  if (g.Turn == kTurnSide1 && last == kStore1 && SeedsIn(g.Board, 1) > 0) return;
-  if (g.Turn == kTurnSide2 && last == kStore2 && SeedsIn(g.Board, 8) > 0) return;
+  const MoveEnd end = EndMove(g.Board, g.SowFrom, g.SowCount);
+  if (end == MoveEnd::kGameOver) GameOver(g, brain);
+  // After an Esc during the move (Turn 0) no one moves again.
+  if (end == MoveEnd::kExtraTurn && g.Turn != kTurnNone) return;
   // Exchanges sides 1 and 2, and turns the kTurnNone that GameOver (or an
   // Esc during the move) left into kTurnFinished: 3 - 0 = 3.
   g.Turn = static_cast<std::uint8_t>(3 - g.Turn);

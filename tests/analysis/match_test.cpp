@@ -9,6 +9,7 @@
 #include <random>
 
 #include "quorin/engine/computer.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
@@ -21,12 +22,7 @@ int SeedsOnBoard(const Cells& b) { return std::accumulate(b.begin(), b.end(), 0)
 
 // A side 1 that plays a random non-empty pit.
 Side1Player RandomSide1(std::mt19937& rng) {
-  return [&rng](const GameState& s) {
-    std::vector<int> pits;
-    for (int p = 1; p <= 6; ++p)
-      if (s.Board[p] > 0) pits.push_back(p);
-    return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
-  };
+  return [&rng](const GameState& s) { return RandomPit(s.Board, kTurnSide1, rng); };
 }
 
 TEST(Match, PlayMoveSowsToTheEndAndSettles) {

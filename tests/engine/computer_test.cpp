@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "quorin/analysis/match.h"
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
+#include "quorin/engine/sow.h"
 #include "support/case_name.h"
 
 namespace quorin {
@@ -59,13 +61,12 @@ int Choose(const Cells& b, CompXodWorkings& w) {
   w.OpponentChain = CntFirst(sim, 6);
   w.LeastRisk = 13;
   for (int p = 13; p >= 8; --p) {
-    w.Risk[p] = b[p] == 0 ? 100 : 0;
+    // The sowing as the rules make it, the pit not lifted: the heuristic
+    // looks only at side 1's cells.
     sim = b;
-    for (int seed = 1; seed <= b[p]; ++seed) {
-      const int k = (p + seed) % kCellCount;
-      if (k == kStore1) ++w.Risk[p];
-      ++sim[k];
-    }
+    DropSeeds(sim, p, b[p]);
+    // One risk for each seed sown into side 1's store.
+    w.Risk[p] = (b[p] == 0 ? 100 : 0) + sim[kStore1] - b[kStore1];
     w.Risk[p] += CntFirst(sim, 6);
     if (b[p] > 0 && w.Risk[p] < w.Risk[w.LeastRisk]) w.LeastRisk = p;
   }
@@ -73,7 +74,7 @@ int Choose(const Cells& b, CompXodWorkings& w) {
     w.Spoil[p] = 0;
     sim = b;
     for (int seed = 1; seed <= b[p]; ++seed) {
-      const int k = (p + seed) % kCellCount;
+      const int k = SeedCell(p, seed);
       if (k >= 1 && k <= 6 && sim[k] == 7 - k) w.Spoil[p] += 5 * k;
       if (k >= 1 && k <= 6 && sim[k] == 6 - k) w.Spoil[p] -= 5 * k;
       ++sim[k];
@@ -125,13 +126,6 @@ void ExpectSameChoice(const Cells& b) {
   EXPECT_EQ(s.CompMove, pit) << Shown(b);
 }
 
-int RandomPit(std::mt19937& rng, const Cells& b, int first) {
-  std::vector<int> pits;
-  for (int p = first; p < first + 6; ++p)
-    if (b[p] > 0) pits.push_back(p);
-  return pits[std::uniform_int_distribution<std::size_t>(0, pits.size() - 1)(rng)];
-}
-
 TEST(Computer, ChoosesAsTheRulesSayOnPositionsFromPlay) {
   // Random moves on both sides reach every stage of a game, endgames with
   // full stores included.
@@ -145,7 +139,7 @@ TEST(Computer, ChoosesAsTheRulesSayOnPositionsFromPlay) {
         ExpectSameChoice(s.Board);
         if (testing::Test::HasFailure()) return;
       }
-      PlayMove(s, brain, RandomPit(rng, s.Board, s.Turn == kTurnSide1 ? 1 : 8));
+      PlayMove(s, brain, RandomPit(s.Board, s.Turn, rng));
     }
   }
 }

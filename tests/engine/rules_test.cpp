@@ -7,9 +7,11 @@
 
 #include <numeric>
 #include <ostream>
+#include <random>
 #include <set>
 
 #include "quorin/engine/position_memory.h"
+#include "quorin/engine/sow.h"
 #include "support/case_name.h"
 
 namespace quorin {
@@ -56,6 +58,17 @@ TEST_P(Sowing, MoveEndsAsTheRulesSay) {
   EXPECT_EQ(s.Board, c.after);
   EXPECT_EQ(s.Turn, c.turn_after);
   EXPECT_EQ(s.SowStep, 0);
+}
+
+TEST_P(Sowing, WholeMoveEndsTheSameAtOnce) {
+  const MoveCase& c = GetParam();
+  const Sown move = Sow(c.before, c.pit);
+  EXPECT_EQ(move.cells, c.after);
+  EXPECT_EQ(move.last, (c.pit + c.before[c.pit]) % kCellCount);
+  const MoveEnd end = c.turn_after == kTurnFinished ? MoveEnd::kGameOver
+                      : c.turn_after == c.turn      ? MoveEnd::kExtraTurn
+                                                    : MoveEnd::kChangeOfTurn;
+  EXPECT_EQ(move.end, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Sowing,
@@ -149,6 +162,44 @@ TEST(Rules, SowingDropsOneSeedATickIntoTheFollowingCells) {
   SowNextSeed(s);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(Sum(s.Board), kSeedsInGame);
+}
+
+TEST(Rules, WholeMoveIsTheTicksMoveOnAnyBoard) {
+  // Any spread of the 72 seeds, pits of 14 seeds and more among them, and
+  // every pit either side could play; after Esc (Turn 0) too.
+  std::mt19937 rng(5);
+  for (int i = 0; i < 20000; ++i) {
+    Cells b{};
+    const int favoured = std::uniform_int_distribution<int>(1, kCellCount)(rng);
+    for (int seed = 0; seed < kSeedsInGame; ++seed)
+      ++b[std::uniform_int_distribution<int>(0, favoured - 1)(rng) * 5 % kCellCount];
+    for (int pit = 1; pit <= 13; ++pit) {
+      if (pit == kStore1 || b[pit] == 0) continue;
+      const int side = IsPitOfSide1(pit) ? 1 : 2;
+      GameState s;
+      PositionMemory brain;
+      s.Board = b;
+      s.Turn = static_cast<std::uint8_t>(side);
+      ASSERT_TRUE(XodFrom(s, brain, pit));
+      const bool escaped = i % 7 == 0;
+      if (escaped) s.Turn = kTurnNone;
+      SowToTheEnd(s, brain);
+      const Sown move = Sow(b, pit);
+      ASSERT_EQ(move.cells, s.Board) << "pit " << pit << " board " << i;
+      const int turn = escaped || move.end == MoveEnd::kGameOver ? kTurnFinished
+                       : move.end == MoveEnd::kExtraTurn         ? side
+                                                                 : 3 - side;
+      ASSERT_EQ(s.Turn, turn) << "pit " << pit << " board " << i;
+      Cells dropped = b;
+      dropped[pit] = 0;
+      for (int k = 1; k <= b[pit]; ++k) ++dropped[SeedCell(pit, k)];
+      Cells at_once = b;
+      at_once[pit] = 0;
+      DropSeeds(at_once, pit, b[pit]);
+      ASSERT_EQ(at_once, dropped) << "pit " << pit << " board " << i;
+      ASSERT_EQ(move.last, SeedCell(pit, b[pit]));
+    }
+  }
 }
 
 TEST(Rules, OneSeedMoveIsSettledInItsOwnStep) {
@@ -326,7 +377,7 @@ TEST(Rules, GameOverCreditsOnceAndLeavesNoGame) {
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
   ASSERT_TRUE(XodFrom(s, brain, 6));
-  SowToTheEnd(s, brain);  // both sides' pits empty after the sweep: GameOver twice
+  SowToTheEnd(s, brain);  // both sides' pits empty after the sweep
   ASSERT_EQ(brain.size(), 1u);
   EXPECT_EQ(brain[0].Played[6], 1);
   EXPECT_EQ(brain[0].Won[6], 0);  // 21 against 51

@@ -22,4 +22,14 @@ using Cells = std::array<std::uint8_t, kCellCount>;
 constexpr bool IsPitOfSide1(int cell) { return cell >= 1 && cell <= 6; }
 constexpr bool IsPitOfSide2(int cell) { return cell >= 8 && cell <= 13; }
 
+// The board turned round, so that each side's pits and store sit where the
+// other's were: cell c of one is cell TurnedCell(c) of the other, both ways.
+constexpr int TurnedCell(int cell) { return (cell + 7) % kCellCount; }
+
+constexpr Cells Turned(const Cells& board) {
+  Cells turned{};
+  for (int c = 0; c < kCellCount; ++c) turned[c] = board[TurnedCell(c)];
+  return turned;
+}
+
 }  // namespace quorin
