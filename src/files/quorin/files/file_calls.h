@@ -5,6 +5,7 @@
 // permissions alone can never make a file undeletable.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -30,9 +31,13 @@ class FileCalls {
   // A second name `to`, which must not exist yet, for the file `from`.
   virtual int Link(const char* from, const char* to);
   virtual long Read(int fd, char* buf, std::size_t n);
+  virtual int Fstat(int fd, struct stat* st);
   virtual long Write(int fd, const char* buf, std::size_t n);
   // Writes at `offset` without moving the file position (pwrite).
   virtual long WriteAt(int fd, const char* buf, std::size_t n, off_t offset);
+  // Reads at `offset` without moving the file position (pread); safe from
+  // several threads at once on one file.
+  virtual long ReadAt(int fd, char* buf, std::size_t n, off_t offset);
   virtual int Fchmod(int fd, mode_t mode);
   virtual int Fsync(int fd);
   virtual int Close(int fd);
