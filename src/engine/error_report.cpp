@@ -87,6 +87,20 @@ std::string EnglishWhy(const Why& why) {
       return Record(why.record) + " holds \"" + why.text + "\", which is not a decimal number";
     case Cause::kEndsInsideLineEnd:
       return "it ends inside the line end after " + Record(why.record);
+    case Cause::kStatisticsTooLarge:
+      return "it is " + std::to_string(why.size) + " bytes, more than a statistics file can be (the limit is 64 KiB)";
+    case Cause::kNotStatistics:
+      return "its first line is not that of a statistics file";
+    case Cause::kUnknownFormat:
+      return "it is in format " + std::to_string(why.first) + ", which this version of the game does not know";
+    case Cause::kEndsBeforeChecksum:
+      return "it ends before its checksum";
+    case Cause::kChecksumMismatch:
+      return "its checksum does not match what it holds";
+    case Cause::kBadLine:
+      return "line " + std::to_string(why.record) + " is not what the format has there";
+    case Cause::kCountsDisagree:
+      return "its winning streaks or best margin cannot come from its games";
   }
   return {};
 }
@@ -148,6 +162,24 @@ std::string EnglishText(const Problem& p) {
     case FileFailure::kPairPlayingAlready:
       text = "Two other copies of Quorin in this folder are already playing each other.";
       break;
+    case FileFailure::kStatisticsNotRead:
+      text = "The statistics file " + file + " was not read: " + EnglishWhy(p.why) + ". It is left as it is.";
+      break;
+    case FileFailure::kStatisticsDamaged:
+      text = "The statistics file " + file + " is damaged: " + EnglishWhy(p.why) + ".";
+      break;
+    case FileFailure::kStatisticsNotSaved:
+      text = "The game could not be added to the statistics file " + file + ": " + EnglishWhy(p.why) +
+             ". The previous file was left as it was.";
+      break;
+    case FileFailure::kStatisticsDamagedNotKept:
+      text = "The damaged statistics file " + file + " could not be kept as " + Quoted(p.other) + ": " +
+             EnglishWhy(p.why) + ". It was left as it was, and the game was not added to it.";
+      break;
+    case FileFailure::kStatisticsFolderNotFlushed:
+      text = "The game was added to the statistics file " + file +
+             ", but the folder could not be flushed to disk: " + std::strerror(p.why.error) + ".";
+      break;
   }
   switch (p.then) {
     case Then::kNone:
@@ -169,6 +201,16 @@ std::string EnglishText(const Problem& p) {
       break;
     case Then::kSecondCopyNotStarted:
       text += " The game with a second copy was not started.";
+      break;
+    case Then::kGameNotRecorded:
+      text += " The game that just ended was not added to it.";
+      break;
+    case Then::kKeptStartsAgain:
+      text += " It was kept whole as " + Quoted(p.other) +
+              ", and the statistics start again from the game that just ended.";
+      break;
+    case Then::kKeptAtNextGame:
+      text += " When the next game ends, it is kept whole under another name and the statistics start again.";
       break;
   }
   return text;

@@ -3,56 +3,20 @@
 
 #include "quorin/memory_file/memory_on_disk.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <string>
 #include <string_view>
 
 #include "quorin/files/atomic_file.h"
+#include "quorin/files/folder_lock.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Long enough for another copy to write a large memory; a saver that holds
-// the lock longer is taken to be stuck, and the save goes ahead.
-constexpr std::chrono::seconds kLockWait{10};
-
-// Savers of memory files in one folder take turns: each holds a lock on the
-// folder itself from looking at the file until the new one is in place. The
-// folder, not a file beside the memory, so that nothing is left there.
-class FolderLock {
- public:
-  FolderLock(const fs::path& folder, FileCalls& calls) {
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    const FileCalls::Clock::time_point give_up = calls.Now() + kLockWait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
-      // Where folders cannot be locked, or the holder is stuck, the save
-      // goes ahead unlocked: it is still whole or not at all.
-      if (errno != EWOULDBLOCK || calls.Now() >= give_up) break;
-      calls.Sleep(std::chrono::milliseconds(10));
-    }
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // and the lock goes with it
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // The twelve view cells of a record, as two words.
 struct Key {

@@ -80,6 +80,38 @@ constexpr Sentence kSentences[] = {
     {FileFailure::kMoveNotWritten, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "Could not write the move file %1: %2.")},
     {FileFailure::kPairPlayingNow, Cause::kNone, QT_TRANSLATE_NOOP("Files", "Two other copies of Quorin in this folder are now playing each other. This copy has stopped waiting to join them.")},
     {FileFailure::kPairPlayingAlready, Cause::kNone, QT_TRANSLATE_NOOP("Files", "Two other copies of Quorin in this folder are already playing each other.")},
+    {FileFailure::kStatisticsNotRead, Cause::kCannotOpen, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it cannot be opened: %2. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kCannotExamine, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it cannot be examined: %2. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kIsFolder, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is a folder, not a regular file. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kIsPipe, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is a named pipe, not a regular file. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kIsDevice, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is a device, not a regular file. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kIsSocket, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is a socket, not a regular file. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kIsOther, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is not a regular file, not a regular file. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kCannotRead, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it could not be read: %2. It is left as it is.")},
+    {FileFailure::kStatisticsNotRead, Cause::kStatisticsTooLarge, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" was not read: it is %2 bytes, more than a statistics file can be (the limit is 64 KiB). It is left as it is.")},
+    {FileFailure::kStatisticsDamaged, Cause::kEmpty, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: it is empty.")},
+    {FileFailure::kStatisticsDamaged, Cause::kNotStatistics, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: its first line is not that of a statistics file.")},
+    {FileFailure::kStatisticsDamaged, Cause::kUnknownFormat, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: it is in format %2, which this version of the game does not know.")},
+    {FileFailure::kStatisticsDamaged, Cause::kEndsBeforeChecksum, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: it ends before its checksum.")},
+    {FileFailure::kStatisticsDamaged, Cause::kChecksumMismatch, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: its checksum does not match what it holds.")},
+    {FileFailure::kStatisticsDamaged, Cause::kBadLine, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: line %2 is not what the format has there.")},
+    {FileFailure::kStatisticsDamaged, Cause::kCountsDisagree, QT_TRANSLATE_NOOP("Files", "The statistics file \"%1\" is damaged: its winning streaks or best margin cannot come from its games.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kFollowingLink, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": following its symbolic link: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kIsFolder, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": it is a folder, not a regular file. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kIsPipe, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": it is a named pipe, not a regular file. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kIsDevice, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": it is a device, not a regular file. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kIsSocket, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": it is a socket, not a regular file. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kIsOther, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": it is not a regular file, not a regular file. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kOpeningToWrite, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": opening it for writing: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kStepCreate, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": creating a temporary file beside it: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kStepWrite, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": writing the temporary file: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kStepSync, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": flushing the temporary file to disk: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsNotSaved, Cause::kStepPlace, QT_TRANSLATE_NOOP("Files", "The game could not be added to the statistics file \"%1\": putting the new file in place: %2. The previous file was left as it was.")},
+    {FileFailure::kStatisticsDamagedNotKept, Cause::kStepCreate, QT_TRANSLATE_NOOP("Files", "The damaged statistics file \"%1\" could not be kept as \"%2\": creating a temporary file beside it: %3. It was left as it was, and the game was not added to it.")},
+    {FileFailure::kStatisticsDamagedNotKept, Cause::kStepWrite, QT_TRANSLATE_NOOP("Files", "The damaged statistics file \"%1\" could not be kept as \"%2\": writing the temporary file: %3. It was left as it was, and the game was not added to it.")},
+    {FileFailure::kStatisticsDamagedNotKept, Cause::kStepSync, QT_TRANSLATE_NOOP("Files", "The damaged statistics file \"%1\" could not be kept as \"%2\": flushing the temporary file to disk: %3. It was left as it was, and the game was not added to it.")},
+    {FileFailure::kStatisticsDamagedNotKept, Cause::kStepPlace, QT_TRANSLATE_NOOP("Files", "The damaged statistics file \"%1\" could not be kept as \"%2\": putting the new file in place: %3. It was left as it was, and the game was not added to it.")},
+    {FileFailure::kStatisticsFolderNotFlushed, Cause::kSystemError, QT_TRANSLATE_NOOP("Files", "The game was added to the statistics file \"%1\", but the folder could not be flushed to disk: %2.")},
 };
 // clang-format on
 
@@ -87,7 +119,10 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 bool NamesFile(FileFailure f) { return f != FileFailure::kPairPlayingNow && f != FileFailure::kPairPlayingAlready; }
 
-bool NamesCopy(FileFailure f) { return f == FileFailure::kDamagedNotKept || f == FileFailure::kChangedDamaged; }
+bool NamesCopy(FileFailure f) {
+  return f == FileFailure::kDamagedNotKept || f == FileFailure::kChangedDamaged ||
+         f == FileFailure::kStatisticsDamagedNotKept;
+}
 
 // The reason's facts after the file names, in the sentences' order.
 QStringList Facts(const Why& why) {
@@ -108,7 +143,12 @@ QStringList Facts(const Why& why) {
       // player's locale.
       return {QString::fromLocal8Bit(std::strerror(why.error))};
     case Cause::kTooLarge:
+    case Cause::kStatisticsTooLarge:
       return {QString::number(why.size)};
+    case Cause::kUnknownFormat:
+      return {QString::number(why.first)};
+    case Cause::kBadLine:
+      return {QString::number(why.record)};
     case Cause::kException:
       return {Text(why.text)};
     case Cause::kTooManySeeds:
@@ -134,6 +174,10 @@ QStringList Facts(const Why& why) {
     case Cause::kNoMemoryToHold:
     case Cause::kNoMemoryToRead:
     case Cause::kEmpty:
+    case Cause::kNotStatistics:
+    case Cause::kEndsBeforeChecksum:
+    case Cause::kChecksumMismatch:
+    case Cause::kCountsDisagree:
       break;
   }
   return {};
@@ -192,6 +236,15 @@ QString ThenText(const Problem& p) {
       return QCoreApplication::translate("Files", "The move was not made.");
     case Then::kSecondCopyNotStarted:
       return QCoreApplication::translate("Files", "The game with a second copy was not started.");
+    case Then::kGameNotRecorded:
+      return QCoreApplication::translate("Files", "The game that just ended was not added to it.");
+    case Then::kKeptStartsAgain:
+      return QCoreApplication::translate(
+                 "Files", "It was kept whole as \"%1\", and the statistics start again from the game that just ended.")
+          .arg(Text(p.other));
+    case Then::kKeptAtNextGame:
+      return QCoreApplication::translate(
+          "Files", "When the next game ends, it is kept whole under another name and the statistics start again.");
   }
   return {};
 }

@@ -21,7 +21,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 struct CaseName {
   template <class Case>
-  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
     return std::string(info.param.what);
   }
 };

@@ -30,9 +30,9 @@ using quorin::Then;
 // Every failure with every reason and every ending, whether the lower
 // layers make it or not, with counts of one and of more.
 TEST(ProblemTexts, InEnglishTheWindowSaysWordForWordWhatTheCompanionSays) {
-  for (int f = 0; f <= static_cast<int>(FileFailure::kPairPlayingAlready); ++f) {
-    for (int c = 0; c <= static_cast<int>(Cause::kEndsInsideLineEnd); ++c) {
-      for (int t = 0; t <= static_cast<int>(Then::kSecondCopyNotStarted); ++t) {
+  for (int f = 0; f <= static_cast<int>(FileFailure::kStatisticsFolderNotFlushed); ++f) {
+    for (int c = 0; c <= static_cast<int>(Cause::kCountsDisagree); ++c) {
+      for (int t = 0; t <= static_cast<int>(Then::kKeptAtNextGame); ++t) {
         for (const int one : {0, 1}) {
           Problem p;
           p.failure = static_cast<FileFailure>(f);
@@ -97,6 +97,40 @@ TEST(ProblemTexts, TheWindowSaysADamagedMemoryInGerman) {
       said.contains(". 0 Einträge wurden aus ihr gelesen. Bevor das Gedächtnis beim Beenden gespeichert wird, "
                     "wird die beschädigte Datei unverändert als „"))
       << said.toStdString();
+}
+
+// The statistics' failures in German, with the kept copy's name where the
+// sentence after the failure says it.
+TEST(ProblemTexts, TheStatisticsFilesFailuresInGerman) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QLocale(QLocale::German), "quorin", "_", ":/i18n"));
+  QCoreApplication::installTranslator(&german);
+  Problem damaged;
+  damaged.failure = FileFailure::kStatisticsDamaged;
+  damaged.why.cause = Cause::kBadLine;
+  damaged.why.record = 4;
+  damaged.then = Then::kKeptStartsAgain;
+  damaged.file = "quorin.stats";
+  damaged.other = "quorin.stats.damaged-20261226-101500";
+  Problem not_kept;
+  not_kept.failure = FileFailure::kStatisticsDamagedNotKept;
+  not_kept.why.cause = Cause::kStepCreate;
+  not_kept.why.error = ENOSPC;
+  not_kept.file = "quorin.stats";
+  not_kept.other = "quorin.stats.damaged-20261226-101500";
+  const QString said_damaged = quorin::ui::ProblemText(damaged);
+  const QString said_not_kept = quorin::ui::ProblemText(not_kept);
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(
+      said_damaged.toStdString(),
+      "Die Statistikdatei „quorin.stats“ ist beschädigt: Zeile 4 ist nicht das, was das Format dort vorsieht. Sie "
+      "wurde unverändert als „quorin.stats.damaged-20261226-101500“ aufbewahrt, und die Statistik beginnt mit dem "
+      "eben beendeten Spiel neu.");
+  EXPECT_TRUE(said_not_kept.startsWith(
+      "Die beschädigte Statistikdatei „quorin.stats“ konnte nicht als „quorin.stats.damaged-20261226-101500“ "
+      "aufbewahrt werden: beim Anlegen einer temporären Datei daneben: "))
+      << said_not_kept.toStdString();
+  EXPECT_TRUE(said_not_kept.endsWith(". Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen."));
 }
 
 }  // namespace

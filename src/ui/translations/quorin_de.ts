@@ -526,6 +526,146 @@
         <source>The game with a second copy was not started.</source>
         <translation>Das Spiel gegen eine zweite Kopie wurde nicht gestartet.</translation>
     </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht öffnen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie lässt sich nicht untersuchen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist ein Ordner, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist eine benannte Pipe, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist ein Gerät, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist ein Socket, keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist keine gewöhnliche Datei. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ließ sich nicht lesen: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is %2 bytes, more than a statistics file can be (the limit is 64 KiB). It is left as it is.</source>
+        <translation>Die Statistikdatei „%1“ wurde nicht gelesen: Sie ist %2 Bytes groß und damit größer, als eine Statistikdatei sein kann (die Grenze liegt bei 64 KiB). Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Sie ist leer.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its first line is not that of a statistics file.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Ihre erste Zeile ist nicht die einer Statistikdatei.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is in format %2, which this version of the game does not know.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Sie hat das Format %2, das diese Version des Spiels nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it ends before its checksum.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Sie endet vor ihrer Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its checksum does not match what it holds.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Ihre Prüfsumme passt nicht zu ihrem Inhalt.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: line %2 is not what the format has there.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Zeile %2 ist nicht das, was das Format dort vorsieht.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its winning streaks or best margin cannot come from its games.</source>
+        <translation>Die Statistikdatei „%1“ ist beschädigt: Ihre Siegesserien oder ihr bester Vorsprung können nicht aus ihren Spielen stammen.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Auflösen ihres symbolischen Links: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: Dort liegt ein Ordner, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: Dort liegt eine benannte Pipe, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: Dort liegt ein Gerät, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: Dort liegt ein Socket, keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: Dort liegt keine gewöhnliche Datei. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Öffnen zum Schreiben: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Anlegen einer temporären Datei daneben: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Schreiben der temporären Datei: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Übertragen der temporären Datei auf den Datenträger: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>Das Spiel konnte nicht in die Statistikdatei „%1“ aufgenommen werden: beim Ablegen der neuen Datei an ihrem Platz: %2. Die bisherige Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Die beschädigte Statistikdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Anlegen einer temporären Datei daneben: %3. Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Die beschädigte Statistikdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Schreiben der temporären Datei: %3. Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Die beschädigte Statistikdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Übertragen der temporären Datei auf den Datenträger: %3. Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Die beschädigte Statistikdatei „%1“ konnte nicht als „%2“ aufbewahrt werden: beim Ablegen der neuen Datei an ihrem Platz: %3. Sie blieb, wie sie war, und das Spiel wurde nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The game was added to the statistics file &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>Das Spiel wurde in die Statistikdatei „%1“ aufgenommen, aber der Ordner ließ sich nicht auf den Datenträger übertragen: %2.</translation>
+    </message>
+    <message>
+        <source>The game that just ended was not added to it.</source>
+        <translation>Das eben beendete Spiel wurde nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>It was kept whole as &quot;%1&quot;, and the statistics start again from the game that just ended.</source>
+        <translation>Sie wurde unverändert als „%1“ aufbewahrt, und die Statistik beginnt mit dem eben beendeten Spiel neu.</translation>
+    </message>
+    <message>
+        <source>When the next game ends, it is kept whole under another name and the statistics start again.</source>
+        <translation>Wenn das nächste Spiel endet, wird sie unverändert unter einem anderen Namen aufbewahrt, und die Statistik beginnt neu.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -526,6 +526,146 @@
         <source>The game with a second copy was not started.</source>
         <translation>La partida contra una segunda copia no se ha iniciado.</translation>
     </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: no se puede abrir: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: no se puede examinar: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: es una carpeta, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: es una tubería con nombre, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: es un dispositivo, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: es un socket, no un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: no es un archivo normal. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: no se ha podido leer: %2. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is %2 bytes, more than a statistics file can be (the limit is 64 KiB). It is left as it is.</source>
+        <translation>El archivo de estadísticas «%1» no se ha leído: ocupa %2 bytes, más de lo que puede ocupar un archivo de estadísticas (el límite es 64 KiB). Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: está vacío.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its first line is not that of a statistics file.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: su primera línea no es la de un archivo de estadísticas.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is in format %2, which this version of the game does not know.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: está en el formato %2, que esta versión del juego no conoce.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it ends before its checksum.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: termina antes de su suma de comprobación.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its checksum does not match what it holds.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: su suma de comprobación no coincide con su contenido.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: line %2 is not what the format has there.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: la línea %2 no es lo que el formato prevé ahí.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its winning streaks or best margin cannot come from its games.</source>
+        <translation>El archivo de estadísticas «%1» está dañado: sus rachas de victorias o su mejor margen no pueden proceder de sus partidas.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al seguir su enlace simbólico: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: es una carpeta, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: es una tubería con nombre, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: es un dispositivo, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: es un socket, no un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: no es un archivo normal. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al abrirlo para escribir: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al crear un archivo temporal a su lado: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al escribir el archivo temporal: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al volcar el archivo temporal al disco: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>La partida no se ha podido añadir al archivo de estadísticas «%1»: al colocar el archivo nuevo en su sitio: %2. El archivo anterior se ha dejado tal como estaba.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>El archivo de estadísticas dañado «%1» no se ha podido conservar como «%2»: al crear un archivo temporal a su lado: %3. Se ha dejado tal como estaba, y la partida no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>El archivo de estadísticas dañado «%1» no se ha podido conservar como «%2»: al escribir el archivo temporal: %3. Se ha dejado tal como estaba, y la partida no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>El archivo de estadísticas dañado «%1» no se ha podido conservar como «%2»: al volcar el archivo temporal al disco: %3. Se ha dejado tal como estaba, y la partida no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>El archivo de estadísticas dañado «%1» no se ha podido conservar como «%2»: al colocar el archivo nuevo en su sitio: %3. Se ha dejado tal como estaba, y la partida no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>The game was added to the statistics file &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>La partida se ha añadido al archivo de estadísticas «%1», pero la carpeta no se ha podido volcar al disco: %2.</translation>
+    </message>
+    <message>
+        <source>The game that just ended was not added to it.</source>
+        <translation>La partida que acaba de terminar no se ha añadido.</translation>
+    </message>
+    <message>
+        <source>It was kept whole as &quot;%1&quot;, and the statistics start again from the game that just ended.</source>
+        <translation>Se ha conservado íntegro como «%1», y las estadísticas empiezan de nuevo con la partida que acaba de terminar.</translation>
+    </message>
+    <message>
+        <source>When the next game ends, it is kept whole under another name and the statistics start again.</source>
+        <translation>Cuando termine la próxima partida, se conservará íntegro con otro nombre y las estadísticas empezarán de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -526,6 +526,146 @@
         <source>The game with a second copy was not started.</source>
         <translation>La partie contre une seconde copie n&apos;a pas été lancée.</translation>
     </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be opened: %2. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il ne peut pas être ouvert&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it cannot be examined: %2. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il ne peut pas être examiné&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a folder, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un dossier, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a named pipe, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un tube nommé, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a device, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un périphérique, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is a socket, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: c&apos;est un socket, pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is not a regular file, not a regular file. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: ce n&apos;est pas un fichier ordinaire. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it could not be read: %2. It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il n&apos;a pas pu être lu&#xa0;: %2. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; was not read: it is %2 bytes, more than a statistics file can be (the limit is 64 KiB). It is left as it is.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: il fait %2 octets, plus qu&apos;aucun fichier de statistiques ne peut en faire (la limite est de 64 Kio). Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is empty.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: il est vide.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its first line is not that of a statistics file.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: sa première ligne n&apos;est pas celle d&apos;un fichier de statistiques.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it is in format %2, which this version of the game does not know.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: il est au format %2, que cette version du jeu ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: it ends before its checksum.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: il s&apos;arrête avant sa somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its checksum does not match what it holds.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: sa somme de contrôle ne correspond pas à son contenu.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: line %2 is not what the format has there.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: la ligne %2 n&apos;est pas ce que le format prévoit à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The statistics file &quot;%1&quot; is damaged: its winning streaks or best margin cannot come from its games.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est endommagé&#xa0;: ses séries de victoires ou sa meilleure marge ne peuvent pas provenir de ses parties.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: following its symbolic link: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors du suivi de son lien symbolique&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a folder, not a regular file. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un dossier, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a named pipe, not a regular file. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un tube nommé, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a device, not a regular file. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un périphérique, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is a socket, not a regular file. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: c&apos;est un socket, pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: it is not a regular file, not a regular file. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un fichier ordinaire. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: opening it for writing: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors de son ouverture en écriture&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: creating a temporary file beside it: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors de la création d&apos;un fichier temporaire à côté&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: writing the temporary file: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors de l&apos;écriture du fichier temporaire&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: flushing the temporary file to disk: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du fichier temporaire&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game could not be added to the statistics file &quot;%1&quot;: putting the new file in place: %2. The previous file was left as it was.</source>
+        <translation>La partie n&apos;a pas pu être ajoutée au fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: lors de la mise en place du nouveau fichier&#xa0;: %2. Le fichier précédent a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: creating a temporary file beside it: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Le fichier de statistiques endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de la création d&apos;un fichier temporaire à côté&#xa0;: %3. Il a été laissé tel quel, et la partie n&apos;y a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: writing the temporary file: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Le fichier de statistiques endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de l&apos;écriture du fichier temporaire&#xa0;: %3. Il a été laissé tel quel, et la partie n&apos;y a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: flushing the temporary file to disk: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Le fichier de statistiques endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de l&apos;écriture sur le disque du fichier temporaire&#xa0;: %3. Il a été laissé tel quel, et la partie n&apos;y a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file &quot;%1&quot; could not be kept as &quot;%2&quot;: putting the new file in place: %3. It was left as it was, and the game was not added to it.</source>
+        <translation>Le fichier de statistiques endommagé «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé sous le nom «&#xa0;%2&#xa0;»&#xa0;: lors de la mise en place du nouveau fichier&#xa0;: %3. Il a été laissé tel quel, et la partie n&apos;y a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>The game was added to the statistics file &quot;%1&quot;, but the folder could not be flushed to disk: %2.</source>
+        <translation>La partie a été ajoutée au fichier de statistiques «&#xa0;%1&#xa0;», mais le dossier n&apos;a pas pu être écrit sur le disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game that just ended was not added to it.</source>
+        <translation>La partie qui vient de se terminer n&apos;y a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>It was kept whole as &quot;%1&quot;, and the statistics start again from the game that just ended.</source>
+        <translation>Il a été conservé intact sous le nom «&#xa0;%1&#xa0;», et les statistiques repartent de la partie qui vient de se terminer.</translation>
+    </message>
+    <message>
+        <source>When the next game ends, it is kept whole under another name and the statistics start again.</source>
+        <translation>À la fin de la prochaine partie, il est conservé intact sous un autre nom et les statistiques repartent de zéro.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

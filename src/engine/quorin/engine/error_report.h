@@ -37,6 +37,12 @@ enum class FileFailure {
   kMoveNotWritten,
   kPairPlayingNow,      // two other copies here now play each other; this one stopped waiting
   kPairPlayingAlready,  // two other copies here already play each other
+  // The statistics file (`file`):
+  kStatisticsNotRead,           // not read
+  kStatisticsDamaged,           // damaged: nothing of it is used
+  kStatisticsNotSaved,          // the game could not be written to it
+  kStatisticsDamagedNotKept,    // the damaged file could not be kept as `other`
+  kStatisticsFolderNotFlushed,  // written, but the folder could not be flushed (`why.error`)
 };
 
 // Why it failed. The numbers each one uses are named beside it.
@@ -73,6 +79,14 @@ enum class Cause {
   kEndsInsideRecord,
   kNotDecimal,  // holds `text`
   kEndsInsideLineEnd,
+  // The statistics file:
+  kStatisticsTooLarge,  // `size` bytes
+  kNotStatistics,       // its first line is not that of a statistics file
+  kUnknownFormat,       // its format is `first`
+  kEndsBeforeChecksum,  // cut short
+  kChecksumMismatch,    // a byte changed
+  kBadLine,             // line `record` is not as the format has it
+  kCountsDisagree,      // its streaks or best margin cannot come from its games
 };
 
 struct Why {
@@ -95,6 +109,9 @@ enum class Then {
   kMoveWaitsHere,         // the move waits in this copy until it can be sent
   kMoveNotMade,           // the move was not made
   kSecondCopyNotStarted,  // the game with a second copy was not started
+  kGameNotRecorded,       // the game that ended was not added to the statistics
+  kKeptStartsAgain,       // the damaged statistics file was kept whole as `other`; they start again
+  kKeptAtNextGame,        // the damaged statistics file is kept whole when the next game ends
 };
 
 struct Problem {
