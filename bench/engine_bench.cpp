@@ -61,6 +61,8 @@ PositionMemory FilledMemory(std::size_t n) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> seeds(0, 12), counter(0, 40);
   PositionMemory m;
+  // Sized at once, as a memory read from a file is.
+  m.Reserve(n);
   for (std::size_t k = 0; k < n; ++k) {
     BrainRec rec;
     // The record's number in the first cells keeps the positions distinct.
@@ -111,7 +113,6 @@ std::vector<Cells> MoveBoards(const PositionMemory& m, bool spread_out) {
 void RecordAndChoose(benchmark::State& state, bool spread_out) {
   PositionMemory m = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(m, spread_out);
-  m.Index();
   std::size_t i = 0;
   for (auto _ : state) {
     const Cells& b = boards[i++ % boards.size()];
@@ -130,7 +131,6 @@ void BM_ComputerMoveSpread(benchmark::State& state) {
   GameState s;
   s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(s.Brain, true);
-  s.Brain.Index();
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
@@ -156,7 +156,6 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   GameState s;
   s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
   const std::vector<Cells> boards = MoveBoards(s.Brain, true);
-  s.Brain.Index();
   s.Turn = 2;
   struct Pick {
     Cells board;

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "quorin/engine/position_memory.h"
 #include "quorin/parallel/parallel.h"
+#include "record_table.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
   const auto n = static_cast<std::size_t>(std::atoll(argv[1]));
   const unsigned asked = argc == 3 ? static_cast<unsigned>(std::atoi(argv[2])) : 0;
   const unsigned threads = asked != 0 ? asked : quorin::WorkerThreads(8);
-  using Slot = quorin::PositionMemory::Slot;
+  using quorin::detail::Slot;
   __extension__ typedef unsigned __int128 Wide;
   auto* table = static_cast<Slot*>(quorin::detail::AllocateRecords(n * sizeof(Slot)));
   quorin::RunParts(threads, threads, [&](std::size_t t) {
     Slot rec{};
-    rec.info = quorin::PositionMemory::kInline;
+    rec.info = quorin::detail::kInline;
     for (std::size_t i = t; i < n; i += threads) {
       // splitmix64's finaliser, as the memory hashes its keys.
       std::uint64_t x = i + 0x9e3779b97f4a7c15ULL;

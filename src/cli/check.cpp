@@ -4,16 +4,13 @@
 // check FILE: whether a memory file is sound. It is read exactly as the game
 // reads it at start-up, into a whole memory, so that the time it takes is
 // the time the game's load takes.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "commands.h"
 #include "memory_commands.h"
 #include "quorin/engine/position_memory.h"
+#include "quorin/files/file_calls.h"
 #include "quorin/memory_file/memory_file.h"
 #include "text.h"
 
@@ -25,11 +22,12 @@ constexpr OperandDef kOperands[] = {{"FILE", true}};
 // The legacy text form starts with the digit 0; a packed file never does.
 // Only asked of a file just read, so it is a regular file.
 const char* FormOf(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  FileCalls& calls = FileCalls::System();
+  const int fd = calls.OpenRead(file.c_str());
   if (fd < 0) return "unknown form";
-  std::uint8_t first = 0;
-  const ssize_t n = ::read(fd, &first, 1);
-  ::close(fd);
+  char first = 0;
+  const long n = calls.Read(fd, &first, 1);
+  calls.Close(fd);
   if (n == 0) return "empty";
   if (n < 0) return "unknown form";
   return first == '0' ? "legacy text form" : "packed form";

@@ -25,6 +25,8 @@ extern const Command kTrainCommand;
 extern const Command kMatchCommand;
 extern const Command kAnalyseCommand;
 extern const Command kTablesCommand;
+extern const Command kReviewCommand;
+extern const Command kHintCommand;
 extern const Command kStatsCommand;
 
 // Every command, in the order quorin-cli --help lists them.

@@ -12,9 +12,9 @@
 namespace quorin::cli {
 namespace {
 
-constexpr const Command* kCommands[] = {&kPickCommand,   &kPlayCommand,  &kDumpCommand,  &kCheckCommand,
-                                        &kPackCommand,   &kTrainCommand, &kMatchCommand, &kAnalyseCommand,
-                                        &kTablesCommand, &kStatsCommand};
+constexpr const Command* kCommands[] = {&kPickCommand,   &kPlayCommand,   &kDumpCommand,  &kCheckCommand,
+                                        &kPackCommand,   &kTrainCommand,  &kMatchCommand, &kAnalyseCommand,
+                                        &kTablesCommand, &kReviewCommand, &kHintCommand,  &kStatsCommand};
 
 constexpr std::string_view kVersion = "quorin-cli (Quorin) " QUORIN_VERSION
                                       "\n"

@@ -34,11 +34,11 @@ Why Because(Cause cause, int error = 0) {
 // Closes a descriptor on every way out.
 class Fd {
  public:
-  explicit Fd(int fd) : fd_(fd) {}
+  Fd(FileCalls& calls, int fd) : calls_(calls), fd_(fd) {}
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) calls_.Close(fd_);
   }
   int get() const { return fd_; }
   int Release() {
@@ -48,6 +48,7 @@ class Fd {
   }
 
  private:
+  FileCalls& calls_;
   int fd_;
 };
 
@@ -95,15 +96,16 @@ Problem About(FileFailure failure, const fs::path& file, Why why) {
 // limit, opened without blocking so that a named pipe under the file's name
 // cannot hang start-up. -1 with `why` otherwise, and `open_error` when the
 // open itself failed. Nothing is read or reserved before these checks.
-int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, Why& why, FileStamp* stamp = nullptr) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+int OpenMemoryFile(FileCalls& calls, const fs::path& file, std::uint64_t& size, int& open_error, Why& why,
+                   FileStamp* stamp = nullptr) {
+  Fd fd(calls, calls.OpenRead(file.c_str()));
   if (fd.get() < 0) {
     open_error = errno;
     why = Because(Cause::kCannotOpen, errno);
     return -1;
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
+  if (calls.Fstat(fd.get(), &st) != 0) {
     why = Because(Cause::kCannotExamine, errno);
     return -1;
   }
@@ -122,14 +124,14 @@ int OpenMemoryFile(const fs::path& file, std::uint64_t& size, int& open_error, W
 
 // The bytes of the regular file `file`, up to kMaxMemoryFileBytes; nullopt
 // with `why` when they cannot be had.
-std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(const fs::path& file, Why& why) {
+std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(FileCalls& calls, const fs::path& file, Why& why) {
   int open_error = 0;
   std::uint64_t size = 0;
-  Fd fd(OpenMemoryFile(file, size, open_error, why));
+  Fd fd(calls, OpenMemoryFile(calls, file, size, open_error, why));
   if (fd.get() < 0) return std::nullopt;
   try {
     std::vector<std::uint8_t> bytes(size);
-    FdSource source(fd.get());
+    FdSource source(fd.get(), calls);
     std::size_t have = 0;
     for (;;) {
       // A file that grows meanwhile is read up to the limit.
@@ -172,19 +174,19 @@ class KeepingSource final : public ByteSource {
 // how many records were taken. With `seen`, which file it was and its bytes
 // are kept there.
 template <class Decode, class Count>
-MemoryFileState ReadMemoryFile(const fs::path& file, ErrorReport& report, Decode&& decode, Count&& taken,
-                               MemoryOnDisk* seen = nullptr) {
+MemoryFileState ReadMemoryFile(FileCalls& calls, const fs::path& file, ErrorReport& report, Decode&& decode,
+                               Count&& taken, MemoryOnDisk* seen = nullptr) {
   int open_error = 0;
   std::uint64_t size = 0;
   Why why;
   if (seen) *seen = MemoryOnDisk{};
-  Fd fd(OpenMemoryFile(file, size, open_error, why, seen ? &seen->stamp : nullptr));
+  Fd fd(calls, OpenMemoryFile(calls, file, size, open_error, why, seen ? &seen->stamp : nullptr));
   if (fd.get() < 0) {
     if (open_error == ENOENT) return MemoryFileState::kAbsent;  // no memory yet: start afresh
     report.Report(NotRead(file, why));
     return MemoryFileState::kUnread;
   }
-  FdSource source(fd.get());
+  FdSource source(fd.get(), calls);
   std::optional<KeepingSource> keeping;
   if (seen) keeping.emplace(source, seen->bytes);
   DecodeOutcome outcome;
@@ -224,7 +226,7 @@ void RemoveKilledSaves(const fs::path& file) {
 
 std::ptrdiff_t FdSource::Read(std::uint8_t* into, std::size_t max) {
   for (;;) {
-    const ssize_t n = ::read(fd_, into, max);
+    const long n = calls_.Read(fd_, reinterpret_cast<char*>(into), max);
     if (n < 0 && errno == EINTR) continue;
     if (n > 0) read_ += static_cast<std::uint64_t>(n);
     if (read_ >= kMaxMemoryFileBytes) {
@@ -240,10 +242,11 @@ MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, Erro
   return LoadMemoryFile(brain, file, report, nullptr);
 }
 
-MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report, MemoryOnDisk* seen) {
+MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, ErrorReport& report, MemoryOnDisk* seen,
+                               FileCalls& calls) {
   brain.Clear();
   const MemoryFileState state = ReadMemoryFile(
-      file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
+      calls, file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
       [&] { return brain.size(); }, seen);
   // What was read of a file that is not used is not used either.
   if (state == MemoryFileState::kUnread) brain.Clear();
@@ -260,7 +263,7 @@ bool LoadBrain(PositionMemory& brain, const fs::path& file, ErrorReport& report)
 MemoryFileState ReadRecordStrings(const fs::path& file, const RecordStringSink& sink, ErrorReport& report) {
   std::size_t taken = 0;
   return ReadMemoryFile(
-      file, report,
+      FileCalls::System(), file, report,
       [&](ByteSource& source, std::size_t) {
         return DecodeRecordStrings(source, [&](std::string_view record) {
           ++taken;
@@ -340,7 +343,7 @@ bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& re
   }
   // Where the file system has no second names, a copy.
   Why why;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(*source, why);
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadMemoryBytes(calls, *source, why);
   if (!bytes) return fail(why);
   const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   for (int n = 2;; ++n) {

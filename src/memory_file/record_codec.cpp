@@ -3,10 +3,14 @@
 
 #include "quorin/memory_file/record_codec.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -386,28 +390,43 @@ class SpanSource final : public ByteSource {
   return true;
 }
 
-// The records of a packed file in slot form, straight from their digits.
-PositionMemory::Slot SlotFromDigits(const std::uint8_t* d) {
-  PositionMemory::Slot slot{};
-  for (int k = 0; k < 12; ++k) slot.key[k] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
-  std::uint16_t counters[12];
+// A record of a packed file, straight from its digits.
+PositionMemory::LoadedRecord LoadedFromDigits(const std::uint8_t* d) {
+  PositionMemory::LoadedRecord rec;
+  for (int k = 0; k < 12; ++k) rec.key[k] = static_cast<std::uint8_t>(d[2 * k] * 10 + d[2 * k + 1]);
   for (int k = 0; k < 12; ++k) {
     const std::uint8_t* c = d + 24 + 3 * k;
-    counters[k] = static_cast<std::uint16_t>(c[0] * 100 + c[1] * 10 + c[2]);
+    rec.counters[k] = static_cast<std::uint16_t>(c[0] * 100 + c[1] * 10 + c[2]);
   }
-  PositionMemory::PackCounters(slot, counters);
-  return slot;
+  return rec;
 }
+
+// Records handed to the memory a batch at a time.
+constexpr std::size_t kHandedAtOnce = 64;
 
 // The reader of a source in pieces, for the memory.
 DecodeOutcome DecodeBrainInPieces(ByteSource& source, PositionMemory& brain, std::size_t size_hint) {
+  PositionMemory::BulkLoader loader(1, 1);
   // Every record takes 60 bits at least.
-  if (size_hint > 0) brain.Reserve(size_hint * 8 / kRecordDigits + 1);
+  if (size_hint > 0) loader.Reserve(0, size_hint * 8 / kRecordDigits + 1);
+  PositionMemory::LoadedRecord batch[kHandedAtOnce];
+  std::size_t held = 0;
+  std::uint32_t packed = 0;
+  auto hand_over = [&] {
+    loader.Add(0, std::span(batch, held), packed);
+    packed += static_cast<std::uint32_t>(held);
+    held = 0;
+  };
   const DecodeOutcome outcome = Decode(
-      source, [&](const std::uint8_t* d) { brain.AppendSlot(SlotFromDigits(d)); },
+      source,
+      [&](const std::uint8_t* d) {
+        batch[held++] = LoadedFromDigits(d);
+        if (held == kHandedAtOnce) hand_over();
+      },
       [&](const BrainRec& rec) { brain.Append(rec); });
+  hand_over();
   // Indexed here, so that a memory read in the background is ready for play.
-  brain.Index();
+  brain.Load(loader, packed);
   return outcome;
 }
 
@@ -447,21 +466,46 @@ class ReplaySource final : public ByteSource {
 // known, and a second pass cuts the records out of each part and checks
 // them.
 
+// Large blocks straight from the system, in small pages: a file's bytes are
+// written and read front to back, and fresh pages cost nothing until then.
+constexpr std::size_t kMappedBytes = 2u << 20;
+std::size_t MappedSize(std::size_t bytes) { return (bytes + kMappedBytes - 1) / kMappedBytes * kMappedBytes; }
+
+void* TakeBlock(std::size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    void* p = ::mmap(nullptr, MappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+  void* p = std::malloc(std::max<std::size_t>(bytes, 1));
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+void GiveBlock(void* p, std::size_t bytes) noexcept {
+  if (p == nullptr) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(p, MappedSize(bytes));
+  } else {
+    std::free(p);
+  }
+}
+
 // The whole file, followed by kPad zero bytes so that words can be read
-// anywhere in it; in memory for records, whose fresh pages cost little.
+// anywhere in it.
 constexpr std::size_t kPad = 16;
 class WholeFile {
  public:
   WholeFile() = default;
   WholeFile(const WholeFile&) = delete;
   WholeFile& operator=(const WholeFile&) = delete;
-  ~WholeFile() { detail::FreeRecords(bytes_, room_ + kPad); }
+  ~WholeFile() { GiveBlock(bytes_, room_ + kPad); }
   std::uint8_t* bytes() const { return bytes_; }
   // Room for `room` bytes, the ones held kept.
   void Grow(std::size_t room) {
-    auto* larger = static_cast<std::uint8_t*>(detail::AllocateRecords(room + kPad, detail::Pages::kSmall));
+    auto* larger = static_cast<std::uint8_t*>(TakeBlock(room + kPad));
     if (size > 0) std::memcpy(larger, bytes_, size);
-    detail::FreeRecords(bytes_, room_ + kPad);
+    GiveBlock(bytes_, room_ + kPad);
     bytes_ = larger;
     room_ = room;
   }
@@ -469,7 +513,7 @@ class WholeFile {
   bool released() const { return released_; }
   // Gives the bytes back; the file is no longer held.
   void Release() {
-    detail::FreeRecords(bytes_, room_ + kPad);
+    GiveBlock(bytes_, room_ + kPad);
     bytes_ = nullptr;
     room_ = 0;
     released_ = true;
@@ -608,7 +652,7 @@ struct StretchFinding {
 // Where the records go: place i of the memory's list is record i + guard
 // of the stream, the head's guard record being no memory.
 struct Staging {
-  PositionMemory::BulkRecords* records;
+  PositionMemory::BulkLoader* records;
   std::uint64_t guard;  // 1 when the stream begins with the guard record
   std::uint64_t whole;  // the stream's whole records
 };
@@ -628,20 +672,30 @@ StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& 
   constexpr std::size_t kBatch = 64;
   std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
   std::size_t count = 0;
+  // The records cut, handed over at the end of each cut.
+  PositionMemory::LoadedRecord batch[sizeof(digits) / kRecordDigits];
   // False once the damage is met or the records are all cut.
   auto cut = [&] {
     std::size_t at = std::min<std::uint64_t>(skip, count);
     skip -= at;
+    std::size_t held = 0;
+    std::uint64_t first = 0;
+    auto hand_over = [&] {
+      if (held > 0) to.records->Add(run, std::span(batch, held), static_cast<std::uint32_t>(first - to.guard));
+    };
     for (; at + kRecordDigits <= count && r < last; at += kRecordDigits, ++r) {
       const std::uint8_t* d = digits + at;
       if (r == 0 && to.guard == 1) continue;
       if (!DigitsFromAGame(d)) [[unlikely]] {
+        hand_over();
         found.damaged = r;
         found.damage = DamageAt(d, r - to.guard + 1);
         return false;
       }
-      to.records->Add(run, SlotFromDigits(d), static_cast<std::uint32_t>(r - to.guard));
+      if (held == 0) first = r;
+      batch[held++] = LoadedFromDigits(d);
     }
+    hand_over();
     std::memmove(digits, digits + at, count - at);
     count -= at;
     return r < last || holds_end;
@@ -716,9 +770,7 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
   const std::uint64_t guard =
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
-  // More shares than threads, so that the table is filled a share at a
-  // time while the records staged for it are given back.
-  PositionMemory::BulkRecords records(stretches.size(), std::min(4 * threads, 256u), threads);
+  PositionMemory::BulkLoader records(stretches.size(), threads);
   const Staging to{&records, guard, codes / kRecordDigits};
   // The room is taken here: a process under a limit of address space may
   // not have it for each thread's own heap.
@@ -739,7 +791,7 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     break;
   }
   // The file is read; its room goes back before the table is filled.
-  brain.IndexBulk(records, taken, [&file] { file.Release(); });
+  brain.Load(records, taken, [&file] { file.Release(); });
   return outcome;
 }
 

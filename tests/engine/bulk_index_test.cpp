@@ -9,6 +9,7 @@
 #include <atomic>
 #include <optional>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -72,34 +73,53 @@ void ExpectSame(const PositionMemory& got, const PositionMemory& want) {
   }
 }
 
-TEST(IndexBulk, MakesTheMemoryAppendingAndIndexingMake) {
+PositionMemory::LoadedRecord Loaded(const BrainRec& rec) {
+  PositionMemory::LoadedRecord loaded;
+  int k = 0;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) loaded.key[k++] = rec.Cells[c];
+  for (int j = 1; j <= 6; ++j) {
+    loaded.counters[j - 1] = static_cast<std::uint16_t>(rec.Played[j]);
+    loaded.counters[j + 5] = static_cast<std::uint16_t>(rec.Won[j]);
+  }
+  return loaded;
+}
+
+TEST(BulkLoad, MakesTheMemoryAppendingMakes) {
   std::mt19937 random(5);
-  for (unsigned shares : {1u, 2u, 5u, 8u}) {
+  for (unsigned threads : {1u, 2u, 3u}) {
     for (std::size_t n : {0, 1, 60, 4000}) {
       for (bool held_before : {false, true}) {
-        SCOPED_TRACE(std::to_string(shares) + " shares, " + std::to_string(n) + " records" +
+        SCOPED_TRACE(std::to_string(threads) + " threads, " + std::to_string(n) + " records" +
                      (held_before ? ", some held before" : ""));
-        PositionMemory want, got;
+        PositionMemory want, got, batched;
         if (held_before) {
           for (int k = 0; k < 5; ++k) {
             const BrainRec rec = RandomRecord(random);
-            want.Append(rec);
-            got.Append(rec);
+            for (PositionMemory* m : {&want, &got, &batched}) m->Append(rec);
           }
         }
-        // The list in runs of any length, and records past the n taken.
+        // The list in runs of any length, handed over in batches of any
+        // length, and records past the n taken.
         const std::size_t runs = 1 + random() % 6, listed = n + random() % 30;
-        PositionMemory::BulkRecords records(runs, shares);
+        PositionMemory::BulkLoader loader(runs, threads);
+        std::vector<PositionMemory::LoadedRecord> all;
         std::size_t run = 0;
-        for (std::size_t place = 0; place < listed; ++place) {
+        for (std::size_t place = 0; place < listed;) {
           if (run + 1 < runs && random() % (listed / runs + 1) == 0) ++run;
-          PositionMemory::Slot slot;
-          ASSERT_TRUE(PositionMemory::PackInline(RandomRecord(random), slot));
-          records.Add(run, slot, static_cast<std::uint32_t>(place));
-          if (place < n) want.AppendSlot(slot);
+          std::vector<PositionMemory::LoadedRecord> batch(std::min<std::size_t>(1 + random() % 70, listed - place));
+          for (PositionMemory::LoadedRecord& rec : batch) {
+            const BrainRec made = RandomRecord(random);
+            rec = Loaded(made);
+            if (all.size() < n) want.Append(made);
+            all.push_back(rec);
+          }
+          loader.Add(run, batch, static_cast<std::uint32_t>(place));
+          place += batch.size();
         }
-        want.Index();
-        got.IndexBulk(records, n);
+        got.Load(loader, n);
+        batched.Append(std::span(all.data(), n));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(batched, want));
         ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
         // Play goes on from there alike, through the table's growing.
         for (int game = 0; game < 300; ++game) {
@@ -107,12 +127,13 @@ TEST(IndexBulk, MakesTheMemoryAppendingAndIndexingMake) {
           Cells board = rec.Cells;
           board[0] = static_cast<std::uint8_t>(random() % 40);
           board[7] = static_cast<std::uint8_t>(random() % 40);
-          for (PositionMemory* m : {&want, &got}) {
+          for (PositionMemory* m : {&want, &got, &batched}) {
             m->Record(board, 1, 1);
             m->Credit(board);
           }
         }
         ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(batched, want));
       }
     }
   }

@@ -19,6 +19,7 @@
 
 #include "../files/faulty_calls.h"
 #include "memory_test_util.h"
+#include "quorin/memory_file/memory_on_disk.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -101,6 +102,38 @@ TEST_F(MemoryFile, SavedMemoryLoadsBackThroughARealFile) {
   ASSERT_TRUE(LoadBrain(back, file_, report));
   ASSERT_TRUE(SaveBrain(back, file_, report));
   EXPECT_EQ(static_cast<unsigned char>(Read(file_)[0]), 0xA2);
+}
+
+// The load reads through the calls it is given: each of its steps failing
+// as the system's would is reported once, no record is kept and the file
+// stays as it was.
+TEST_F(MemoryFile, AFailedOpenExaminationOrReadIsReportedAndTheFileKept) {
+  struct ReadingCalls final : testing::FaultyCalls {
+    testing::Fault examine, read;
+    int Fstat(int fd, struct stat* st) override { return examine.Hit() ? -1 : FileCalls::Fstat(fd, st); }
+    long Read(int fd, char* buf, std::size_t n) override { return read.Hit() ? -1 : FileCalls::Read(fd, buf, n); }
+  };
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(Memory(6, 300), file_, report));
+  const std::string saved = Read(file_);
+  struct Case {
+    testing::Fault ReadingCalls::*step;
+    const char* said;
+  };
+  for (const Case c :
+       {Case{&ReadingCalls::open_read, "it cannot be opened: "},
+        Case{&ReadingCalls::examine, "it cannot be examined: "}, Case{&ReadingCalls::read, "it could not be read: "}}) {
+    SCOPED_TRACE(c.said);
+    ReadingCalls calls;
+    (calls.*c.step) = {EIO, -1};
+    PositionMemory brain = Memory(1, 3);
+    report.messages.clear();
+    EXPECT_EQ(LoadMemoryFile(brain, file_, report, nullptr, calls), MemoryFileState::kUnread);
+    EXPECT_TRUE(brain.empty());
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_NE(report.messages[0].find(c.said), std::string::npos) << report.messages[0];
+    EXPECT_EQ(Read(file_), saved);
+  }
 }
 
 TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {

@@ -30,13 +30,14 @@ inline constexpr std::uint64_t kMaxMemoryFileBytes = std::uint64_t{1} << 30;
 // A file that grows past kMaxMemoryFileBytes while it is read fails there.
 class FdSource final : public ByteSource {
  public:
-  explicit FdSource(int fd) : fd_(fd) {}
+  explicit FdSource(int fd, FileCalls& calls = FileCalls::System()) : calls_(calls), fd_(fd) {}
   std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override;
   // Whether reading failed because the file had grown too large.
   bool TooLarge() const { return too_large_; }
   std::uint64_t BytesRead() const { return read_; }
 
  private:
+  FileCalls& calls_;
   int fd_;
   std::uint64_t read_ = 0;
   bool too_large_ = false;

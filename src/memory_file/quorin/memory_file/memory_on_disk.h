@@ -51,9 +51,10 @@ struct MemoryOnDisk {
   bool holds_ours = true;
 };
 
-// LoadMemoryFile, keeping in `seen` which file was read and its bytes.
+// LoadMemoryFile, keeping in `seen` which file was read and its bytes, and
+// reading through `calls`.
 MemoryFileState LoadMemoryFile(PositionMemory& brain, const std::filesystem::path& file, ErrorReport& report,
-                               MemoryOnDisk* seen);
+                               MemoryOnDisk* seen, FileCalls& calls = FileCalls::System());
 
 // What one copy playing all the games would have learnt: the records of
 // `on_disk` in their order, each with what `now` learnt since `base` (the
