@@ -15,6 +15,7 @@
 
 #include "quorin/analysis/match.h"
 #include "quorin/analysis/solver.h"
+#include "quorin/engine/position_memory.h"
 
 int main(int argc, char** argv) {
   const std::string players = argc > 3 ? argv[3] : "computer";
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
   const long n = std::atol(argv[2]);
   std::mt19937 rng(static_cast<std::uint32_t>(seeds) * 7919u + 1u);
   quorin::GameState s;
+  quorin::PositionMemory brain;
   for (long found = 0; found < n;) {
-    quorin::StartComputerGame(s, 1 + static_cast<int>(rng() % 2));
+    quorin::StartComputerGame(s, brain, 1 + static_cast<int>(rng() % 2));
     while (quorin::GameRunning(s)) {
       const quorin::Pits p = quorin::PitsOf(s.Board, s.Turn);
       const int left = quorin::SeedsIn(p);
@@ -46,9 +48,9 @@ int main(int argc, char** argv) {
       std::vector<int> pits;
       for (int k = 0; k < quorin::kPitsPerSide; ++k)
         if (p[k] > 0) pits.push_back((s.Turn == 1 ? 1 : 8) + k);
-      quorin::PlayMove(s, s.Turn == 1 || !computer ? pits[rng() % pits.size()] : quorin::ComputerPick(s));
+      quorin::PlayMove(s, brain, s.Turn == 1 || !computer ? pits[rng() % pits.size()] : quorin::ComputerPick(s, brain));
     }
-    if (s.Brain.size() > 100000) s.Brain.Clear();
+    if (brain.size() > 100000) brain.Clear();
   }
   return 0;
 }

@@ -20,13 +20,14 @@ namespace {
 int Games(long n) {
   std::mt19937 rng(5);
   quorin::GameState s;  // plays the games play will, to know side 1's moves
+  quorin::PositionMemory brain;
   std::string line;
   for (long g = 0; g < n; ++g) {
     const int first = 1 + static_cast<int>(g % 2);
-    quorin::StartComputerGame(s, first);
+    quorin::StartComputerGame(s, brain, first);
     line = std::to_string(first) + " ";
     bool any = false;
-    quorin::PlayGame(s, [&](const quorin::GameState& st) {
+    quorin::PlayGame(s, brain, [&](const quorin::GameState& st) {
       std::vector<int> pits;
       for (int p = 1; p <= 6; ++p)
         if (st.Board[p] > 0) pits.push_back(p);

@@ -33,11 +33,12 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
   std::mt19937 rng(1);
   std::vector<Cells> boards;
   GameState s;
+  PositionMemory brain;
   while (boards.size() < n) {
-    StartComputerGame(s, 1);
+    StartComputerGame(s, brain, 1);
     while (GameRunning(s) && boards.size() < n) {
       if (s.Turn == 2) boards.push_back(s.Board);
-      PlayMove(s, s.Turn == 1 ? RandomPit(rng, s.Board, 1) : HeuristicPick(s.Board));
+      PlayMove(s, brain, s.Turn == 1 ? RandomPit(rng, s.Board, 1) : HeuristicPick(s.Board));
     }
   }
   return boards;
@@ -46,10 +47,11 @@ std::vector<Cells> ComputerPositions(std::size_t n) {
 void BM_CompXod(benchmark::State& state) {
   const std::vector<Cells> boards = ComputerPositions(4096);
   GameState s;
+  PositionMemory brain;
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
-    CompXod(s);
+    CompXod(s, brain);
     benchmark::DoNotOptimize(s.CompMove);
   }
   state.SetItemsProcessed(state.iterations());
@@ -129,19 +131,20 @@ void RecordAndChoose(benchmark::State& state, bool spread_out) {
 // memory's choice, and the recording.
 void BM_ComputerMoveSpread(benchmark::State& state) {
   GameState s;
-  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
-  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  PositionMemory brain;
+  brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(brain, true);
   std::size_t i = 0;
   for (auto _ : state) {
     s.Board = boards[i++ % boards.size()];
     s.Turn = 2;
-    CompXod(s);
-    const int pit = UtverditXod(s, s.CompMove);
-    s.Brain.Record(s.Board, 2, pit);
-    if (i % 4096 == 0) s.Brain.ClearMarks();
+    CompXod(s, brain);
+    const int pit = UtverditXod(s, brain, s.CompMove);
+    brain.Record(s.Board, 2, pit);
+    if (i % 4096 == 0) brain.ClearMarks();
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["records"] = static_cast<double>(s.Brain.size());
+  state.counters["records"] = static_cast<double>(brain.size());
 }
 BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
@@ -154,8 +157,9 @@ BENCHMARK(BM_ComputerMoveSpread)->Arg(1000)->Arg(1000000)->Arg(10000000);
 void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   constexpr std::size_t kAhead = 4;
   GameState s;
-  s.Brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
-  const std::vector<Cells> boards = MoveBoards(s.Brain, true);
+  PositionMemory brain;
+  brain = FilledMemory(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Cells> boards = MoveBoards(brain, true);
   s.Turn = 2;
   struct Pick {
     Cells board;
@@ -165,7 +169,7 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
   std::size_t next = 0;
   auto pick = [&] {
     s.Board = boards[next++ % boards.size()];
-    CompXod(s);
+    CompXod(s, brain);
     return Pick{s.Board, s.CompMove};
   };
   for (Pick& p : ahead) p = pick();
@@ -174,12 +178,12 @@ void BM_ComputerMoveSpreadAsTheTickMakesIt(benchmark::State& state) {
     Pick& due = ahead[i++ % kAhead];
     const Pick later = pick();
     s.Board = due.board;
-    s.Brain.Record(s.Board, 2, UtverditXod(s, due.pit));
-    if (i % 4096 == 0) s.Brain.ClearMarks();
+    brain.Record(s.Board, 2, UtverditXod(s, brain, due.pit));
+    if (i % 4096 == 0) brain.ClearMarks();
     due = later;
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["records"] = static_cast<double>(s.Brain.size());
+  state.counters["records"] = static_cast<double>(brain.size());
 }
 BENCHMARK(BM_ComputerMoveSpreadAsTheTickMakesIt)->Arg(1000)->Arg(1000000)->Arg(10000000);
 
@@ -218,11 +222,12 @@ void BM_PlayGames(benchmark::State& state) {
   std::mt19937 rng(5);
   std::string input;
   GameState s;  // plays the same games the command will, to know side 1's moves
+  PositionMemory brain;
   for (int g = 0; g < games; ++g) {
     const int first = 1 + g % 2;
-    StartComputerGame(s, first);
+    StartComputerGame(s, brain, first);
     std::string moves;
-    PlayGame(s, [&](const GameState& st) {
+    PlayGame(s, brain, [&](const GameState& st) {
       const int pit = RandomPit(rng, st.Board, 1);
       if (!moves.empty()) moves += ',';
       moves += std::to_string(pit);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/link/move_file.h"
@@ -31,9 +32,10 @@ struct Folder {
 
 struct Copy {
   quorin::GameState s;
+  quorin::PositionMemory brain;
   quorin::CollectingErrorReport errors;
   quorin::MoveFile file;
-  quorin::Session session{s, &file};
+  quorin::Session session{s, brain, &file};
   explicit Copy(const fs::path& folder) : file(folder, errors) {}
 };
 
@@ -49,12 +51,12 @@ void BM_PollWaitingForThePartner(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) {
     for (Copy* c : {&p, &q}) {
       quorin::SowNextSeed(c->s);
-      quorin::AdvanceSow(c->s);
-      c->file.PollMoveFile(c->s);
+      quorin::AdvanceSow(c->s, c->brain);
+      c->file.PollMoveFile(c->session);
     }
   }
   if (p.file.PartnerId().empty() || p.s.Turn != 2) state.SkipWithError("the copies did not pair");
-  for (auto _ : state) p.file.PollMoveFile(p.s);
+  for (auto _ : state) p.file.PollMoveFile(p.session);
 }
 BENCHMARK(BM_PollWaitingForThePartner);
 

@@ -18,6 +18,7 @@
 
 #include "quorin/analysis/match.h"
 #include "quorin/analysis/solver.h"
+#include "quorin/engine/position_memory.h"
 
 namespace quorin {
 namespace {
@@ -100,8 +101,9 @@ std::vector<Pits> GamePositions(int seeds, std::size_t n) {
   std::mt19937 rng(static_cast<std::uint32_t>(seeds) * 7919u);
   std::vector<Pits> out;
   GameState s;
+  PositionMemory brain;
   while (out.size() < n) {
-    StartComputerGame(s, 1 + static_cast<int>(rng() % 2));
+    StartComputerGame(s, brain, 1 + static_cast<int>(rng() % 2));
     while (GameRunning(s)) {
       const Pits p = PitsOf(s.Board, s.Turn);
       if (SeedsIn(p) <= seeds) {
@@ -111,9 +113,9 @@ std::vector<Pits> GamePositions(int seeds, std::size_t n) {
       std::vector<int> pits;
       for (int k = 0; k < 6; ++k)
         if (p[k] > 0) pits.push_back((s.Turn == 1 ? 1 : 8) + k);
-      PlayMove(s, s.Turn == 1 ? pits[rng() % pits.size()] : ComputerPick(s));
+      PlayMove(s, brain, s.Turn == 1 ? pits[rng() % pits.size()] : ComputerPick(s, brain));
     }
-    if (s.Brain.size() > 100000) s.Brain.Clear();
+    if (brain.size() > 100000) brain.Clear();
   }
   return out;
 }

@@ -37,8 +37,9 @@ struct Score {
 
 // One game: side 2 is `computer` (its memory not changed), side 1 is
 // `opponent`. Moves are sown on a scratch state whose own memory is dropped.
-void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s) {
-  StartComputerGame(s, first);
+void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_seed, Score& score, GameState& s,
+          PositionMemory& brain) {
+  StartComputerGame(s, brain, first);
   std::mt19937 opening(opening_seed);
   opponent.StartGame(opening_seed ^ 0x5bd1e995u);
   for (int ply = 0; GameRunning(s); ++ply) {
@@ -46,14 +47,14 @@ void Play(Player& computer, Player& opponent, int first, std::uint32_t opening_s
     if (ply < 2) {
       pit = RandomPit(s.Board, s.Turn, opening);
     } else {
-      pit = (s.Turn == 2 ? computer : opponent).Choose(s);
+      pit = (s.Turn == 2 ? computer : opponent).Choose(s, brain);
     }
-    if (!PlayMove(s, pit)) {
+    if (!PlayMove(s, brain, pit)) {
       std::fprintf(stderr, "strength: an illegal move %d\n", pit);
       std::exit(1);
     }
   }
-  if (s.Brain.size() > 100000) s.Brain.Clear();
+  if (brain.size() > 100000) brain.Clear();
   const int d = s.Board[kStore2] - s.Board[kStore1];
   score.diff += d;
   if (d > 0) ++score.wins;
@@ -108,11 +109,12 @@ int main(int argc, char** argv) {
 
   std::printf("opponent,games,wins,draws,losses,mean_difference\n");
   GameState s;
+  PositionMemory brain;
   LearningPlayer computer(&memory);
   for (const Opponent& o : opponents) {
     Score score;
     for (int g = 0; g < games; ++g)
-      Play(computer, *o.player, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s);
+      Play(computer, *o.player, 1 + g % 2, 1000u + static_cast<std::uint32_t>(g / 2), score, s, brain);
     std::printf("%s,%d,%d,%d,%d,%.2f\n", o.name.c_str(), games, score.wins, score.draws, score.losses,
                 static_cast<double>(score.diff) / games);
     std::fflush(stdout);

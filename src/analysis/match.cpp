@@ -5,6 +5,7 @@
 
 #include "quorin/engine/computer.h"
 #include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 
@@ -48,34 +49,36 @@ Ahead After(const Cells& b, int turn, int pit) {
 
 }  // namespace
 
-void StartComputerGame(GameState& s, int first_mover) { StartGame(s, GameMode::kComputer, first_mover); }
+void StartComputerGame(GameState& s, PositionMemory& brain, int first_mover) {
+  StartGame(s, brain, GameMode::kComputer, first_mover);
+}
 
-bool PlayMove(GameState& s, int pit) {
-  if (!XodFrom(s, pit)) return false;
+bool PlayMove(GameState& s, PositionMemory& brain, int pit) {
+  if (!XodFrom(s, brain, pit)) return false;
   // Every seed at once, where the tick would drop them one by one; then
   // the move settles.
   SowAll(s.Board, s.SowFrom, s.SowCount);
-  FinishXod(s);
+  FinishXod(s, brain);
   return true;
 }
 
-int ComputerPick(GameState& s) {
-  CompXod(s);
-  s.CompMove = UtverditXod(s, s.CompMove);
+int ComputerPick(GameState& s, const PositionMemory& brain) {
+  CompXod(s, brain);
+  s.CompMove = UtverditXod(s, brain, s.CompMove);
   return s.CompMove;
 }
 
-bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves) {
+bool PlayGame(GameState& s, PositionMemory& brain, Player& side1, Player& side2, std::vector<Move>* moves) {
   while (GameRunning(s)) {
     const int side = s.Turn;
-    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s);
+    const int pit = s.CompMove = (side == kTurnSide1 ? side1 : side2).Choose(s, brain);
     // The record of the position this move leads to is fetched while the
     // move is made.
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
-      if (next.turn != 0) s.Brain.Prefetch(next.board, next.turn);
+      if (next.turn != 0) brain.Prefetch(next.board, next.turn);
     }
-    if (!PlayMove(s, pit)) {
+    if (!PlayMove(s, brain, pit)) {
       s.CompMove = 0;
       return false;
     }
@@ -84,7 +87,8 @@ bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* mov
   return s.Turn == kTurnFinished;
 }
 
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, const Side1Peek& peek) {
+bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std::vector<Move>* moves,
+              const Side1Peek& peek) {
   // The heuristic's pick for the position a move leads to, worked out a
   // move early to look two moves ahead; the heuristic sees the board alone,
   // so it is used again when the game comes to that board.
@@ -98,7 +102,7 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
     } else {
       // CompXod's pick, without its fetch of the record: that came a move ago.
       s.CompMove = guessed_pick != 0 && guessed_board == s.Board ? guessed_pick : HeuristicPick(s.Board);
-      pit = s.CompMove = UtverditXod(s, s.CompMove);
+      pit = s.CompMove = UtverditXod(s, brain, s.CompMove);
     }
     guessed_pick = 0;
     // The records of the positions this move and the likely next one lead
@@ -107,7 +111,7 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
     if (XodFromAllowed(s, pit)) {
       const Ahead next = After(s.Board, side, pit);
       if (next.turn != 0) {
-        s.Brain.Prefetch(next.board, next.turn);
+        brain.Prefetch(next.board, next.turn);
         int then = 0;
         if (next.turn == kTurnSide1) {
           if (peek) then = peek();
@@ -118,11 +122,11 @@ bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves, 
         const int first = next.turn == kTurnSide1 ? 1 : 8;
         if (then >= first && then < first + 6 && next.board[then] != 0) {
           const Ahead after = After(next.board, next.turn, then);
-          if (after.turn != 0) s.Brain.Prefetch(after.board, after.turn);
+          if (after.turn != 0) brain.Prefetch(after.board, after.turn);
         }
       }
     }
-    if (!PlayMove(s, pit)) {
+    if (!PlayMove(s, brain, pit)) {
       s.CompMove = 0;
       return false;
     }

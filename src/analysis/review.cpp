@@ -8,6 +8,7 @@
 
 #include "quorin/analysis/hint.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
@@ -21,11 +22,13 @@ constexpr int kMostTableThreads = 4;
 std::string MoveNumber(std::size_t i) { return "move " + std::to_string(i + 1) + ": "; }
 
 // The move from `pit`, seed by seed as the tick sows it, then settled.
-void PlaySeedBySeed(GameState& s, int pit) {
-  XodFrom(s, pit);
+// A replay learns nothing: the memory it records into is its own and
+// thrown away.
+void PlaySeedBySeed(GameState& s, PositionMemory& scratch, int pit) {
+  XodFrom(s, scratch, pit);
   while (s.SowStep != 0) {
     SowNextSeed(s);
-    AdvanceSow(s);
+    AdvanceSow(s, scratch);
   }
 }
 
@@ -44,6 +47,7 @@ std::optional<std::vector<GamePosition>> ReplayGame(const Cells& start, const st
     return std::nullopt;
   }
   GameState s;
+  PositionMemory scratch;
   s.Board = start;
   std::vector<GamePosition> positions;
   positions.reserve(moves.size());
@@ -71,7 +75,7 @@ std::optional<std::vector<GamePosition>> ReplayGame(const Cells& start, const st
       return std::nullopt;
     }
     positions.push_back({s.Board, s.Turn});
-    PlaySeedBySeed(s, m.pit);
+    PlaySeedBySeed(s, scratch, m.pit);
   }
   return positions;
 }

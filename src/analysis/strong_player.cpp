@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quorin/analysis/solver.h"
+#include "quorin/engine/position_memory.h"
 
 namespace quorin {
 namespace {
@@ -170,10 +171,10 @@ LookAheadPlayer::LookAheadPlayer(int depth, const EndgameTables* tables)
 
 LookAheadPlayer::~LookAheadPlayer() = default;
 
-int LookAheadPlayer::Pick(const GameState& s) {
+int LookAheadPlayer::Pick(const Game& g, const PositionMemory&) {
   int j = -1;
-  solver_->DepthLimitedValue(PitsOf(s.Board, s.Turn), depth_, &j);
-  return FirstPit(s.Turn) + j;
+  solver_->DepthLimitedValue(PitsOf(g.Board, g.Turn), depth_, &j);
+  return FirstPit(g.Turn) + j;
 }
 
 StrongPlayer::StrongPlayer(const EndgameTables* tables, Clock::duration move_time)
@@ -184,12 +185,12 @@ StrongPlayer::StrongPlayer(const EndgameTables* tables, Clock::duration move_tim
 
 StrongPlayer::~StrongPlayer() = default;
 
-int StrongPlayer::Pick(const GameState& s) {
+int StrongPlayer::Pick(const Game& g, const PositionMemory& brain) {
   unsigned avoid = 0;
-  if (const std::optional<BrainRec> rec = s.Brain.Find(s.Board, s.Turn))
+  if (const std::optional<BrainRec> rec = brain.Find(g.Board, g.Turn))
     for (int j = 1; j <= kPitsPerSide; ++j)
       if (rec->Played[j] > 0 && rec->Won[j] == 0) avoid |= 1u << (j - 1);
-  return Think(s.Board, s.Turn, move_time_, nullptr, avoid);
+  return Think(g.Board, g.Turn, move_time_, nullptr, avoid);
 }
 
 int StrongPlayer::Think(const Cells& board, int side, Clock::duration budget, const std::atomic<bool>* stop,

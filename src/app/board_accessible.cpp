@@ -54,7 +54,8 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
     const GameState& s = form_->State();
     const bool button = IsButton(region_);
     if (t == QAccessible::Name) return button ? ui::ButtonName(region_) : ui::CellText(s, region_);
-    if (t == QAccessible::Description && button) return ui::ButtonReason(s, region_);
+    if (t == QAccessible::Description && button)
+      return ui::ButtonReason(s, region_, {.memory_loading = form_->MemoryLoading()});
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}

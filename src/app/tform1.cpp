@@ -123,13 +123,10 @@ void TForm1::FormCreate() {
   connect(&focus_tip_, &QTimer::timeout, this, &TForm1::ShowFocusTip);
 
   move_file_.emplace(options_.move_file_folder, Report());
-  session_.emplace(state_, &*move_file_);
+  session_.emplace(state_, brain_, &*move_file_);
 
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  quorin::SeedRandom(state_,
-                     static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-
-  quorin::StartIdle(state_);
+  session_->StartUp(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
   announced_ = SettledNow();
   StartReadingMemory();
   // The idle board is on the window from its first paint, before any tick.
@@ -146,7 +143,7 @@ void TForm1::StartReadingMemory() {
   // looked at, goes to the reader, which says why it is no memory.
   std::error_code error;
   if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
-  state_.MemoryLoading = true;
+  session_->SetMemoryLoading(true);
   // Until the reader is done the file is nobody's to write over.
   memory_on_disk_.state = quorin::MemoryFileState::kUnread;
   loader_ = std::thread([this, file = options_.memory_file] {
@@ -174,9 +171,9 @@ void TForm1::MemoryRead(ReadMemory& read) {
   loader_.join();
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
-  state_.Brain = std::move(read.brain);
+  brain_ = std::move(read.brain);
   memory_on_disk_ = std::move(read.disk);
-  state_.MemoryLoading = false;
+  session_->SetMemoryLoading(false);
   // What is wrong with the file is said now that reading has ended, with
   // what becomes of it; the game goes on.
   std::vector<quorin::Problem>& problems = read.report.problems;
@@ -208,7 +205,7 @@ void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
-  quorin::SaveBrainAtExit(state_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
+  quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
 }
 
 void TForm1::EndBySignal() {
@@ -224,11 +221,21 @@ void TForm1::SaveBeforeTheDisplayGoes() {
 
 void TForm1::SaveMemoryNow() {
   if (destroyed_) return;
-  quorin::SaveBrainAtExit(state_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
+  quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, Report(), memory_on_disk_, damaged_copy_, true);
 }
 
 void TForm1::Timer1Timer() {
-  quorin::Timer1Timer(state_, *this);
+  quorin::TickInput input;
+  input.normal = WindowStateNormal();
+  if (input.normal) {
+    const std::optional<QPoint> at = CursorPos();
+    input.region = at ? std::optional<int>(quorin::ui::GetInd(at->x(), at->y())) : std::nullopt;
+  }
+  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
+  if (input.normal) {
+    move_file_->PollMoveFile(*session_);
+    ShowFrame(view.value_or(quorin::BoardView{}));
+  }
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
   if (finished && !result_kept_) last_result_ = quorin::FinishedResult(state_);
@@ -241,8 +248,8 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::UpdatePointer() {
-  const std::optional<quorin::CursorPoint> at = CursorPos();
-  const int region = at ? quorin::ui::GetInd(at->x, at->y) : -1;
+  const std::optional<QPoint> at = CursorPos();
+  const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
   // The computer answers within a tick; nothing waits on it yet.
   const bool computer_thinking = false;
   const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
@@ -263,7 +270,9 @@ void TForm1::RefreshRulesStatus() {
   if (rules_ && rules_->isVisible()) rules_->SetStatus(quorin::ui::StatusWithLastResult(state_, last_result_));
 }
 
-QString TForm1::TipText(int region) const { return quorin::ui::RegionTip(state_, region); }
+QString TForm1::TipText(int region) const {
+  return quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+}
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
   const QPoint p = quorin::ui::PicturePixel(local, scale_);
@@ -366,7 +375,7 @@ void TForm1::ShowFocusTip() {
   ShowTip(local, mapToGlobal(local));
 }
 
-bool TForm1::WindowStateNormal() {
+bool TForm1::WindowStateNormal() const {
   Qt::WindowStates state = windowState();
   // Button 18 minimises the game as a whole, not the window's own state:
   // the game goes on. A minimise by the window manager still pauses it.
@@ -379,29 +388,23 @@ void TForm1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
 }
 
-std::optional<quorin::CursorPoint> TForm1::CursorPos() {
+std::optional<QPoint> TForm1::CursorPos() const {
   // The keyboard moved last: its region is lit as the pointer would light it.
   if (focus_.Lit()) {
     const QPoint middle = quorin::ui::RegionMiddle(focus_.Region());
-    return quorin::CursorPoint{middle.x(), middle.y()};
+    return middle;
   }
   if (options_.cursor) {
     const std::optional<QPoint> global = options_.cursor();
     if (!global) return std::nullopt;
     // The window has no frame: its origin is the picture's.
-    const QPoint local = quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
-    return quorin::CursorPoint{local.x(), local.y()};
+    return quorin::ui::PicturePixel(*global - geometry().topLeft(), scale_);
   }
   // Asking the display server every tick would cost a round trip each time;
   // the window's own events say all that matters. Until the first of them
   // the pointer is unknown, which the tick takes as a failed read.
-  if (!pointer_) return std::nullopt;
-  return quorin::CursorPoint{pointer_->x(), pointer_->y()};
+  return pointer_;
 }
-
-int TForm1::GetInd(int x, int y) { return quorin::ui::GetInd(x, y); }
-
-void TForm1::PollMoveFile(quorin::GameState& s) { move_file_->PollMoveFile(s); }
 
 void TForm1::ShowFrame(const quorin::BoardView& view) {
   // A tick that drew nothing, or drew what is on the window already, leaves

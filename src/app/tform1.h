@@ -25,6 +25,7 @@
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
 #include "quorin/files/folder_slot.h"
@@ -36,7 +37,7 @@
 #include "quorin/ui/rules_window.h"
 #include "quorin/ui/see_through.h"
 
-class TForm1 : public QWidget, public quorin::TickPlatform {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
@@ -70,7 +71,10 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   explicit TForm1(Options options);
   ~TForm1() override;
 
+  // The game's state and memory, which tests set up directly; the running
+  // game changes them only through Game().
   quorin::GameState& State() { return state_; }
+  quorin::PositionMemory& Brain() { return brain_; }
   quorin::Session& Game() { return *session_; }
   // The frame last composed, which is also the one on the window.
   const QImage& Frame() const { return renderer_.Frame(); }
@@ -85,7 +89,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   // How many ticks drew a new frame; the others changed nothing on screen.
   int FramesShown() const { return frames_shown_; }
   // The memory file is still being read; the game buttons wait for it.
-  bool MemoryLoading() const { return state_.MemoryLoading; }
+  bool MemoryLoading() const { return session_->MemoryLoading(); }
 
   // "How to play Quorin", once the book or F1 opened it; nullptr before.
   quorin::ui::RulesWindow* Rules() const { return rules_; }
@@ -116,13 +120,6 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   void Timer1Timer();
 
  protected:
-  // quorin::TickPlatform: what only the window can do for the tick.
-  bool WindowStateNormal() override;
-  std::optional<quorin::CursorPoint> CursorPos() override;
-  int GetInd(int x, int y) override;
-  void PollMoveFile(quorin::GameState& s) override;
-  void ShowFrame(const quorin::BoardView& view) override;
-
   bool event(QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -139,6 +136,13 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
 
  private:
   void FormCreate();
+  // What the tick needs of the window, and what it does with the view.
+  // False while the window itself is minimised or maximised.
+  bool WindowStateNormal() const;
+  // The cursor in board-picture coordinates; nullopt when it cannot be read.
+  std::optional<QPoint> CursorPos() const;
+  // The tick's last step. A view not composed leaves the last frame.
+  void ShowFrame(const quorin::BoardView& view);
   void FormDestroy();
   void FormDestroy(quorin::ErrorReport& report);
 
@@ -180,6 +184,7 @@ class TForm1 : public QWidget, public quorin::TickPlatform {
   quorin::ui::Artwork art_;
   quorin::ui::BoardRenderer renderer_;
   quorin::GameState state_;
+  quorin::PositionMemory brain_;
   QRegion shape_;
   int scale_ = 1;
   std::optional<quorin::ui::SeeThroughFrame> see_through_;

@@ -112,11 +112,11 @@ Seat Seated(const Options& o, const EndgameTables* tables) {
 }
 
 // Game `g` on `s`: side 1 opens the even games, side 2 the odd ones.
-bool PlayOne(GameState& s, Seat& seat, const Options& o, std::uint64_t g, Margins& margins) {
-  StartComputerGame(s, 1 + static_cast<int>(g % 2));
+bool PlayOne(GameState& s, PositionMemory& brain, Seat& seat, const Options& o, std::uint64_t g, Margins& margins) {
+  StartComputerGame(s, brain, 1 + static_cast<int>(g % 2));
   seat.side1->StartGame(GameSeed(o.seed, g, 1));
   seat.side2->StartGame(GameSeed(o.seed, g, 2));
-  if (!PlayGame(s, *seat.side1, *seat.side2)) return false;
+  if (!PlayGame(s, brain, *seat.side1, *seat.side2)) return false;
   margins[g] = s.Board[kStore1] - s.Board[kStore2];
   return true;
 }
@@ -161,9 +161,10 @@ int RunMatch(const Invocation& words, std::istream&, std::ostream& out, std::ost
     // One memory learns from the games in their order, so they are played
     // one after another.
     GameState s;
+    PositionMemory brain;
     if (o.memory) {
       CollectingErrorReport report;
-      const MemoryFileState read = LoadMemoryFile(s.Brain, *o.memory, report);
+      const MemoryFileState read = LoadMemoryFile(brain, *o.memory, report);
       if (read != MemoryFileState::kAbsent && read != MemoryFileState::kWhole) {
         for (const std::string& m : report.messages)
           err << "quorin-cli: match: " << Escaped(m) << " No game was played.\n";
@@ -171,20 +172,21 @@ int RunMatch(const Invocation& words, std::istream&, std::ostream& out, std::ost
       }
     }
     Seat seat = Seated(o, table_pointer);
-    for (std::uint64_t g = 0; g < o.games && !failed; ++g) failed = !PlayOne(s, seat, o, g, margins);
+    for (std::uint64_t g = 0; g < o.games && !failed; ++g) failed = !PlayOne(s, brain, seat, o, g, margins);
   } else {
     const unsigned threads = o.threads != 0 ? o.threads : WorkerThreads(kMaxThreads);
     const std::size_t shares = std::min<std::uint64_t>(threads, o.games);
     std::vector<char> share_failed(shares, 0);
     RunParts(shares, threads, [&](std::size_t share) {
       GameState s;
+      PositionMemory brain;
       Seat seat = Seated(o, table_pointer);
       for (std::uint64_t g = share; g < o.games; g += shares) {
-        if (!PlayOne(s, seat, o, g, margins)) {
+        if (!PlayOne(s, brain, seat, o, g, margins)) {
           share_failed[share] = 1;
           return;
         }
-        if (s.Brain.size() > kUnusedMemoryLimit) s.Brain.Clear();
+        if (brain.size() > kUnusedMemoryLimit) brain.Clear();
       }
     });
     for (const char f : share_failed) failed = failed || f != 0;

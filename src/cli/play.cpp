@@ -71,8 +71,9 @@ bool ParseGame(std::string_view line, Game& game, std::string& fault) {
 
 // Plays one game and appends its line to `result`; false with `fault`
 // naming the move that could not be played.
-bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string& result, std::string& fault) {
-  StartComputerGame(s, game.first_mover);
+bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Move>& played, std::string& result,
+          std::string& fault) {
+  StartComputerGame(s, brain, game.first_mover);
   played.clear();
   std::size_t next = 0;
   enum class Refusal { kNone, kRunOut, kNotAPit, kEmpty } refusal = Refusal::kNone;
@@ -102,7 +103,7 @@ bool Play(GameState& s, const Game& game, std::vector<Move>& played, std::string
     const std::string_view word = game.moves[next];
     return word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : 0;
   };
-  if (!PlayGame(s, side1, &played, peek)) {
+  if (!PlayGame(s, brain, side1, &played, peek)) {
     // The words are put together only for the one game that fails.
     const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
     switch (refusal) {
@@ -200,11 +201,12 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   if (memory_file && memory_file->empty()) return words.Misuse(err, "--memory needs a file name");
 
   GameState s;
+  PositionMemory brain;
   MemoryOnDisk disk;
   if (memory_file) {
     StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
     // A damaged file is left alone: saving over it would lose its tail.
-    const MemoryFileState read = LoadMemoryFile(s.Brain, *memory_file, report, &disk);
+    const MemoryFileState read = LoadMemoryFile(brain, *memory_file, report, &disk);
     if (read != MemoryFileState::kAbsent && read != MemoryFileState::kWhole) return 1;
   }
 
@@ -221,9 +223,9 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
     if (done) return;
     err << "quorin-cli: play: stopped by " << SignalName(signal) << " after " << games
         << (games == 1 ? " game" : " games") << "; nothing was printed";
-    if (memory_file && !s.Brain.empty()) {
+    if (memory_file && !brain.empty()) {
       StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
-      err << (SaveLearnt(s.Brain, *memory_file, report, disk, false)
+      err << (SaveLearnt(brain, *memory_file, report, disk, false)
                   ? "; the memory of those games was saved to \"" + Escaped(*memory_file) + "\""
                   : std::string("; the memory was not saved"));
     } else {
@@ -259,7 +261,7 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
       lock.unlock();
       for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
-    if (!ParseGame(*line, game, fault) || !Play(s, game, played, output.text(), fault)) {
+    if (!ParseGame(*line, game, fault) || !Play(s, brain, game, played, output.text(), fault)) {
       err << "quorin-cli: play: line " << number << ": " << fault << "\n";
       return 2;
     }
@@ -279,10 +281,10 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   }
   out.flush();
 
-  if (memory_file && !s.Brain.empty()) {
+  if (memory_file && !brain.empty()) {
     StreamReport report(err, "quorin-cli: play: " + Escaped(*memory_file) + ": ");
     // Another program's games saved to the file meanwhile are kept.
-    if (!SaveLearnt(s.Brain, *memory_file, report, disk, false)) return 1;
+    if (!SaveLearnt(brain, *memory_file, report, disk, false)) return 1;
   }
   return 0;
 }

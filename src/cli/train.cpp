@@ -108,9 +108,10 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
   EndSignalFlag flag;
 
   GameState s;
+  PositionMemory brain;
   CollectingErrorReport report;
   MemoryOnDisk disk;
-  const MemoryFileState read = LoadMemoryFile(s.Brain, o.memory, report, &disk);
+  const MemoryFileState read = LoadMemoryFile(brain, o.memory, report, &disk);
   if (read != MemoryFileState::kAbsent && read != MemoryFileState::kWhole) {
     // Training on would write over a file it could not read whole.
     for (const std::string& m : report.messages) {
@@ -128,8 +129,8 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
   std::uint64_t played = 0, won = 0, drawn = 0, lost = 0;
   ProgressBar bar(err, o.games);
   while (played < o.games && flag.Raised() == 0) {
-    StartComputerGame(s, 1 + static_cast<int>(random() % 2));
-    if (!PlayGame(s, side1)) {
+    StartComputerGame(s, brain, 1 + static_cast<int>(random() % 2));
+    if (!PlayGame(s, brain, side1)) {
       err << "quorin-cli: train: a game could not be played to its end\n";
       break;
     }
@@ -149,16 +150,16 @@ int RunTrain(const Invocation& words, std::istream&, std::ostream& out, std::ost
     err << "quorin-cli: train: stopped by " << SignalName(stopped_by) << " after " << played << " of " << o.games
         << " games\n";
 
-  const bool writes = s.OwnNo == 1 && !s.Brain.empty();
+  const bool writes = s.OwnNo == 1 && !brain.empty();
   // Another copy's learning saved meanwhile is kept, this run's added to it.
-  const bool saved = SaveBrainAtExit(s, o.memory, report, disk);
+  const bool saved = SaveBrainAtExit(s, brain, o.memory, report, disk);
   std::error_code ec;
   const std::uintmax_t bytes = writes && saved ? std::filesystem::file_size(o.memory, ec) : 0;
   out << "games: " << played << "\n"
       << "computer won: " << won << "\n"
       << "drawn: " << drawn << "\n"
       << "computer lost: " << lost << "\n"
-      << "records in memory: " << s.Brain.size() << "\n"
+      << "records in memory: " << brain.size() << "\n"
       << "bytes written: " << (ec ? 0 : bytes) << "\n";
   out.flush();
   PrintReports(report, "train", err);

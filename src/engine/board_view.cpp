@@ -17,9 +17,11 @@ std::uint16_t HighlightedPits(const GameState& s) {
   return bits;
 }
 
-int LitButton(const GameState& s) { return ButtonAvailable(s, s.Hovered) ? s.Hovered : -1; }
+int LitButton(const GameState& s, bool memory_loading) {
+  return ButtonAvailable(s.Hovered, s.Turn, memory_loading) ? s.Hovered : -1;
+}
 
-BoardView ViewOf(const GameState& s) {
+BoardView ViewOf(const GameState& s, bool memory_loading) {
   BoardView v;
   v.composed = true;
   if (s.Turn != kTurnNone) {
@@ -27,7 +29,7 @@ BoardView ViewOf(const GameState& s) {
     v.cells = s.Board;
     v.highlighted = HighlightedPits(s);
   }
-  v.lit_button = LitButton(s);
+  v.lit_button = LitButton(s, memory_loading);
   if (v.lit_button >= 0) {
     v.outline = v.lit_button;
     v.held = s.PressedRegion[v.outline] != 0;

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "quorin/engine/position_memory.h"
+
 namespace quorin {
 namespace {
 
@@ -227,16 +229,18 @@ int Choose(const Cells& b, W& w) {
 
 }  // namespace
 
-std::int32_t MaxOstXod(GameState& s, std::int32_t end) { return CountShort(s.Board, s.SimBoard, end); }
+std::int32_t MaxOstXod(const Cells& Board, Cells& SimBoard, std::int32_t end) {
+  return CountShort(Board, SimBoard, end);
+}
 
-std::int32_t GetCntFirstXod(GameState& s, std::int32_t end) { return CountChain(s.SimBoard, end); }
+std::int32_t GetCntFirstXod(Cells& SimBoard, std::int32_t end) { return CountChain(SimBoard, end); }
 
-void CompXod(GameState& s) {
+void CompXod(Game& g, const PositionMemory& brain) {
   // The memory is asked about this position next (UtverditXod); its record
   // comes in from main memory while the heuristic works.
-  s.Brain.Prefetch(s.Board, s.Turn);
+  brain.Prefetch(g.Board, g.Turn);
   Scratch w;
-  s.CompMove = Choose(s.Board, w);
+  g.CompMove = Choose(g.Board, w);
 }
 
 int HeuristicPick(const Cells& board, CompXodWorkings* workings) {

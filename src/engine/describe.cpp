@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "quorin/engine/buttons.h"
+#include "quorin/engine/game_state.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 
@@ -106,7 +108,7 @@ ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext&
     case ButtonBlock::kMoveBeingSown:
       return ButtonRest::kMoveBeingSown;
     case ButtonBlock::kNone:
-      if ((context.memory_loading || s.MemoryLoading) && region >= kButtonComputer && region <= kButtonSecondCopy)
+      if (context.memory_loading && region >= kButtonComputer && region <= kButtonSecondCopy)
         return ButtonRest::kMemoryLoading;
       return ButtonRest::kNone;
     case ButtonBlock::kNotAButton:

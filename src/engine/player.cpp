@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "quorin/engine/computer.h"
+#include "quorin/engine/position_memory.h"
+#include "quorin/engine/rules.h"
 
 namespace quorin {
 namespace {
@@ -28,9 +30,15 @@ int HeuristicPitFor(const Cells& board, int side) {
   return HeuristicPick(turned) - 7;
 }
 
-int EasyPlayer::Pick(const GameState& s) {
-  if (random_() % kEasyRandomShare == 0) return RandomPit(s.Board, s.Turn, random_);
-  return HeuristicPitFor(s.Board, s.Turn);
+int LearningPlayer::Pick(const Game& g, const PositionMemory&) { return HeuristicPitFor(g.Board, g.Turn); }
+
+int LearningPlayer::Confirm(const Game& g, const PositionMemory& brain, int pick) const {
+  return UtverditXod(g, fixed_ != nullptr ? *fixed_ : brain, pick);
+}
+
+int EasyPlayer::Pick(const Game& g, const PositionMemory&) {
+  if (random_() % kEasyRandomShare == 0) return RandomPit(g.Board, g.Turn, random_);
+  return HeuristicPitFor(g.Board, g.Turn);
 }
 
 }  // namespace quorin

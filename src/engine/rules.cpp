@@ -3,17 +3,19 @@
 
 #include "quorin/engine/rules.h"
 
+#include "quorin/engine/position_memory.h"
+
 namespace quorin {
 
-void SeedRandom(GameState& s, std::uint32_t seed) { s.Random.seed(seed); }
+void SeedRandom(Game& g, std::uint32_t seed) { g.Random.seed(seed); }
 
-void NewGame(GameState& s) {
+void NewGame(GameState& s, PositionMemory& brain) {
   s.AwaitingPeer = 0;
   for (int c = 0; c < kCellCount; ++c) s.Board[c] = (c == kStore1 || c == kStore2) ? 0 : kSeedsPerPit;
   // The top bit of the generator's output: an even draw.
   s.Turn = static_cast<std::uint8_t>(kTurnSide1 + (s.Random() >> 31));
   if (s.LinkMode) s.Turn = kTurnSide1;
-  s.Brain.ClearMarks();
+  brain.ClearMarks();
   s.CompMove = 0;
 }
 
@@ -24,17 +26,17 @@ bool CanXodFrom(const GameState& s, int cell) {
   return s.Turn == kTurnSide2 && s.ComputerSide == 0 && !s.LinkMode && IsPitOfSide2(cell);
 }
 
-bool XodFromAllowed(const GameState& s, int pit) {
+bool XodFromAllowed(const Game& g, int pit) {
   // A finished game's final position stays as it is until Esc.
-  if (s.SowStep != 0 || s.Turn == kTurnFinished) return false;
-  const bool own_pit = s.Turn == kTurnSide1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
-  return own_pit && s.Board[pit] >= 1;
+  if (g.SowStep != 0 || g.Turn == kTurnFinished) return false;
+  const bool own_pit = g.Turn == kTurnSide1 ? IsPitOfSide1(pit) : IsPitOfSide2(pit);
+  return own_pit && g.Board[pit] >= 1;
 }
 
-bool XodFrom(GameState& s, int pit) {
+bool XodFrom(GameState& s, PositionMemory& brain, int pit) {
   if (!XodFromAllowed(s, pit)) return false;
   s.AwaitingPeer = 0;
-  s.Brain.Record(s.Board, s.Turn, pit);
+  brain.Record(s.Board, s.Turn, pit);
   s.SowFrom = pit;
   s.SowCount = s.Board[pit];
   s.Board[pit] = 0;
@@ -43,13 +45,13 @@ bool XodFrom(GameState& s, int pit) {
   return true;
 }
 
-void SowNextSeed(GameState& s) {
-  if (s.SowStep > 0) ++s.Board[(s.SowFrom + s.SowStep) % kCellCount];
+void SowNextSeed(Game& g) {
+  if (g.SowStep > 0) ++g.Board[(g.SowFrom + g.SowStep) % kCellCount];
 }
 
-void AdvanceSow(GameState& s) {
-  if (s.SowStep > 0) ++s.SowStep;
-  if (s.SowStep > s.SowCount) FinishXod(s);
+void AdvanceSow(Game& g, PositionMemory& brain) {
+  if (g.SowStep > 0) ++g.SowStep;
+  if (g.SowStep > g.SowCount) FinishXod(g, brain);
 }
 
 namespace {
@@ -67,30 +69,30 @@ void Sweep(Cells& b, int first, int store) {
 
 }  // namespace
 
-void FinishXod(GameState& s) {
-  s.SowStep = 0;
-  if (SeedsIn(s.Board, 1) == 0) {
-    Sweep(s.Board, 8, kStore2);
-    GameOver(s);
+void FinishXod(Game& g, PositionMemory& brain) {
+  g.SowStep = 0;
+  if (SeedsIn(g.Board, 1) == 0) {
+    Sweep(g.Board, 8, kStore2);
+    GameOver(g, brain);
   }
-  if (SeedsIn(s.Board, 8) == 0) {
-    Sweep(s.Board, 1, kStore1);
-    GameOver(s);
+  if (SeedsIn(g.Board, 8) == 0) {
+    Sweep(g.Board, 1, kStore1);
+    GameOver(g, brain);
   }
-  const int last = (s.SowFrom + s.SowCount) % kCellCount;
-  if (s.Turn == kTurnSide1 && last == kStore1 && SeedsIn(s.Board, 1) > 0) return;
-  if (s.Turn == kTurnSide2 && last == kStore2 && SeedsIn(s.Board, 8) > 0) return;
+  const int last = (g.SowFrom + g.SowCount) % kCellCount;
+  if (g.Turn == kTurnSide1 && last == kStore1 && SeedsIn(g.Board, 1) > 0) return;
+  if (g.Turn == kTurnSide2 && last == kStore2 && SeedsIn(g.Board, 8) > 0) return;
   // Exchanges sides 1 and 2, and turns the kTurnNone that GameOver (or an
   // Esc during the move) left into kTurnFinished: 3 - 0 = 3.
-  s.Turn = static_cast<std::uint8_t>(3 - s.Turn);
+  g.Turn = static_cast<std::uint8_t>(3 - g.Turn);
 }
 
-void GameOver(GameState& s) {
+void GameOver(Game& g, PositionMemory& brain) {
   // Not yet finished: FinishXod's change of turn makes it so.
-  s.Turn = kTurnNone;
-  s.Brain.Credit(s.Board);
+  g.Turn = kTurnNone;
+  brain.Credit(g.Board);
 }
 
-int UtverditXod(GameState& s, int pit) { return s.Brain.Choose(s.Board, s.Turn, pit); }
+int UtverditXod(const Game& g, const PositionMemory& brain, int pit) { return brain.Choose(g.Board, g.Turn, pit); }
 
 }  // namespace quorin

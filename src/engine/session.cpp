@@ -3,15 +3,14 @@
 
 #include "quorin/engine/session.h"
 
+#include "quorin/engine/game_state.h"
+#include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
 
-GameMode ModeOf(const GameState& s) {
-  if (s.LinkMode) return GameMode::kSecondCopy;
-  if (s.ComputerSide > 0) return GameMode::kComputer;
-  return s.OwnNo > 0 ? GameMode::kTwoPeople : GameMode::kNone;
-}
+GameMode ModeOf(const Game& g) { return g.Mode; }
 
 void StartIdle(GameState& s) {
   s.PressedRegion.fill(0);
@@ -21,15 +20,16 @@ void StartIdle(GameState& s) {
   s.Turn = kTurnNone;
 }
 
-void StartGame(GameState& s, GameMode mode, std::optional<int> first_mover) {
+void StartGame(GameState& s, PositionMemory& brain, GameMode mode, std::optional<int> first_mover) {
   if (mode == GameMode::kNone) return;
+  s.Mode = mode;
   s.PeerLeft = false;
   s.KeptOut = false;
   s.OwnNo = 1;
   s.ComputerSide = mode == GameMode::kComputer ? 2 : 0;
   s.PeerNo = mode == GameMode::kComputer ? 0 : 2;
   s.LinkMode = mode == GameMode::kSecondCopy;
-  NewGame(s);
+  NewGame(s, brain);
   if (mode == GameMode::kSecondCopy) {
     // Until the first move, here or from the other copy, settles who is
     // number 1.
@@ -43,25 +43,27 @@ void UndoSharedFileStart(GameState& s) {
   s.AwaitingPeer = 0;
   s.Turn = kTurnNone;
   s.LinkMode = false;
+  // What is left is number 1 of two, with no computer: two people here.
+  s.Mode = GameMode::kTwoPeople;
 }
 
-bool JoinAnnouncedGame(GameState& s, int pit) {
+bool JoinAnnouncedGame(GameState& s, PositionMemory& brain, int pit) {
   if (pit < 1 || pit > 6 || s.Board[pit + 7] == 0 || s.SowStep != 0) return false;
   s.OwnNo = 2;
   s.PeerNo = 1;
   s.Turn = kTurnSide2;
-  return XodFrom(s, pit + 7);
+  return XodFrom(s, brain, pit + 7);
 }
 
-bool TakeBackAndJoin(GameState& s, int pit) {
+bool TakeBackAndJoin(GameState& s, PositionMemory& brain, int pit) {
   if (pit < 1 || pit > 6 || !s.LinkMode) return false;
   s.SowStep = 0;
   s.SowFrom = 0;
   s.SowCount = 0;
   // The board as the game began; the memory forgets the taken-back moves'
   // part in this game.
-  NewGame(s);
-  return JoinAnnouncedGame(s, pit);
+  NewGame(s, brain);
+  return JoinAnnouncedGame(s, brain, pit);
 }
 
 void EndGameOtherCopyLeft(GameState& s) {
@@ -86,14 +88,44 @@ ButtonBlock WhyButtonUnavailable(const GameState& s, int region) {
   return s.Turn == kTurnFinished ? ButtonBlock::kGameFinished : ButtonBlock::kGameRunning;
 }
 
+Session::Session(GameState& s, PositionMemory& brain, SecondCopyLink* link)
+    : s_(s),
+      brain_(brain),
+      link_(link),
+      own_computer_(std::make_unique<LearningPlayer>()),
+      computer_(own_computer_.get()) {}
+
+Session::~Session() = default;
+
+Session::Session(Session&& other) noexcept
+    : s_(other.s_),
+      brain_(other.brain_),
+      link_(other.link_),
+      own_computer_(std::move(other.own_computer_)),
+      computer_(other.computer_),
+      memory_loading_(other.memory_loading_) {}
+
+void Session::StartUp(std::uint32_t seed) {
+  SeedRandom(s_, seed);
+  StartIdle(s_);
+}
+
+GameMode Session::Mode() const { return ModeOf(s_); }
+
+std::uint8_t Session::Turn() const { return s_.Turn; }
+
+bool Session::ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn, memory_loading_); }
+
+bool Session::CommandsRun() const { return s_.SowStep == 0; }
+
 bool Session::StartGame(GameMode mode) {
   // As the menu allows it: no game on, no seed moving, the memory here.
-  if (mode == GameMode::kNone || s_.Turn != kTurnNone || s_.SowStep != 0 || s_.MemoryLoading) return false;
+  if (mode == GameMode::kNone || s_.Turn != kTurnNone || s_.SowStep != 0 || memory_loading_) return false;
   if (mode != GameMode::kSecondCopy) {
-    quorin::StartGame(s_, mode);
+    quorin::StartGame(s_, brain_, mode);
     return true;
   }
-  return link_ != nullptr && link_->StartSharedFileGame(s_);
+  return link_ != nullptr && link_->StartSharedFileGame(*this);
 }
 
 void Session::Esc() { EndGame(s_); }
@@ -104,7 +136,7 @@ bool Session::PlayPit(int cell) {
   if (!CanXodFrom(s_, cell)) return false;
   // The other copy hears of the move before it starts here.
   if (s_.LinkMode && (link_ == nullptr || !link_->SendXod(s_, cell))) return false;
-  return XodFrom(s_, cell);
+  return XodFrom(s_, brain_, cell);
 }
 
 bool Session::ClickActs(int region) const {
@@ -162,5 +194,19 @@ bool Session::Key(char key) {
   if (key < '1' || key > '6') return false;
   return PlayPit(PitForKey(s_, key - '0'));
 }
+
+bool Session::OnPeerMove(int pit) { return XodFrom(s_, brain_, pit + 7); }
+
+bool Session::OnAnnounce(int pit) { return JoinAnnouncedGame(s_, brain_, pit); }
+
+bool Session::OnCrossedOpening(int pit) { return TakeBackAndJoin(s_, brain_, pit); }
+
+void Session::OnPeerLeft() { EndGameOtherCopyLeft(s_); }
+
+void Session::OnKeptOut() { StayOut(s_); }
+
+void Session::OnSharedGameStarted() { quorin::StartGame(s_, brain_, GameMode::kSecondCopy); }
+
+void Session::OnSharedStartFailed() { UndoSharedFileStart(s_); }
 
 }  // namespace quorin

@@ -3,21 +3,26 @@
 
 #include "quorin/engine/tick.h"
 
-#include "quorin/engine/computer.h"
+#include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
 
-void Timer1Timer(GameState& s, TickPlatform& platform) {
-  if (!platform.WindowStateNormal()) return;
+std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input) {
+  if (!input.normal) return std::nullopt;
+  GameState& s = session.s_;
+  PositionMemory& brain = session.brain_;
+  Player& computer = *session.computer_;
 
   SowNextSeed(s);
 
-  BoardView view;
-  if (const std::optional<CursorPoint> cursor = platform.CursorPos()) {
-    if (s.CompMove > 0) s.CompMove = UtverditXod(s, s.CompMove);
-    s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : platform.GetInd(cursor->x, cursor->y);
-    view = ViewOf(s);
+  std::optional<BoardView> view;
+  if (input.region) {
+    // The pick of the tick before becomes the choice (UtverditXod).
+    if (s.CompMove > 0) s.CompMove = computer.Confirm(s, brain, s.CompMove);
+    s.Hovered = (s.SowStep != 0 || s.CompMove != 0) ? 0 : *input.region;
+    view = ViewOf(s, session.memory_loading_);
   } else {
     // Nothing was drawn, so nothing counts as hovered.
     s.Hovered = -1;
@@ -25,14 +30,17 @@ void Timer1Timer(GameState& s, TickPlatform& platform) {
 
   if (s.CompMove > 0) {
     // A pick that cannot be started would otherwise stay pending for good.
-    if (!XodFrom(s, s.CompMove)) s.CompMove = 0;
+    if (!XodFrom(s, brain, s.CompMove)) s.CompMove = 0;
   } else {
-    if (s.SowStep == 0 && s.ComputerSide > 0 && s.Turn == s.ComputerSide) CompXod(s);
-    AdvanceSow(s);
+    if (s.SowStep == 0 && s.ComputerSide > 0 && s.Turn == s.ComputerSide) {
+      // The pick (CompXod). The memory is asked about this position on the
+      // next tick; its record comes in from main memory meanwhile.
+      brain.Prefetch(s.Board, s.Turn);
+      s.CompMove = computer.Pick(s, brain);
+    }
+    AdvanceSow(s, brain);
   }
-
-  platform.PollMoveFile(s);
-  platform.ShowFrame(view);
+  return view;
 }
 
 }  // namespace quorin

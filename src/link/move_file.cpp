@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "quorin/engine/decimal.h"
-#include "quorin/engine/rules.h"
+#include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/files/atomic_file.h"
 
@@ -219,32 +219,33 @@ void MoveFile::ForgetWaitingLines() {
   outbox_reported_.clear();
 }
 
-void MoveFile::PollMoveFile(GameState& s) {
+void MoveFile::PollMoveFile(Session& session) {
+  const GameState& s = session.State();
   if (s.LinkMode) {
     FollowOpening();
     SendWaitingLine();
-    SettleCrossedOpenings(s);
+    SettleCrossedOpenings(session);
   }
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer == 0 && s.Turn == kTurnSide2) {
     int pit = 0;
     // A partner known by its presence sent its opening long ago: an opening
     // now is a third copy's, for some other copy to take.
     const std::optional<bool> announcement = partner_.empty() ? std::nullopt : std::optional<bool>(false);
-    if (TakeLine(pit, s.PeerNo, s.Board, announcement) && XodFrom(s, pit + 7)) received_ = true;
+    if (TakeLine(pit, s.PeerNo, s.Board, announcement) && session.OnPeerMove(pit)) received_ = true;
   }
   if (s.SowStep == 0 && s.LinkMode && s.AwaitingPeer > 0) {
     int pit = 0;
     // While two others here play each other, a plain line is one of theirs.
     const std::optional<bool> announcement = pair_seen_ ? std::optional<bool>(true) : std::nullopt;
-    if (TakeLine(pit, s.AwaitingPeer, s.Board, announcement) && JoinAnnouncedGame(s, pit)) Joined(taken_mark_);
+    if (TakeLine(pit, s.AwaitingPeer, s.Board, announcement) && session.OnAnnounce(pit)) Joined(taken_mark_);
   }
   if (++presence_ticks_ >= kPresenceTicks) {
     presence_ticks_ = 0;
-    PresenceStep(s);
+    PresenceStep(session);
   }
   if (partner_gone_ && s.SowStep == 0) {
     partner_gone_ = false;
-    if (s.LinkMode && (s.Turn == kTurnSide1 || s.Turn == kTurnSide2)) EndGameOtherCopyLeft(s);
+    if (s.LinkMode && (s.Turn == kTurnSide1 || s.Turn == kTurnSide2)) session.OnPeerLeft();
   }
 }
 
@@ -273,7 +274,8 @@ void MoveFile::FollowOpening() {
   if (MarkOf(st) != own_mark_) opening_ = Opening::kReplaced;
 }
 
-void MoveFile::SettleCrossedOpenings(GameState& s) {
+void MoveFile::SettleCrossedOpenings(Session& session) {
+  const GameState& s = session.State();
   // This copy opened, but its opening never reached the file (another line
   // was there) or was written over unread, and nothing of the other copy has
   // come. If the file now holds another copy's opening, that one was first:
@@ -291,7 +293,7 @@ void MoveFile::SettleCrossedOpenings(GameState& s) {
   ForgetWaitingLines();
   own_line_.reset();
   own_mark_.clear();
-  if (TakeBackAndJoin(s, pit)) Joined(mark);
+  if (session.OnCrossedOpening(pit)) Joined(mark);
 }
 
 PresenceRecord MoveFile::RecordFor(const GameState& s) const {
@@ -348,14 +350,15 @@ bool MoveFile::StillPartner(const PresenceRecord& r) const {
   return (r.stage == Stage::kOpened || r.stage == Stage::kPlaying) && !joined_mark_.empty() && r.with == joined_mark_;
 }
 
-void MoveFile::PresenceStep(GameState& s) {
+void MoveFile::PresenceStep(Session& session) {
+  const GameState& s = session.State();
   // A copy that never played with a second copy has nothing to say.
   if (!presence_.Present() && !s.LinkMode) return;
   if (!presence_.Say(RecordFor(s))) return;
   if (s.LinkMode && s.AwaitingPeer > 0) {
     const Folder f = LookAround();
     pair_seen_ = f.pair;
-    if (f.pair && !f.free && s.SowStep == 0) KeepOut(s);
+    if (f.pair && !f.free && s.SowStep == 0) KeepOut(session);
     return;
   }
   pair_seen_ = false;
@@ -378,9 +381,9 @@ void MoveFile::PresenceStep(GameState& s) {
   }
 }
 
-void MoveFile::KeepOut(GameState& s) {
-  StayOut(s);
-  presence_.Say(RecordFor(s));
+void MoveFile::KeepOut(Session& session) {
+  session.OnKeptOut();
+  presence_.Say(RecordFor(session.State()));
   ReportOnce(folder_reported_, Plain(FileFailure::kPairPlayingNow));
 }
 
@@ -472,7 +475,7 @@ void MoveFile::DropOwnUnreadLine() {
   if (ReadFirstLine(line, empty) == Peek::kRead && line + "\r\n" == own.line) calls_.Unlink(file_.c_str());
 }
 
-bool MoveFile::StartSharedFileGame(GameState& s) {
+bool MoveFile::StartSharedFileGame(Session& session) {
   ForgetWaitingLines();
   // This copy's own announcement, still unread, belongs to the game it
   // leaves; left there, this copy would take it as the other's first move.
@@ -483,11 +486,11 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   if (presence_.Say({PresenceRecord::Stage::kWaiting, {}})) f = LookAround();
   if (f.pair && !f.free) {
     presence_.Say({PresenceRecord::Stage::kIdle, {}});
-    StayOut(s);
+    session.OnKeptOut();
     errors_.Report(Plain(FileFailure::kPairPlayingAlready, Then::kSecondCopyNotStarted));
     return false;
   }
-  StartGame(s, GameMode::kSecondCopy);
+  session.OnSharedGameStarted();
   presence_ticks_ = 0;
   pair_seen_ = f.pair;
   // A plain line in the file is the playing pair's, not one left from before.
@@ -496,7 +499,7 @@ bool MoveFile::StartSharedFileGame(GameState& s) {
   // one; an announcement stays, and pairs this copy on its next tick.
   if (Retry([&] { return DelFile(false) ? Attempt::kDone : Attempt::kRetry; })) return true;
   // Undone before the report: showing it may let ticks run meanwhile.
-  UndoSharedFileStart(s);
+  session.OnSharedStartFailed();
   errors_.Report(LastError(Then::kSecondCopyNotStarted));
   return false;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quorin/engine/game_state.h"
 #include "quorin/files/atomic_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/memory_file/record_codec.h"
@@ -356,16 +357,16 @@ bool KeepDamagedFile(const fs::path& file, const fs::path& copy, ErrorReport& re
   }
 }
 
-bool SaveBrainAtExit(const GameState& s, const fs::path& file, ErrorReport& report, MemoryFileState loaded,
-                     const fs::path& damaged_copy) {
-  if (s.OwnNo != 1 || s.Brain.empty()) return true;
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const fs::path& file, ErrorReport& report,
+                     MemoryFileState loaded, const fs::path& damaged_copy) {
+  if (s.OwnNo != 1 || brain.empty()) return true;
   // Reported at start-up: a file that could not be read is not ours to replace.
   if (loaded == MemoryFileState::kUnread) return true;
   if (loaded == MemoryFileState::kDamaged) {
     const fs::path copy = damaged_copy.empty() ? DamagedCopyName(file, std::time(nullptr)) : damaged_copy;
     if (!KeepDamagedFile(file, copy, report)) return false;
   }
-  return SaveBrain(s.Brain, file, report);
+  return SaveBrain(brain, file, report);
 }
 
 }  // namespace quorin

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorin/engine/game_state.h"
 #include "quorin/files/atomic_file.h"
 #include "quorin/files/folder_lock.h"
 #include "quorin/memory_file/record_codec.h"
@@ -199,16 +200,16 @@ bool SaveLearnt(const PositionMemory& brain, const fs::path& file, ErrorReport& 
   return true;
 }
 
-bool SaveBrainAtExit(const GameState& s, const fs::path& file, ErrorReport& report, MemoryOnDisk& disk,
-                     const fs::path& damaged_copy, bool plays_on) {
-  if (s.OwnNo != 1 || s.Brain.empty()) return true;
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const fs::path& file, ErrorReport& report,
+                     MemoryOnDisk& disk, const fs::path& damaged_copy, bool plays_on) {
+  if (s.OwnNo != 1 || brain.empty()) return true;
   // Reported at start-up: a file that could not be read is not ours to replace.
   if (disk.state == MemoryFileState::kUnread) return true;
   if (disk.state == MemoryFileState::kDamaged) {
     const fs::path copy = damaged_copy.empty() ? DamagedCopyName(file, std::time(nullptr)) : damaged_copy;
     if (!KeepDamagedFile(file, copy, report)) return false;
   }
-  return SaveLearnt(s.Brain, file, report, disk, plays_on);
+  return SaveLearnt(brain, file, report, disk, plays_on);
 }
 
 }  // namespace quorin

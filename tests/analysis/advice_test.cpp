@@ -20,6 +20,7 @@
 #include "quorin/analysis/review.h"
 #include "quorin/analysis/solver.h"
 #include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/session.h"
 
 namespace quorin {
@@ -65,12 +66,13 @@ RandomGame PlayRandomGame(int seeds, std::uint32_t seed) {
   game.start[kStore1] = static_cast<std::uint8_t>((kSeedsInGame - seeds) / 2);
   game.start[kStore2] = static_cast<std::uint8_t>(kSeedsInGame - seeds - game.start[kStore1]);
   GameState s;
+  PositionMemory brain;
   s.Board = game.start;
   s.Turn = static_cast<std::uint8_t>(1 + seed % 2);
   while (GameRunning(s)) {
     const int pit = RandomPit(s.Board, s.Turn, random);
     game.moves.push_back({s.Turn, pit});
-    EXPECT_TRUE(PlayMove(s, pit));
+    EXPECT_TRUE(PlayMove(s, brain, pit));
   }
   return game;
 }
@@ -79,9 +81,10 @@ TEST(PitAsCounted, IsTheKeyThatPlaysThePit) {
   // Keys 1 to 6 play side 1's pits 1 to 6 and, in a game of two people on
   // side 2's turn, side 2's pits 8 to 13.
   GameState s;
-  StartGame(s, GameMode::kTwoPeople, 2);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kTwoPeople, 2);
   for (int cell = 8; cell <= 13; ++cell) EXPECT_EQ(PitForKey(s, PitAsCounted(cell)), cell);
-  StartGame(s, GameMode::kTwoPeople, 1);
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
   for (int cell = 1; cell <= 6; ++cell) EXPECT_EQ(PitForKey(s, PitAsCounted(cell)), cell);
 }
 
@@ -223,11 +226,12 @@ TEST_F(Advice, ReviewOutOfTimeGivesTrueBoundsAndProvesNoFalseMistake) {
   // their values are ranges, and a move is a mistake only where the range
   // proves it.
   GameState s;
-  StartComputerGame(s, 1);
+  PositionMemory brain;
+  StartComputerGame(s, brain, 1);
   HeuristicPlayer heuristic;
   RandomPlayer random;
   std::vector<Move> moves;
-  ASSERT_TRUE(PlayGame(s, heuristic, random, &moves));
+  ASSERT_TRUE(PlayGame(s, brain, heuristic, random, &moves));
   std::string fault;
   const std::optional<Review> review =
       ReviewGame(OpeningBoard(), moves, {.per_position = std::chrono::milliseconds(5), .tables = tables_}, fault);
@@ -251,11 +255,12 @@ TEST_F(Advice, ReviewStopsWhenAskedWithTheRestLeftOpen) {
   // A game from the opening given an hour a position: the first positions
   // done are the last, quick ones; once one is done the review is stopped.
   GameState s;
-  StartComputerGame(s, 2);
+  PositionMemory brain;
+  StartComputerGame(s, brain, 2);
   HeuristicPlayer heuristic;
   RandomPlayer random;
   std::vector<Move> moves;
-  ASSERT_TRUE(PlayGame(s, random, heuristic, &moves));
+  ASSERT_TRUE(PlayGame(s, brain, random, heuristic, &moves));
   std::atomic<bool> stop{false};
   std::mutex mutex;
   std::condition_variable changed;

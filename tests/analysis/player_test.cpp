@@ -14,10 +14,10 @@
 
 #include "quorin/analysis/match.h"
 #include "quorin/analysis/solver.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
-#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
@@ -30,14 +30,15 @@ std::vector<GameState> PositionsOfRandomGames(int games) {
   std::vector<GameState> positions;
   std::mt19937 random(2024);
   GameState s;
+  PositionMemory brain;
   for (int g = 0; g < games; ++g) {
-    StartComputerGame(s, 1 + g % 2);
+    StartComputerGame(s, brain, 1 + g % 2);
     while (GameRunning(s)) {
       GameState copy;
       copy.Board = s.Board;
       copy.Turn = s.Turn;
       positions.push_back(copy);
-      EXPECT_TRUE(PlayMove(s, RandomPit(s.Board, s.Turn, random)));
+      EXPECT_TRUE(PlayMove(s, brain, RandomPit(s.Board, s.Turn, random)));
     }
   }
   return positions;
@@ -66,13 +67,14 @@ std::vector<Case> EveryPlayer() {
 
 TEST(Players, AnswerOnlyPitsOfTheSideToMoveThatHoldSeeds) {
   const std::vector<GameState> positions = PositionsOfRandomGames(6);
+  const PositionMemory brain;
   for (const Case& c : EveryPlayer()) {
     const std::unique_ptr<Player> player = c.make();
     player->StartGame(7);
     for (const GameState& s : positions) {
-      const int pick = player->Pick(s);
+      const int pick = player->Pick(s, brain);
       ASSERT_TRUE(Legal(s, pick)) << c.what << " picked " << pick;
-      ASSERT_TRUE(Legal(s, player->Confirm(s, pick))) << c.what;
+      ASSERT_TRUE(Legal(s, player->Confirm(s, brain, pick))) << c.what;
     }
   }
 }
@@ -83,13 +85,14 @@ TEST(Players, TheSameSeedGivesTheSameGame) {
     std::vector<std::vector<Move>> games;
     for (const std::uint32_t seed : {5u, 5u, 6u}) {
       GameState s;
+      PositionMemory brain;
       const std::unique_ptr<Player> a = c.make(), b = MakePlayer(Level::kRandom);
       std::vector<Move> moves;
       for (int g = 0; g < 4; ++g) {
-        StartComputerGame(s, 1 + g % 2);
+        StartComputerGame(s, brain, 1 + g % 2);
         a->StartGame(seed + 100 * g);
         b->StartGame(seed + 100 * g + 1);
-        ASSERT_TRUE(PlayGame(s, *a, *b, &moves));
+        ASSERT_TRUE(PlayGame(s, brain, *a, *b, &moves));
       }
       games.push_back(moves);
     }
@@ -100,6 +103,7 @@ TEST(Players, TheSameSeedGivesTheSameGame) {
 
 TEST(Players, EasyPlaysTheHeuristicSaveForItsShareOfRandomMoves) {
   const std::vector<GameState> positions = PositionsOfRandomGames(20);
+  const PositionMemory brain;
   EasyPlayer easy;
   easy.StartGame(3);
   int differs = 0, choices = 0;
@@ -108,7 +112,7 @@ TEST(Players, EasyPlaysTheHeuristicSaveForItsShareOfRandomMoves) {
     for (int p = s.Turn == 1 ? 1 : 8, k = 0; k < 6; ++k) legal += s.Board[p + k] > 0;
     if (legal < 2) continue;
     ++choices;
-    differs += easy.Pick(s) != HeuristicPitFor(s.Board, s.Turn);
+    differs += easy.Pick(s, brain) != HeuristicPitFor(s.Board, s.Turn);
   }
   // Of its random moves some land on the heuristic's pit anyway.
   EXPECT_GT(differs, choices / (2 * kEasyRandomShare));
@@ -118,68 +122,73 @@ TEST(Players, EasyPlaysTheHeuristicSaveForItsShareOfRandomMoves) {
 TEST(Players, HeuristicForSide1IsTheComputersRuleWithTheBoardTurned) {
   // Side 2's opening pick is pit 13; side 1's, seen the same way, pit 6.
   GameState s;
-  StartComputerGame(s, 1);
-  EXPECT_EQ(HeuristicPlayer().Pick(s), 6);
+  PositionMemory brain;
+  StartComputerGame(s, brain, 1);
+  EXPECT_EQ(HeuristicPlayer().Pick(s, brain), 6);
   s.Turn = kTurnSide2;
-  EXPECT_EQ(HeuristicPlayer().Pick(s), 13);
+  EXPECT_EQ(HeuristicPlayer().Pick(s, brain), 13);
 }
 
 TEST(Players, LearningConfirmsAsTheGameMemoryChooses) {
   GameState s;
-  StartComputerGame(s, 2);
+  PositionMemory brain;
+  StartComputerGame(s, brain, 2);
   // A remembered win from pit 9 in the opening replaces the heuristic's 13.
   BrainRec rec;
   for (int i : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[i] = 6;
   rec.Played[2] = 1;
   rec.Won[2] = 1;
-  s.Brain.Append(rec);
+  brain.Append(rec);
   LearningPlayer learning;
-  EXPECT_EQ(learning.Pick(s), 13);
-  EXPECT_EQ(learning.Confirm(s, 13), 9);
-  EXPECT_EQ(learning.Confirm(s, 13), UtverditXod(s, 13));
+  EXPECT_EQ(learning.Pick(s, brain), 13);
+  EXPECT_EQ(learning.Confirm(s, brain, 13), 9);
+  EXPECT_EQ(learning.Confirm(s, brain, 13), UtverditXod(s, brain, 13));
   // A memory of its own is consulted instead of the game's.
   const PositionMemory empty;
-  EXPECT_EQ(LearningPlayer(&empty).Confirm(s, 13), 13);
+  EXPECT_EQ(LearningPlayer(&empty).Confirm(s, brain, 13), 13);
 }
 
 // The match's learning player against random moves, and the game's own
 // tick with a person making those same moves: the same moves, the same
 // memory at the end.
 TEST(Players, LearningInAMatchPlaysAndLearnsAsTheTickDoes) {
-  GameState by_tick, by_match;
-  support::RecordingPlatform window;
+  GameState by_tick;
+  PositionMemory by_tick_brain;
+  Session tick_session(by_tick, by_tick_brain);
+  GameState by_match;
+  PositionMemory by_match_brain;
+  const TickInput window;  // the cursor off the board
   RandomPlayer person, opponent;
   LearningPlayer computer;
   for (int game = 0; game < 40; ++game) {
     const int first = 1 + game % 2;
-    StartComputerGame(by_tick, first);
+    StartComputerGame(by_tick, by_tick_brain, first);
     person.StartGame(static_cast<std::uint32_t>(game));
     std::vector<Move> tick_moves;
     for (int ticks = 0; by_tick.Turn != kTurnFinished; ++ticks) {
       bool may_move = false;
       for (int p = 1; p <= 6; ++p) may_move |= CanXodFrom(by_tick, p);
       if (may_move) {
-        const int pit = person.Choose(by_tick);
-        ASSERT_TRUE(Session(by_tick).PlayPit(pit));
+        const int pit = person.Choose(by_tick, by_tick_brain);
+        ASSERT_TRUE(tick_session.PlayPit(pit));
         tick_moves.push_back({1, pit});
       }
-      Timer1Timer(by_tick, window);
-      window.Forget();
+      Timer1Timer(tick_session, window);
       if (by_tick.SowStep == 1) tick_moves.push_back({2, by_tick.SowFrom});
       ASSERT_LT(ticks, 100000);
     }
 
-    StartComputerGame(by_match, first);
+    StartComputerGame(by_match, by_match_brain, first);
     opponent.StartGame(static_cast<std::uint32_t>(game));
     std::vector<Move> moves;
-    ASSERT_TRUE(PlayGame(by_match, opponent, computer, &moves));
+    ASSERT_TRUE(PlayGame(by_match, by_match_brain, opponent, computer, &moves));
     ASSERT_EQ(moves, tick_moves) << "game " << game;
   }
-  ASSERT_EQ(by_match.Brain.size(), by_tick.Brain.size());
-  for (std::size_t r = 0; r < by_match.Brain.size(); ++r) {
-    EXPECT_EQ(by_match.Brain[r].Cells, by_tick.Brain[r].Cells);
-    EXPECT_EQ(by_match.Brain[r].Played, by_tick.Brain[r].Played);
-    EXPECT_EQ(by_match.Brain[r].Won, by_tick.Brain[r].Won);
+  ASSERT_EQ(by_match_brain.size(), by_tick_brain.size());
+  for (std::size_t r = 0; r < by_match_brain.size(); ++r) {
+    EXPECT_EQ(by_match_brain[r].Cells, by_tick_brain[r].Cells);
+    EXPECT_EQ(by_match_brain[r].Played, by_tick_brain[r].Played);
+    EXPECT_EQ(by_match_brain[r].Won, by_tick_brain[r].Won);
   }
 }
 

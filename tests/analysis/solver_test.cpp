@@ -27,6 +27,7 @@
 
 #include "../files/faulty_calls.h"
 #include "quorin/analysis/match.h"
+#include "quorin/engine/position_memory.h"
 
 namespace quorin {
 namespace {
@@ -73,11 +74,11 @@ class Minimaxer {
   }
 
   int MoveValue(const Cells& board, int side, int pit) {
-    if (s_.Brain.size() > 20000) s_.Brain.Clear();
+    if (brain_.size() > 20000) brain_.Clear();
     s_.Board = board;
     s_.Turn = static_cast<std::uint8_t>(side);
     s_.SowStep = 0;
-    EXPECT_TRUE(PlayMove(s_, pit));
+    EXPECT_TRUE(PlayMove(s_, brain_, pit));
     const Cells after = s_.Board;
     const int turn = s_.Turn;
     int v = (StoreOf(after, side) - StoreOf(board, side)) - (StoreOf(after, 3 - side) - StoreOf(board, 3 - side));
@@ -88,6 +89,7 @@ class Minimaxer {
 
  private:
   GameState s_;
+  PositionMemory brain_;
   std::map<std::array<std::uint8_t, 13>, int> seen_;
 };
 

@@ -320,13 +320,13 @@ TEST(CliPlay, MovesLeftAfterTheEndAreAnError) {
 }
 
 // Plays a line of play's input here, for what the game teaches the memory.
-void Replay(GameState& s, const std::string& line) {
+void Replay(GameState& s, PositionMemory& brain, const std::string& line) {
   std::vector<int> pits;
   std::istringstream in(line.substr(2));
   for (std::string pit; std::getline(in, pit, ',');) pits.push_back(std::stoi(pit));
-  StartComputerGame(s, line[0] - '0');
+  StartComputerGame(s, brain, line[0] - '0');
   std::size_t next = 0;
-  ASSERT_TRUE(PlayGame(s, [&](const GameState&) { return pits.at(next++); }));
+  ASSERT_TRUE(PlayGame(s, brain, [&](const GameState&) { return pits.at(next++); }));
 }
 
 // One round trip through the file: the second run starts from what the
@@ -352,18 +352,19 @@ TEST(CliPlay, MemoryFileIsReadAndWrittenBack) {
 
   // The same two games here, the memory saved and read back between them.
   GameState s;
-  Replay(s, game1);
+  PositionMemory brain;
+  Replay(s, brain, game1);
   PositionMemory kept;
-  DecodeBrain(EncodeBrain(s.Brain), kept);
-  s.Brain = kept;
-  Replay(s, game2);
+  DecodeBrain(EncodeBrain(brain), kept);
+  brain = kept;
+  Replay(s, brain, game2);
   const Outcome dump = Cli({"dump", file.string()});
   ASSERT_EQ(dump.status, 0) << dump.err;
   std::string want;
-  for (const std::string& line : SavedRecordStrings(s.Brain)) want += line + "\n";
+  for (const std::string& line : SavedRecordStrings(brain)) want += line + "\n";
   EXPECT_EQ(dump.out, want);
   EXPECT_EQ(static_cast<std::size_t>(std::count(dump.out.begin(), dump.out.end(), '\n')),
-            SavedRecordStrings(s.Brain).size());
+            SavedRecordStrings(brain).size());
 }
 
 TEST(CliPlay, NoGamesLeaveNoFile) {

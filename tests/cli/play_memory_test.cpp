@@ -38,11 +38,11 @@ namespace fs = std::filesystem;
 // takes its first pit with seeds, or with `last` its last one.
 std::string GameLines(const PositionMemory& start, int n, bool last) {
   GameState s;  // as play's: the same seed, the same memory
-  s.Brain = start;
+  PositionMemory brain = start;
   std::string text;
   for (int g = 0; g < n; ++g) {
     const int first = 1 + g % 2;
-    StartComputerGame(s, first);
+    StartComputerGame(s, brain, first);
     std::vector<int> pits;
     const Side1Player side1 = [&](const GameState& st) {
       for (int k = 1; k <= 6; ++k) {
@@ -54,7 +54,7 @@ std::string GameLines(const PositionMemory& start, int n, bool last) {
       }
       return 0;
     };
-    EXPECT_TRUE(PlayGame(s, side1));
+    EXPECT_TRUE(PlayGame(s, brain, side1));
     text += std::to_string(first);
     for (std::size_t k = 0; k < pits.size(); ++k) {
       text += k ? ',' : ' ';
@@ -166,19 +166,20 @@ class PlayMemory : public ::testing::Test {
   // A memory of earlier games, on disk.
   PositionMemory Earlier() {
     GameState s;
+    PositionMemory brain;
     PositionMemory none;
     std::istringstream lines(GameLines(none, 8, false));
     std::string line;
     for (int g = 0; std::getline(lines, line); ++g) {
-      StartComputerGame(s, 1 + g % 2);
+      StartComputerGame(s, brain, 1 + g % 2);
       std::istringstream pits(line.substr(2));
       std::string pit;
       const Side1Player side1 = [&](const GameState&) { return std::getline(pits, pit, ',') ? std::stoi(pit) : 0; };
-      EXPECT_TRUE(PlayGame(s, side1));
+      EXPECT_TRUE(PlayGame(s, brain, side1));
     }
     CollectingErrorReport report;
-    EXPECT_TRUE(SaveBrain(s.Brain, file_, report));
-    return std::move(s.Brain);
+    EXPECT_TRUE(SaveBrain(brain, file_, report));
+    return brain;
   }
 
   support::TempFolder folder_;
@@ -236,16 +237,16 @@ TEST_P(PlayEnding, SavesTheGamesPlayedBeforeTheSignal) {
   std::string line, first;
   for (int g = 0; g < played && std::getline(lines, line); ++g) first += line + "\n";
   GameState s;
-  s.Brain = start;
+  PositionMemory brain = start;
   std::istringstream in(first);
   for (int g = 0; std::getline(in, line); ++g) {
-    StartComputerGame(s, line[0] - '0');
+    StartComputerGame(s, brain, line[0] - '0');
     std::istringstream pits(line.size() > 2 ? line.substr(2) : "");
     std::string pit;
     const Side1Player side1 = [&](const GameState&) { return std::getline(pits, pit, ',') ? std::stoi(pit) : 0; };
-    ASSERT_TRUE(PlayGame(s, side1));
+    ASSERT_TRUE(PlayGame(s, brain, side1));
   }
-  EXPECT_EQ(support::ReadBytes(file_), Bytes(s.Brain));
+  EXPECT_EQ(support::ReadBytes(file_), Bytes(brain));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, PlayEnding, ::testing::Values(SIGTERM, SIGHUP, SIGINT),

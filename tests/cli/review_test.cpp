@@ -18,6 +18,7 @@
 #include "quorin/analysis/match.h"
 #include "quorin/analysis/review.h"
 #include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "support/companion.h"
 
 namespace quorin::cli {
@@ -95,11 +96,12 @@ TEST_F(CliReview, ValuesAreAnalysesOnARealGame) {
   // every value is exact.
   ASSERT_EQ(Cli({"tables", "build", "--seeds", "8", "--threads", "2"}).status, 0);
   GameState s;
-  StartComputerGame(s, 1);
+  PositionMemory brain;
+  StartComputerGame(s, brain, 1);
   HeuristicPlayer heuristic;
   RandomPlayer random;
   std::vector<Move> moves;
-  ASSERT_TRUE(PlayGame(s, random, heuristic, &moves));
+  ASSERT_TRUE(PlayGame(s, brain, random, heuristic, &moves));
   std::string cells;
   for (const Move& m : moves) {
     if (!cells.empty()) cells += ',';

@@ -510,8 +510,8 @@ TEST_P(EndingE2eTest, AfterOneMoveTheMemoryIsSavedAsTheCloseButtonSavesIt) {
   // What it read, and the position the move was made from, as the twin
   // (which started with no memory) has it.
   std::vector<std::string> expected = RecordStrings(before_);
-  for (const std::string& r : RecordStrings(Twin().Brain)) expected.push_back(r);
-  ASSERT_EQ(Twin().Brain.size(), 1u);
+  for (const std::string& r : RecordStrings(twin_->Brain())) expected.push_back(r);
+  ASSERT_EQ(twin_->Brain().size(), 1u);
   quorin::PositionMemory after;
   quorin::CollectingErrorReport report;
   ASSERT_TRUE(quorin::LoadBrain(after, MemoryFile().toStdString(), report));

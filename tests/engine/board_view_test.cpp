@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
@@ -12,8 +13,9 @@ namespace {
 
 TEST(Highlight, PlayablePitUnderTheMouseOrTheComputersPick) {
   GameState s;
+  PositionMemory brain;
   s.ComputerSide = 2;
-  NewGame(s);
+  NewGame(s, brain);
   s.Turn = 1;
   s.Hovered = 3;
   EXPECT_EQ(HighlightedPits(s), 1u << 3);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "quorin/analysis/match.h"
+#include "quorin/engine/position_memory.h"
 #include "support/case_name.h"
 
 namespace quorin {
@@ -34,20 +35,9 @@ namespace literal {
 
 // The counts of short and chained plays are the computer's own, checked
 // on their own boards below.
-int MaxOst(const Cells& board, Cells& sim, int end) {
-  GameState s = WithBoard(board);
-  const int count = MaxOstXod(s, end);
-  sim = s.SimBoard;
-  return count;
-}
+int MaxOst(const Cells& board, Cells& sim, int end) { return MaxOstXod(board, sim, end); }
 
-int CntFirst(Cells& sim, int end) {
-  GameState s;
-  s.SimBoard = sim;
-  const int count = GetCntFirstXod(s, end);
-  sim = s.SimBoard;
-  return count;
-}
+int CntFirst(Cells& sim, int end) { return GetCntFirstXod(sim, end); }
 
 int Pick(CompXodWorkings& w, int step, int pit) {
   w.Step = step;
@@ -130,7 +120,8 @@ void ExpectSameChoice(const Cells& b) {
   EXPECT_EQ(got.Spoil, want.Spoil) << Shown(b);
   EXPECT_EQ(got.BestSpoil, want.BestSpoil) << Shown(b);
   GameState s = WithBoard(b);
-  CompXod(s);
+  PositionMemory brain;
+  CompXod(s, brain);
   EXPECT_EQ(s.CompMove, pit) << Shown(b);
 }
 
@@ -146,14 +137,15 @@ TEST(Computer, ChoosesAsTheRulesSayOnPositionsFromPlay) {
   // full stores included.
   std::mt19937 rng(7);
   GameState s;
+  PositionMemory brain;
   for (int game = 0; game < 2000; ++game) {
-    StartComputerGame(s, 1 + game % 2);
+    StartComputerGame(s, brain, 1 + game % 2);
     while (GameRunning(s)) {
       if (s.Turn == kTurnSide2) {
         ExpectSameChoice(s.Board);
         if (testing::Test::HasFailure()) return;
       }
-      PlayMove(s, RandomPit(rng, s.Board, s.Turn == kTurnSide1 ? 1 : 8));
+      PlayMove(s, brain, RandomPit(rng, s.Board, s.Turn == kTurnSide1 ? 1 : 8));
     }
   }
 }
@@ -179,8 +171,9 @@ TEST(Computer, ChoosesAsTheRulesSayOnBoardsWithBigCounts) {
 
 TEST(Computer, OpeningPlaysPit13) {
   GameState s = WithBoard(kOpening);
+  PositionMemory brain;
   s.CompMove = 0;
-  CompXod(s);
+  CompXod(s, brain);
   EXPECT_EQ(s.CompMove, 13);
   CompXodWorkings w;
   EXPECT_EQ(HeuristicPick(kOpening, &w), 13);
@@ -223,27 +216,28 @@ INSTANTIATE_TEST_SUITE_P(Computer, EarlyPick,
 
 TEST(Computer, MaxOstXodPlaysShortPitsPassAfterPass) {
   GameState s = WithBoard({30, 1, 0, 0, 0, 0, 0, 30, 2, 2, 2, 2, 2, 1});
-  EXPECT_EQ(MaxOstXod(s, 6), 9);
-  EXPECT_EQ(s.SimBoard, (Cells{30, 0, 0, 0, 0, 6, 7, 30, 2, 2, 2, 2, 2, 1}));
+  Cells sim{};
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 6), 9);
+  EXPECT_EQ(sim, (Cells{30, 0, 0, 0, 0, 6, 7, 30, 2, 2, 2, 2, 2, 1}));
   // The other side's count refills first and touches only its own pits.
-  EXPECT_EQ(MaxOstXod(s, 13), 12);
-  EXPECT_EQ(s.SimBoard, (Cells{30, 1, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0, 10, 11}));
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 13), 12);
+  EXPECT_EQ(sim, (Cells{30, 1, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0, 10, 11}));
 }
 
 TEST(Computer, GetCntFirstXodChainsExactPitsOnTheScratchBoard) {
-  GameState s = WithBoard(kOpening);
-  s.SimBoard = {9, 0, 0, 0, 0, 2, 1, 9, 5, 5, 5, 5, 5, 5};  // not refilled from Board
-  EXPECT_EQ(GetCntFirstXod(s, 6), 3);                       // pit 6, pit 5, pit 6 again
-  EXPECT_EQ(s.SimBoard, (Cells{9, 0, 0, 0, 0, 0, 0, 9, 5, 5, 5, 5, 5, 5}));
-  s.SimBoard = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 2};
-  EXPECT_EQ(GetCntFirstXod(s, 13), 0);  // neither pit is exact
+  Cells sim = {9, 0, 0, 0, 0, 2, 1, 9, 5, 5, 5, 5, 5, 5};  // not refilled from Board
+  EXPECT_EQ(GetCntFirstXod(sim, 6), 3);                    // pit 6, pit 5, pit 6 again
+  EXPECT_EQ(sim, (Cells{9, 0, 0, 0, 0, 0, 0, 9, 5, 5, 5, 5, 5, 5}));
+  sim = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 2};
+  EXPECT_EQ(GetCntFirstXod(sim, 13), 0);  // neither pit is exact
 }
 
 TEST(Computer, StepEightPlaysTheSpoilerWhenItsRiskIsNoWorse) {
   const Cells board{21, 0, 4, 1, 3, 0, 0, 30, 10, 0, 1, 2, 0, 0};
   GameState s = WithBoard(board);
-  EXPECT_EQ(MaxOstXod(s, 13), 5);
-  EXPECT_EQ(MaxOstXod(s, 6), 6);
+  Cells sim{};
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 13), 5);
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 6), 6);
   CompXodWorkings w;
   EXPECT_EQ(HeuristicPick(board, &w), 8);
   EXPECT_FALSE(w.Endgame);
@@ -261,15 +255,17 @@ TEST(Computer, StepEightPlaysTheSpoilerWhenItsRiskIsNoWorse) {
   EXPECT_EQ(w.BestSpoil, 8);
   EXPECT_EQ(w.Step, 8);
   s.CompMove = 0;
-  CompXod(s);
+  const PositionMemory brain;
+  CompXod(s, brain);
   EXPECT_EQ(s.CompMove, 8);
 }
 
 TEST(Computer, StepTenPlaysTheLeastRiskWhenTheSpoilerIsRisky) {
   const Cells board{11, 5, 1, 1, 0, 0, 1, 39, 1, 2, 1, 10, 0, 0};
   GameState s = WithBoard(board);
-  EXPECT_EQ(MaxOstXod(s, 13), 6);
-  EXPECT_EQ(MaxOstXod(s, 6), 10);
+  Cells sim{};
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 13), 6);
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 6), 10);
   CompXodWorkings w;
   EXPECT_EQ(HeuristicPick(board, &w), 10);
   EXPECT_FALSE(w.Endgame);
@@ -287,8 +283,9 @@ TEST(Computer, StepTenPlaysTheLeastRiskWhenTheSpoilerIsRisky) {
 TEST(Computer, EndgameRefusesTheSpoilerWhileTheLeastRiskOverflows) {
   const Cells board{58, 0, 0, 0, 0, 2, 0, 1, 1, 2, 0, 0, 8, 0};
   GameState s = WithBoard(board);
-  EXPECT_EQ(MaxOstXod(s, 13), 8);
-  EXPECT_EQ(MaxOstXod(s, 6), 2);
+  Cells sim{};
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 13), 8);
+  EXPECT_EQ(MaxOstXod(s.Board, sim, 6), 2);
   CompXodWorkings w;
   EXPECT_EQ(HeuristicPick(board, &w), 12);
   EXPECT_TRUE(w.Endgame);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 
@@ -16,7 +17,8 @@ namespace {
 // A game started as its button starts one, then put at `turn` on `board`.
 GameState Game(GameMode mode, int turn, const Cells& board) {
   GameState s;
-  StartGame(s, mode);
+  PositionMemory brain;
+  StartGame(s, brain, mode);
   s.AwaitingPeer = 0;
   s.Board = board;
   s.Turn = static_cast<std::uint8_t>(turn);

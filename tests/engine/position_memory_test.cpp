@@ -43,12 +43,13 @@ const std::array<int, 6> kFull{1, 2, 3, 4, 5, 6};
 
 TEST(PositionMemory, FirstMoveMakesTheHeadRecord) {
   GameState s;
+  PositionMemory brain;
   s.Board = Board(kA, kB, 10, 15);
   s.Turn = 1;
-  EXPECT_EQ(UtverditXod(s, 11), 11);
-  ASSERT_TRUE(XodFrom(s, 5));
-  ASSERT_EQ(s.Brain.size(), 1u);
-  const BrainRec& head = s.Brain[0];
+  EXPECT_EQ(UtverditXod(s, brain, 11), 11);
+  ASSERT_TRUE(XodFrom(s, brain, 5));
+  ASSERT_EQ(brain.size(), 1u);
+  const BrainRec& head = brain[0];
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(head.Cells[1 + k], kA[k]);
     EXPECT_EQ(head.Cells[8 + k], kB[k]);
@@ -62,36 +63,37 @@ TEST(PositionMemory, FirstMoveMakesTheHeadRecord) {
 
 TEST(PositionMemory, BothSidesShareARecordSeenFromTheMover) {
   GameState s;
+  PositionMemory brain;
   s.Board = Board(kA, kB, 10, 15);
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 3));
+  ASSERT_TRUE(XodFrom(s, brain, 3));
   s.SowStep = 0;
   s.Board[7] = 40;  // side 1 did not lose
-  GameOver(s);
-  EXPECT_EQ(s.Brain[0].Played[3], 1);
-  EXPECT_EQ(s.Brain[0].Won[3], 1);
+  GameOver(s, brain);
+  EXPECT_EQ(brain[0].Played[3], 1);
+  EXPECT_EQ(brain[0].Won[3], 1);
 
   // Side 2 to move, the same layout mirrored, other stores: same record.
   s.Board = Board(kB, kA, 1, 2);
   s.Turn = 2;
-  EXPECT_EQ(UtverditXod(s, 13), 10);
-  ASSERT_TRUE(XodFrom(s, 8));
-  EXPECT_EQ(s.Brain.size(), 1u);
-  EXPECT_EQ(s.Brain[0].Mark, 1);
+  EXPECT_EQ(UtverditXod(s, brain, 13), 10);
+  ASSERT_TRUE(XodFrom(s, brain, 8));
+  EXPECT_EQ(brain.size(), 1u);
+  EXPECT_EQ(brain[0].Mark, 1);
 
   // Stores alone do not make a new position.
   s.SowStep = 0;
-  s.Brain.ClearMarks();
+  brain.ClearMarks();
   s.Board = Board(kB, kA, 30, 9);
-  EXPECT_EQ(UtverditXod(s, 13), 10);
-  ASSERT_TRUE(XodFrom(s, 10));
-  EXPECT_EQ(s.Brain.size(), 1u);
+  EXPECT_EQ(UtverditXod(s, brain, 13), 10);
+  ASSERT_TRUE(XodFrom(s, brain, 10));
+  EXPECT_EQ(brain.size(), 1u);
   // A different pit count does.
   s.SowStep = 0;
   s.Board = Board(kB, kA, 30, 9);
   s.Board[13] = static_cast<std::uint8_t>(s.Board[13] + 1);
-  ASSERT_TRUE(XodFrom(s, 12));
-  EXPECT_EQ(s.Brain.size(), 2u);
+  ASSERT_TRUE(XodFrom(s, brain, 12));
+  EXPECT_EQ(brain.size(), 2u);
 }
 
 struct CreditCase {
@@ -139,55 +141,57 @@ INSTANTIATE_TEST_SUITE_P(PositionMemory, Crediting,
                                          CreditCase{"side2_wins", 2, 13, 40, 32, 6, true}),
                          support::CaseName());
 
-void SowToTheEnd(GameState& s) {
+void SowToTheEnd(GameState& s, PositionMemory& brain) {
   while (s.SowStep > 0) {
     SowNextSeed(s);
-    AdvanceSow(s);
+    AdvanceSow(s, brain);
   }
 }
 
 TEST(PositionMemory, DrawnGameCreditsTheMovesOfBothSides) {
   GameState s;
-  NewGame(s);
+  PositionMemory brain;
+  NewGame(s, brain);
   s.Board = {34, 0, 0, 0, 0, 0, 1, 35, 0, 0, 0, 0, 1, 1};
   s.Turn = 2;
-  ASSERT_TRUE(XodFrom(s, 13));  // into its store: side 2 again
-  SowToTheEnd(s);
-  ASSERT_TRUE(XodFrom(s, 12));
-  SowToTheEnd(s);
-  ASSERT_TRUE(XodFrom(s, 6));  // empties side 1; pit 13 swept: 36 to 36
-  SowToTheEnd(s);
+  ASSERT_TRUE(XodFrom(s, brain, 13));  // into its store: side 2 again
+  SowToTheEnd(s, brain);
+  ASSERT_TRUE(XodFrom(s, brain, 12));
+  SowToTheEnd(s, brain);
+  ASSERT_TRUE(XodFrom(s, brain, 6));  // empties side 1; pit 13 swept: 36 to 36
+  SowToTheEnd(s, brain);
   ASSERT_EQ(s.Turn, 3);
   ASSERT_EQ(s.Board[0], 36);
   ASSERT_EQ(s.Board[7], 36);
-  ASSERT_EQ(s.Brain.size(), 3u);
+  ASSERT_EQ(brain.size(), 3u);
   const int moves[3] = {6, 5, 6};
   for (int r = 0; r < 3; ++r) {
-    EXPECT_EQ(s.Brain[r].Played[moves[r]], 1) << r;
-    EXPECT_EQ(s.Brain[r].Won[moves[r]], 1) << r;
-    EXPECT_EQ(s.Brain[r].Mark, 0);
+    EXPECT_EQ(brain[r].Played[moves[r]], 1) << r;
+    EXPECT_EQ(brain[r].Won[moves[r]], 1) << r;
+    EXPECT_EQ(brain[r].Mark, 0);
   }
 }
 
 TEST(PositionMemory, AbandonedGameCreditsNothing) {
   GameState s;
-  NewGame(s);
+  PositionMemory brain;
+  NewGame(s, brain);
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 3));
-  SowToTheEnd(s);
+  ASSERT_TRUE(XodFrom(s, brain, 3));
+  SowToTheEnd(s, brain);
   s.Turn = 0;  // Esc
-  NewGame(s);
+  NewGame(s, brain);
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 1));
-  SowToTheEnd(s);
+  ASSERT_TRUE(XodFrom(s, brain, 1));
+  SowToTheEnd(s, brain);
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 6));
-  SowToTheEnd(s);                 // ends the second game
-  ASSERT_EQ(s.Brain.size(), 2u);  // the opening, met twice, and the last position
-  EXPECT_EQ(s.Brain[0].Played[3], 0);
-  EXPECT_EQ(s.Brain[0].Played[1], 1);
-  EXPECT_EQ(s.Brain[1].Played[6], 1);
+  ASSERT_TRUE(XodFrom(s, brain, 6));
+  SowToTheEnd(s, brain);        // ends the second game
+  ASSERT_EQ(brain.size(), 2u);  // the opening, met twice, and the last position
+  EXPECT_EQ(brain[0].Played[3], 0);
+  EXPECT_EQ(brain[0].Played[1], 1);
+  EXPECT_EQ(brain[1].Played[6], 1);
 }
 
 struct ChooseCase {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "quorin/engine/position_memory.h"
 #include "support/case_name.h"
 
 namespace quorin {
@@ -20,11 +21,11 @@ int Sum(const Cells& b) { return std::accumulate(b.begin(), b.end(), 0); }
 
 // Sows the running move to its end as the tick does; returns the number of
 // seed drops it took.
-int SowToTheEnd(GameState& s) {
+int SowToTheEnd(GameState& s, PositionMemory& brain) {
   int ticks = 0;
   while (s.SowStep > 0) {
     SowNextSeed(s);
-    AdvanceSow(s);
+    AdvanceSow(s, brain);
     ++ticks;
   }
   return ticks;
@@ -47,10 +48,11 @@ TEST_P(Sowing, MoveEndsAsTheRulesSay) {
   const MoveCase& c = GetParam();
   ASSERT_EQ(Sum(c.before), kSeedsInGame);
   GameState s;
+  PositionMemory brain;
   s.Board = c.before;
   s.Turn = static_cast<std::uint8_t>(c.turn);
-  ASSERT_TRUE(XodFrom(s, c.pit));
-  EXPECT_EQ(SowToTheEnd(s), c.before[c.pit]) << "one seed a tick";
+  ASSERT_TRUE(XodFrom(s, brain, c.pit));
+  EXPECT_EQ(SowToTheEnd(s, brain), c.before[c.pit]) << "one seed a tick";
   EXPECT_EQ(s.Board, c.after);
   EXPECT_EQ(s.Turn, c.turn_after);
   EXPECT_EQ(s.SowStep, 0);
@@ -127,9 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, Sowing,
 
 TEST(Rules, SowingDropsOneSeedATickIntoTheFollowingCells) {
   GameState s;
+  PositionMemory brain;
   s.Board = {0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 4));
+  ASSERT_TRUE(XodFrom(s, brain, 4));
   EXPECT_EQ(s.Board[4], 0);
   EXPECT_EQ(s.SowFrom, 4);
   EXPECT_EQ(s.SowCount, 6);
@@ -138,11 +141,11 @@ TEST(Rules, SowingDropsOneSeedATickIntoTheFollowingCells) {
     SowNextSeed(s);
     EXPECT_EQ(s.Board[4 + k], 4 + k == 7 ? 1 : 7) << "seed " << k;
     EXPECT_EQ(Sum(s.Board) + s.SowCount - s.SowStep, kSeedsInGame) << "seeds in hand";
-    AdvanceSow(s);
+    AdvanceSow(s, brain);
   }
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 2);
-  AdvanceSow(s);  // nothing is being sown: nothing moves
+  AdvanceSow(s, brain);  // nothing is being sown: nothing moves
   SowNextSeed(s);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(Sum(s.Board), kSeedsInGame);
@@ -150,13 +153,14 @@ TEST(Rules, SowingDropsOneSeedATickIntoTheFollowingCells) {
 
 TEST(Rules, OneSeedMoveIsSettledInItsOwnStep) {
   GameState s;
+  PositionMemory brain;
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 6));
+  ASSERT_TRUE(XodFrom(s, brain, 6));
   SowNextSeed(s);
   EXPECT_EQ(s.Board[7], 21);
   EXPECT_EQ(s.Turn, 1);  // not settled before the advance
-  AdvanceSow(s);
+  AdvanceSow(s, brain);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(s.Board[0], 51);
@@ -164,23 +168,25 @@ TEST(Rules, OneSeedMoveIsSettledInItsOwnStep) {
 
 TEST(Rules, MoveFinishingAfterEscLeavesTheGameFinished) {
   GameState s;
+  PositionMemory brain;
   s.Board = {0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 1));  // would earn an extra turn
-  s.Turn = 0;                  // Esc while sowing
-  SowToTheEnd(s);
+  ASSERT_TRUE(XodFrom(s, brain, 1));  // would earn an extra turn
+  s.Turn = 0;                         // Esc while sowing
+  SowToTheEnd(s, brain);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(s.Board[7], 1);
 }
 
 TEST(Rules, NewGameSetsUpTheBoardAndDrawsTheFirstMover) {
   GameState s;
+  PositionMemory brain;
   std::set<int> first_movers;
   for (std::uint32_t seed = 0; seed < 64; ++seed) {
     SeedRandom(s, seed);
     s.Turn = 0;
     s.AwaitingPeer = 1;
-    NewGame(s);
+    NewGame(s, brain);
     EXPECT_EQ(s.Board, (Cells{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}));
     EXPECT_EQ(s.AwaitingPeer, 0);
     first_movers.insert(s.Turn);
@@ -190,27 +196,28 @@ TEST(Rules, NewGameSetsUpTheBoardAndDrawsTheFirstMover) {
   s.LinkMode = true;
   for (std::uint32_t seed = 0; seed < 16; ++seed) {
     SeedRandom(s, seed);
-    NewGame(s);
+    NewGame(s, brain);
     EXPECT_EQ(s.Turn, 1);
   }
 }
 
 TEST(Rules, NewGameDropsAPendingPickAndTheOldMarksButNotTheSowing) {
   GameState s;
+  PositionMemory brain;
   s.Board = {0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 2));
-  SowToTheEnd(s);
-  ASSERT_EQ(s.Brain.MarkedCount(), 1u);
+  ASSERT_TRUE(XodFrom(s, brain, 2));
+  SowToTheEnd(s, brain);
+  ASSERT_EQ(brain.MarkedCount(), 1u);
   s.CompMove = 11;  // picked, then Esc and a new game before the next tick
   s.SowFrom = 5;
   s.SowCount = 9;
   s.Turn = 0;
-  NewGame(s);
+  NewGame(s, brain);
   EXPECT_EQ(s.CompMove, 0);
-  EXPECT_EQ(s.Brain.MarkedCount(), 0u);
-  EXPECT_EQ(s.Brain[0].Mark, 0);
-  EXPECT_EQ(s.Brain.size(), 1u);
+  EXPECT_EQ(brain.MarkedCount(), 0u);
+  EXPECT_EQ(brain[0].Mark, 0);
+  EXPECT_EQ(brain.size(), 1u);
   EXPECT_EQ(s.SowFrom, 5);
   EXPECT_EQ(s.SowCount, 9);
 }
@@ -259,22 +266,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rules, XodFromRecordsThePositionBeforeLifting) {
   GameState s;
+  PositionMemory brain;
   s.Board = {3, 6, 6, 6, 6, 6, 6, 2, 1, 6, 6, 6, 6, 6};
   s.Turn = 1;
   s.AwaitingPeer = 1;
   s.CompMove = 9;
-  ASSERT_TRUE(XodFrom(s, 3));
+  ASSERT_TRUE(XodFrom(s, brain, 3));
   EXPECT_EQ(s.AwaitingPeer, 0);
   EXPECT_EQ(s.CompMove, 0);
   EXPECT_EQ(s.SowStep, 1);
-  ASSERT_EQ(s.Brain.size(), 1u);
-  EXPECT_EQ(s.Brain[0].Cells[3], 6);  // the lifted pit still full
-  EXPECT_EQ(s.Brain[0].Cells[8], 1);
-  EXPECT_EQ(s.Brain[0].Mark, -3);
+  ASSERT_EQ(brain.size(), 1u);
+  EXPECT_EQ(brain[0].Cells[3], 6);  // the lifted pit still full
+  EXPECT_EQ(brain[0].Cells[8], 1);
+  EXPECT_EQ(brain[0].Mark, -3);
 }
 
 TEST(Rules, XodFromWithItsPreconditionBrokenChangesNothing) {
   GameState s;
+  PositionMemory brain;
   s.Board = {0, 6, 0, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
   s.AwaitingPeer = 1;
   s.CompMove = 9;
@@ -290,38 +299,40 @@ TEST(Rules, XodFromWithItsPreconditionBrokenChangesNothing) {
     s.SowStep = a.sow_step;
     s.SowCount = 6;
     const GameState before = s;
-    EXPECT_FALSE(XodFrom(s, a.pit)) << "Turn " << a.turn << " pit " << a.pit;
+    EXPECT_FALSE(XodFrom(s, brain, a.pit)) << "Turn " << a.turn << " pit " << a.pit;
     EXPECT_EQ(s.Board, before.Board);
     EXPECT_EQ(s.SowStep, before.SowStep);
     EXPECT_EQ(s.SowFrom, before.SowFrom);
     EXPECT_EQ(s.CompMove, 9);
     EXPECT_EQ(s.AwaitingPeer, 1);
-    EXPECT_TRUE(s.Brain.empty());
+    EXPECT_TRUE(brain.empty());
   }
 }
 
 TEST(Rules, PendingPickAfterEscIsStillSide2s) {
   GameState s;
+  PositionMemory brain;
   s.Board = {0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
   s.Turn = 0;
-  ASSERT_TRUE(XodFrom(s, 13));
-  EXPECT_EQ(s.Brain[0].Mark, 6);
-  SowToTheEnd(s);
+  ASSERT_TRUE(XodFrom(s, brain, 13));
+  EXPECT_EQ(brain[0].Mark, 6);
+  SowToTheEnd(s, brain);
   EXPECT_EQ(s.Turn, 3);
 }
 
 TEST(Rules, GameOverCreditsOnceAndLeavesNoGame) {
   GameState s;
+  PositionMemory brain;
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
-  ASSERT_TRUE(XodFrom(s, 6));
-  SowToTheEnd(s);  // both sides' pits empty after the sweep: GameOver twice
-  ASSERT_EQ(s.Brain.size(), 1u);
-  EXPECT_EQ(s.Brain[0].Played[6], 1);
-  EXPECT_EQ(s.Brain[0].Won[6], 0);  // 21 against 51
-  GameOver(s);
+  ASSERT_TRUE(XodFrom(s, brain, 6));
+  SowToTheEnd(s, brain);  // both sides' pits empty after the sweep: GameOver twice
+  ASSERT_EQ(brain.size(), 1u);
+  EXPECT_EQ(brain[0].Played[6], 1);
+  EXPECT_EQ(brain[0].Won[6], 0);  // 21 against 51
+  GameOver(s, brain);
   EXPECT_EQ(s.Turn, 0);
-  EXPECT_EQ(s.Brain[0].Played[6], 1);
+  EXPECT_EQ(brain[0].Played[6], 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
 namespace quorin {
@@ -28,18 +29,18 @@ class FakeLink final : public SecondCopyLink {
     sent.push_back(pit);
     return true;
   }
-  bool StartSharedFileGame(GameState& s) override {
-    StartGame(s, GameMode::kSecondCopy);
-    if (!start_ok) UndoSharedFileStart(s);
+  bool StartSharedFileGame(Session& session) override {
+    session.OnSharedGameStarted();
+    if (!start_ok) session.OnSharedStartFailed();
     return start_ok;
   }
 };
 
 // The move being sown, to its end, as the ticks would.
-void SowOut(GameState& s) {
+void SowOut(GameState& s, PositionMemory& brain) {
   while (s.SowStep != 0) {
     SowNextSeed(s);
-    AdvanceSow(s);
+    AdvanceSow(s, brain);
   }
 }
 
@@ -59,8 +60,9 @@ class StartByButton : public testing::TestWithParam<ModeCase> {};
 TEST_P(StartByButton, SetsWhoPlaysSide2AndDealsTheSeeds) {
   const ModeCase& c = GetParam();
   GameState s;
+  PositionMemory brain;
   FakeLink link;
-  Session session(s, &link);
+  Session session(s, brain, &link);
   EXPECT_EQ(session.Mode(), GameMode::kNone);
   s.Board[0] = 9;  // left from an earlier game
   session.Press(c.button);
@@ -87,24 +89,26 @@ INSTANTIATE_TEST_SUITE_P(Session, StartByButton,
 
 TEST(Session, BothFirstMoversComeUpAndAKnownOneCanBeAsked) {
   GameState s;
+  PositionMemory brain;
   SeedRandom(s, 7);
   bool seen[3] = {false, false, false};
   for (int game = 0; game < 64; ++game) {
-    StartGame(s, GameMode::kTwoPeople);
+    StartGame(s, brain, GameMode::kTwoPeople);
     seen[s.Turn] = true;
   }
   EXPECT_TRUE(seen[1] && seen[2]);
   for (const int first : {1, 2}) {
-    StartGame(s, GameMode::kComputer, first);
+    StartGame(s, brain, GameMode::kComputer, first);
     EXPECT_EQ(s.Turn, first);
   }
-  StartGame(s, GameMode::kSecondCopy, 2);  // a second copy's game always waits with side 1
+  StartGame(s, brain, GameMode::kSecondCopy, 2);  // a second copy's game always waits with side 1
   EXPECT_EQ(s.Turn, kTurnSide1);
 }
 
 TEST(Session, ACommandNeedsPressAndReleaseOnTheSameAvailableButton) {
   GameState s;
-  Session session(s);
+  PositionMemory brain;
+  Session session(s, brain);
   session.Press(kButtonClose);
   EXPECT_EQ(session.Release(3), WindowCommand::kNone);  // a release anywhere lets go
   EXPECT_EQ(session.Release(kButtonClose), WindowCommand::kNone);
@@ -132,8 +136,9 @@ TEST(Session, ACommandNeedsPressAndReleaseOnTheSameAvailableButton) {
 
 TEST(Session, WhileSeedsAreSownNoCommandRunsAndNoPitIsPlayed) {
   GameState s;
-  Session session(s);
-  StartGame(s, GameMode::kTwoPeople, 1);
+  PositionMemory brain;
+  Session session(s, brain);
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
   ASSERT_TRUE(session.PlayPit(2));
   session.Press(kButtonClose);
   EXPECT_EQ(s.PressedRegion[kButtonClose], kHeld);
@@ -146,8 +151,9 @@ TEST(Session, WhileSeedsAreSownNoCommandRunsAndNoPitIsPlayed) {
 
 TEST(Session, EscEndsAGameAndFreesTheGameButtons) {
   GameState s;
-  Session session(s);
-  StartGame(s, GameMode::kComputer, 1);
+  PositionMemory brain;
+  Session session(s, brain);
+  StartGame(s, brain, GameMode::kComputer, 1);
   EXPECT_EQ(session.WhyNot(kButtonComputer), ButtonBlock::kGameRunning);
   EXPECT_EQ(session.WhyNot(kButtonBook), ButtonBlock::kNone);
   session.Key('a');
@@ -163,11 +169,12 @@ TEST(Session, EscEndsAGameAndFreesTheGameButtons) {
 
 TEST(Session, AFinishedGameKeepsItsGameButtonsResting) {
   GameState s;
-  Session session(s);
-  StartGame(s, GameMode::kTwoPeople, 1);
+  PositionMemory brain;
+  Session session(s, brain);
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   ASSERT_TRUE(session.PlayPit(6));
-  SowOut(s);
+  SowOut(s, brain);
   ASSERT_EQ(s.Turn, kTurnFinished);
   EXPECT_EQ(session.WhyNot(kButtonTwoPeople), ButtonBlock::kGameFinished);
   session.Press(kButtonTwoPeople);
@@ -177,23 +184,25 @@ TEST(Session, AFinishedGameKeepsItsGameButtonsResting) {
 
 TEST(Session, OnlyThePitsOfASidePlayedHereAreClicked) {
   GameState s;
-  Session session(s);
-  StartGame(s, GameMode::kComputer, 1);
+  PositionMemory brain;
+  Session session(s, brain);
+  StartGame(s, brain, GameMode::kComputer, 1);
   EXPECT_FALSE(session.PlayPit(10));
   EXPECT_FALSE(session.PlayPit(7));
   EXPECT_FALSE(session.PlayPit(kButtonClose));
   EXPECT_TRUE(session.PlayPit(4));
   EXPECT_FALSE(session.StartGame(GameMode::kTwoPeople)) << "not while a game is on";
-  SowOut(s);
-  StartGame(s, GameMode::kTwoPeople, 2);
+  SowOut(s, brain);
+  StartGame(s, brain, GameMode::kTwoPeople, 2);
   EXPECT_FALSE(session.CanPlay(4));
   EXPECT_TRUE(session.CanPlay(10));
 }
 
 TEST(Session, ASecondCopyHearsOfEachMoveBeforeItStarts) {
   GameState s;
+  PositionMemory brain;
   FakeLink link;
-  Session session(s, &link);
+  Session session(s, brain, &link);
   ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
   EXPECT_FALSE(session.PlayPit(10)) << "side 2's pits come only from the file";
   session.Release(3);
@@ -202,7 +211,7 @@ TEST(Session, ASecondCopyHearsOfEachMoveBeforeItStarts) {
   EXPECT_EQ(s.AwaitingPeer, 0);
   EXPECT_EQ(s.SowFrom, 3);
 
-  SowOut(s);
+  SowOut(s, brain);
   session.Esc();
   ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
   link.send_ok = false;
@@ -229,9 +238,10 @@ TEST(Session, KeysOneToSixPlayTheRowOfThePersonToMoveInSowingOrder) {
   for (const auto& c : cases) {
     for (int key = 1; key <= 6; ++key) {
       GameState s;
+      PositionMemory brain;
       FakeLink link;
-      Session session(s, &link);
-      StartGame(s, c.mode, c.turn);
+      Session session(s, brain, &link);
+      StartGame(s, brain, c.mode, c.turn);
       s.Turn = static_cast<std::uint8_t>(c.turn);
       s.AwaitingPeer = 0;
       session.Press(kButtonClose);  // a key lets no held button go
@@ -249,9 +259,10 @@ TEST(Session, KeysOneToSixPlayTheRowOfThePersonToMoveInSowingOrder) {
 
 TEST(Session, AKeyPlaysOnlyWhereAClickWould) {
   GameState s;
-  Session session(s);
+  PositionMemory brain;
+  Session session(s, brain);
   for (const char key : {'1', '6'}) EXPECT_FALSE(session.Key(key)) << "no game";
-  StartGame(s, GameMode::kTwoPeople, 1);
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
   s.Board[2] = 0;
   s.Board[3] = 12;
   EXPECT_FALSE(session.Key('2')) << "an empty pit";
@@ -260,19 +271,19 @@ TEST(Session, AKeyPlaysOnlyWhereAClickWould) {
   EXPECT_TRUE(session.Key('3'));
   EXPECT_FALSE(session.Key('4')) << "while seeds are moving";
   EXPECT_EQ(s.SowFrom, 3);
-  SowOut(s);
+  SowOut(s, brain);
   ASSERT_EQ(s.Turn, kTurnSide2);
   EXPECT_EQ(PitForKey(s, 4), 11);
   EXPECT_TRUE(session.Key('4'));
   EXPECT_EQ(s.SowFrom, 11);
-  SowOut(s);
+  SowOut(s, brain);
   session.Esc();
   EXPECT_FALSE(session.Key('1')) << "after Esc";
 
   FakeLink refusing;
   refusing.send_ok = false;
-  Session linked(s, &refusing);
-  StartGame(s, GameMode::kSecondCopy);
+  Session linked(s, brain, &refusing);
+  StartGame(s, brain, GameMode::kSecondCopy);
   EXPECT_FALSE(linked.Key('1')) << "a move the other copy could not hear of";
   EXPECT_EQ(s.SowStep, 0);
   for (const int key : {0, 7, -1}) EXPECT_EQ(PitForKey(s, key), -1) << key;
@@ -282,48 +293,56 @@ TEST(Session, AKeyPlaysOnlyWhereAClickWould) {
 TEST(Session, AClickActsExactlyWhereClickActsSaysItWould) {
   struct Case {
     const char* what;
-    void (*set)(GameState&);
+    void (*set)(GameState&, PositionMemory&);
+    bool memory_loading = false;
   };
   const Case cases[] = {
-      {"no game yet", [](GameState&) {}},
-      {"the memory still being read", [](GameState& s) { s.MemoryLoading = true; }},
+      {"no game yet", [](GameState&, PositionMemory&) {}},
+      {"the memory still being read", [](GameState&, PositionMemory&) {}, true},
       {"the person here to move against the computer",
-       [](GameState& s) {
-         StartGame(s, GameMode::kComputer, 1);
+       [](GameState& s, PositionMemory& brain) {
+         StartGame(s, brain, GameMode::kComputer, 1);
          s.Board[2] = 0;
        }},
-      {"the computer to move", [](GameState& s) { StartGame(s, GameMode::kComputer, 2); }},
+      {"the computer to move",
+       [](GameState& s, PositionMemory& brain) { StartGame(s, brain, GameMode::kComputer, 2); }},
       {"the computer's pick pending",
-       [](GameState& s) {
-         StartGame(s, GameMode::kComputer, 2);
+       [](GameState& s, PositionMemory& brain) {
+         StartGame(s, brain, GameMode::kComputer, 2);
          s.CompMove = 9;
        }},
-      {"the back player to move", [](GameState& s) { StartGame(s, GameMode::kTwoPeople, 2); }},
+      {"the back player to move",
+       [](GameState& s, PositionMemory& brain) { StartGame(s, brain, GameMode::kTwoPeople, 2); }},
       {"seeds being sown",
-       [](GameState& s) {
-         StartGame(s, GameMode::kTwoPeople, 1);
-         XodFrom(s, 3);
+       [](GameState& s, PositionMemory& brain) {
+         StartGame(s, brain, GameMode::kTwoPeople, 1);
+         XodFrom(s, brain, 3);
        }},
       {"the other copy to move",
-       [](GameState& s) {
-         StartGame(s, GameMode::kSecondCopy);
+       [](GameState& s, PositionMemory& brain) {
+         StartGame(s, brain, GameMode::kSecondCopy);
          s.Turn = kTurnSide2;
        }},
       {"a finished game on view",
-       [](GameState& s) {
-         StartGame(s, GameMode::kTwoPeople, 1);
+       [](GameState& s, PositionMemory& brain) {
+         StartGame(s, brain, GameMode::kTwoPeople, 1);
          s.Turn = kTurnFinished;
        }},
   };
   for (const Case& c : cases) {
     GameState before;
+    PositionMemory before_brain;
     StartIdle(before);
-    c.set(before);
+    c.set(before, before_brain);
     for (int region = -1; region < kRegionCount; ++region) {
-      const bool promised = Session(before).ClickActs(region);
+      Session promising(before, before_brain);
+      promising.SetMemoryLoading(c.memory_loading);
+      const bool promised = promising.ClickActs(region);
       GameState s = before;
+      PositionMemory brain = before_brain;
       FakeLink link;
-      Session session(s, &link);
+      Session session(s, brain, &link);
+      session.SetMemoryLoading(c.memory_loading);
       session.Press(region);
       const WindowCommand command = session.Release(region);
       const bool acted = command != WindowCommand::kNone || s.Turn != before.Turn || s.SowStep != before.SowStep ||
@@ -335,25 +354,27 @@ TEST(Session, AClickActsExactlyWhereClickActsSaysItWould) {
 
 TEST(Session, ASecondCopysGameThatCannotStartLeavesNoGame) {
   GameState s;
+  PositionMemory brain;
   FakeLink link;
   link.start_ok = false;
-  Session session(s, &link);
+  Session session(s, brain, &link);
   EXPECT_FALSE(session.StartGame(GameMode::kSecondCopy));
   EXPECT_EQ(s.Turn, kTurnNone);
   EXPECT_FALSE(s.LinkMode);
   EXPECT_EQ(s.AwaitingPeer, 0);
-  Session alone(s);  // nothing to reach a second copy through
+  Session alone(s, brain);  // nothing to reach a second copy through
   EXPECT_FALSE(alone.StartGame(GameMode::kSecondCopy));
   EXPECT_EQ(s.Turn, kTurnNone);
 }
 
 TEST(Session, AnAnnouncementMakesTheWaitingCopyNumberTwo) {
   GameState s;
-  StartGame(s, GameMode::kSecondCopy);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kSecondCopy);
   EndGame(s);  // Esc while waiting: an announcement still pairs the copy
-  EXPECT_FALSE(JoinAnnouncedGame(s, 7));
+  EXPECT_FALSE(JoinAnnouncedGame(s, brain, 7));
   EXPECT_EQ(s.OwnNo, 1);
-  ASSERT_TRUE(JoinAnnouncedGame(s, 3));
+  ASSERT_TRUE(JoinAnnouncedGame(s, brain, 3));
   EXPECT_EQ(s.OwnNo, 2);
   EXPECT_EQ(s.PeerNo, 1);
   EXPECT_EQ(s.Turn, kTurnSide2);

@@ -5,40 +5,39 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "quorin/engine/player.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
-#include "support/recording_platform.h"
 
 namespace quorin {
 namespace {
 
-using support::RecordingPlatform;
+// Ticks as the window does, keeping every view returned and, apart, those
+// with seeds drawn: what the person sees in that tick's frame.
+struct Window {
+  TickInput input;
+  std::vector<std::optional<BoardView>> views;
+  std::vector<BoardView> frames;
 
-using Log = std::vector<std::string>;
-const Log kFullTick{"state", "cursor", "getind 100,200", "poll", "show"};
-
-// The drawing steps a view asks of the window, in the order it draws them.
-Log Drawn(const BoardView& v) {
-  Log steps;
-  if (!v.composed) return steps;
-  steps.push_back("restore");
-  if (v.seeds) steps.push_back("seeds");
-  steps.push_back("menu");
-  if (v.outline >= kFirstButton) steps.push_back("outline " + std::to_string(v.outline));
-  return steps;
-}
+  std::optional<BoardView> Tick(GameState& s, PositionMemory& brain) {
+    Session session(s, brain);
+    const std::optional<BoardView> v = Timer1Timer(session, input);
+    views.push_back(v);
+    if (v && v->seeds) frames.push_back(*v);
+    return v;
+  }
+};
 
 constexpr Cells kOpening{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6};
 
 GameState ComputerToMove() {
   GameState s;
-  StartGame(s, GameMode::kComputer, 2);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kComputer, 2);
   return s;
 }
 
@@ -54,193 +53,215 @@ BrainRec OpeningWithMove3(int played, int won) {
 
 TEST(Tick, RunsItsStepsInOrder) {
   GameState s;
-  RecordingPlatform p;
-  StartGame(s, GameMode::kTwoPeople, 1);
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.Take(), kFullTick);
-  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "seeds", "menu"}));
+  PositionMemory brain;
+  Window p;
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
+  std::optional<BoardView> v = p.Tick(s, brain);
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->composed);
+  EXPECT_TRUE(v->seeds);
+  EXPECT_EQ(v->outline, -1);
   EndGame(s);  // no game: empty board, menu strip still drawn
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.Take(), kFullTick);
-  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "menu"}));
+  v = p.Tick(s, brain);
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->composed);
+  EXPECT_FALSE(v->seeds);
 }
 
 TEST(Tick, ComputerPicksDrawsItsPitFullThenSows) {
   GameState s = ComputerToMove();
-  RecordingPlatform p;
-  p.region = 10;  // the cursor rests over a pit all along
+  PositionMemory brain;
+  Window p;
+  p.input.region = 10;  // the cursor rests over a pit all along
 
-  Timer1Timer(s, p);  // T+1: the pick, after this frame was drawn
+  p.Tick(s, brain);  // T+1: the pick, after this frame was drawn
   EXPECT_EQ(s.CompMove, 13);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Board, kOpening);
   ASSERT_EQ(p.frames.size(), 1u);
-  EXPECT_EQ(p.frames[0].comp_move, 0);
+  EXPECT_EQ(p.frames[0].pick, 0);
   EXPECT_EQ(p.frames[0].hovered, 10);
-  EXPECT_EQ(p.Take(), kFullTick);
 
-  Timer1Timer(s, p);  // T+2: drawn highlighted and full, then started
+  p.Tick(s, brain);  // T+2: drawn highlighted and full, then started
   ASSERT_EQ(p.frames.size(), 2u);
-  EXPECT_EQ(p.frames[1].comp_move, 13);
-  EXPECT_EQ(p.frames[1].board[13], 6);
+  EXPECT_EQ(p.frames[1].pick, 13);
+  EXPECT_EQ(p.frames[1].cells[13], 6);
   EXPECT_EQ(p.frames[1].hovered, 0);
-  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
-  EXPECT_EQ(Drawn(p.views.back()), (Log{"restore", "seeds", "menu"}));
-  EXPECT_EQ(p.views.back().highlighted, 1u << 13);
+  EXPECT_EQ(p.frames[1].outline, -1);
+  EXPECT_EQ(p.frames[1].highlighted, 1u << 13);
   EXPECT_EQ(s.CompMove, 0);
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Board[13], 0);
   EXPECT_EQ(s.Board[0], 0);
 
-  Timer1Timer(s, p);  // T+3: the first seed
-  EXPECT_EQ(p.frames[2].board[0], 1);
-  EXPECT_EQ(p.frames[2].board[13], 0);
+  p.Tick(s, brain);  // T+3: the first seed
+  EXPECT_EQ(p.frames[2].cells[0], 1);
+  EXPECT_EQ(p.frames[2].cells[13], 0);
   EXPECT_EQ(p.frames[2].hovered, 0);
   EXPECT_EQ(s.SowStep, 2);
 
-  for (int tick = 4; tick <= 7; ++tick) Timer1Timer(s, p);
+  for (int tick = 4; tick <= 7; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.Turn, 2);
   EXPECT_EQ(s.SowStep, 6);
-  Timer1Timer(s, p);                   // T+2+6 settles: last seed in side 1's pit 5
+  p.Tick(s, brain);                    // T+2+6 settles: last seed in side 1's pit 5
   EXPECT_EQ(p.frames.back().turn, 2);  // the frame shows the seed, not yet the result
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 1);
   EXPECT_EQ(s.Board, (Cells{1, 7, 7, 7, 7, 7, 6, 0, 6, 6, 6, 6, 6, 0}));
-  EXPECT_EQ(s.Brain.MarkedCount(), 1u);
+  EXPECT_EQ(brain.MarkedCount(), 1u);
 }
 
 TEST(Tick, MemoryReplacesThePickBeforeItIsDrawn) {
   GameState s = ComputerToMove();
-  s.Brain.Append(OpeningWithMove3(2, 1));
-  RecordingPlatform p;
-  Timer1Timer(s, p);
+  PositionMemory brain;
+  brain.Append(OpeningWithMove3(2, 1));
+  Window p;
+  p.Tick(s, brain);
   EXPECT_EQ(s.CompMove, 13);  // the heuristic
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.frames[1].comp_move, 10);  // the memory's, highlighted
+  p.Tick(s, brain);
+  EXPECT_EQ(p.frames[1].pick, 10);  // the memory's, highlighted
   EXPECT_EQ(s.SowFrom, 10);
   EXPECT_EQ(s.Board[10], 0);
 }
 
+// Side 2's computer is whichever player the session is given: its pick on
+// one tick, its choice on the next.
+TEST(Tick, AnotherPlayerForSide2PicksAndConfirmsOverTwoTicks) {
+  class Fixed final : public Player {
+   public:
+    int Pick(const Game&, const PositionMemory&) override { return 8; }
+    int Confirm(const Game& g, const PositionMemory&, int pick) const override { return g.Board[pick] > 0 ? 9 : pick; }
+  } fixed;
+  GameState s = ComputerToMove();
+  PositionMemory brain;
+  Session session(s, brain);
+  session.SetComputer(fixed);
+  ASSERT_TRUE(Timer1Timer(session, TickInput{}));
+  EXPECT_EQ(s.CompMove, 8);
+  const std::optional<BoardView> v = Timer1Timer(session, TickInput{});
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->pick, 9);
+  EXPECT_EQ(s.SowFrom, 9);
+  EXPECT_EQ(s.SowStep, 1);
+  EXPECT_EQ(brain.MarkedCount(), 1u);
+}
+
 TEST(Tick, FailedCursorReadDrawsNothingAndPlaysThePickUnconfirmed) {
   GameState s = ComputerToMove();
-  s.Brain.Append(OpeningWithMove3(2, 2));
-  RecordingPlatform p;
-  p.region = 15;
-  Timer1Timer(s, p);
+  PositionMemory brain;
+  brain.Append(OpeningWithMove3(2, 2));
+  Window p;
+  p.input.region = 15;
+  p.Tick(s, brain);
   ASSERT_EQ(s.CompMove, 13);
-  p.Take();
 
-  p.cursor_ok = false;
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
-  EXPECT_EQ(Drawn(p.views.back()), Log{});
+  p.input.region = std::nullopt;
+  EXPECT_FALSE(p.Tick(s, brain));
   EXPECT_EQ(s.SowFrom, 13);  // not the memory's 10
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Hovered, -1);
 
-  Timer1Timer(s, p);  // sowing goes on without a cursor
+  EXPECT_FALSE(p.Tick(s, brain));  // sowing goes on without a cursor
   EXPECT_EQ(s.Board[0], 1);
   EXPECT_EQ(s.SowStep, 2);
-  EXPECT_EQ(p.Take(), (Log{"state", "cursor", "poll", "show"}));
-  EXPECT_EQ(Drawn(p.views.back()), Log{});
 }
 
 TEST(Tick, EscBetweenThePickAndTheNextTickStillPlaysIt) {
   GameState s = ComputerToMove();
-  RecordingPlatform p;
-  Timer1Timer(s, p);
+  PositionMemory brain;
+  Window p;
+  p.Tick(s, brain);
   ASSERT_EQ(s.CompMove, 13);
   EndGame(s);  // Esc
-  Timer1Timer(s, p);
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowFrom, 13);
   EXPECT_EQ(s.SowStep, 1);
-  EXPECT_EQ(s.Brain[0].Mark, 6);  // recorded as side 2's move
-  for (int tick = 0; tick < 6; ++tick) Timer1Timer(s, p);
+  EXPECT_EQ(brain[0].Mark, 6);  // recorded as side 2's move
+  for (int tick = 0; tick < 6; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(p.frames.size(), 1u);  // only T+1 drew seeds: Turn 0 shows an empty board
-  Timer1Timer(s, p);
+  p.Tick(s, brain);
   EXPECT_EQ(s.CompMove, 0);  // no pick in a finished game
   EXPECT_EQ(p.frames.back().turn, 3);
 }
 
 TEST(Tick, OneSeedMoveIsSettledInItsOwnTick) {
   GameState s;
+  PositionMemory brain;
   s.ComputerSide = 2;
   s.Board = {30, 0, 0, 0, 0, 0, 1, 20, 3, 4, 5, 6, 2, 1};
   s.Turn = 1;
-  RecordingPlatform p;
-  ASSERT_TRUE(XodFrom(s, 6));  // the release of the mouse, between ticks
-  Timer1Timer(s, p);
+  Window p;
+  ASSERT_TRUE(XodFrom(s, brain, 6));  // the release of the mouse, between ticks
+  p.Tick(s, brain);
   ASSERT_EQ(p.frames.size(), 1u);
-  EXPECT_EQ(p.frames[0].board[7], 21);  // the seed shows in this frame
-  EXPECT_EQ(p.frames[0].board[0], 30);  // the sweep does not yet
+  EXPECT_EQ(p.frames[0].cells[7], 21);  // the seed shows in this frame
+  EXPECT_EQ(p.frames[0].cells[0], 30);  // the sweep does not yet
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 3);
   EXPECT_EQ(s.Board[0], 51);
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.frames[1].board[0], 51);
+  p.Tick(s, brain);
+  EXPECT_EQ(p.frames[1].cells[0], 51);
   EXPECT_EQ(s.CompMove, 0);
 }
 
 TEST(Tick, PersonsMoveTakesOneTickASeed) {
   GameState s;
-  StartGame(s, GameMode::kTwoPeople, 1);
-  RecordingPlatform p;
-  p.on_poll = [](GameState& st) { EXPECT_TRUE(st.SowStep == 0 || st.SowStep >= 2); };
-  ASSERT_TRUE(XodFrom(s, 2));  // 6 seeds, last in pit 8
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kTwoPeople, 1);
+  Window p;
+  ASSERT_TRUE(XodFrom(s, brain, 2));  // 6 seeds, last in pit 8
   for (int tick = 1; tick <= 5; ++tick) {
-    Timer1Timer(s, p);
+    p.Tick(s, brain);
     EXPECT_EQ(s.SowStep, tick + 1);
   }
-  Timer1Timer(s, p);
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 0);
   EXPECT_EQ(s.Turn, 2);
 }
 
 TEST(Tick, MinimisedWindowFreezesEverything) {
   GameState s = ComputerToMove();
-  RecordingPlatform p;
-  Timer1Timer(s, p);  // the pick is pending
-  p.normal = false;
-  p.Take();
-  for (int tick = 0; tick < 5; ++tick) Timer1Timer(s, p);
-  EXPECT_EQ(p.Take(), Log(5, "state"));
-  EXPECT_EQ(p.views.size(), 1u);  // nothing shown while minimised
+  PositionMemory brain;
+  Window p;
+  p.Tick(s, brain);  // the pick is pending
+  p.input.normal = false;
+  for (int tick = 0; tick < 5; ++tick) EXPECT_FALSE(p.Tick(s, brain));  // nothing shown while minimised
   EXPECT_EQ(s.CompMove, 13);
   EXPECT_EQ(s.SowStep, 0);
 
-  p.normal = true;
-  Timer1Timer(s, p);
-  Timer1Timer(s, p);  // half-way through the move
+  p.input.normal = true;
+  p.Tick(s, brain);
+  p.Tick(s, brain);  // half-way through the move
   ASSERT_EQ(s.SowStep, 2);
   const Cells half_sown = s.Board;
-  p.normal = false;
-  for (int tick = 0; tick < 5; ++tick) Timer1Timer(s, p);
+  p.input.normal = false;
+  for (int tick = 0; tick < 5; ++tick) p.Tick(s, brain);
   EXPECT_EQ(s.Board, half_sown);
   EXPECT_EQ(s.SowStep, 2);
-  p.normal = true;
-  Timer1Timer(s, p);
+  p.input.normal = true;
+  p.Tick(s, brain);
   EXPECT_EQ(s.SowStep, 3);
   EXPECT_EQ(s.Board[1], 7);
 }
 
 TEST(Tick, NothingIsHoveredWhileSowingOrWhileAPickIsPending) {
   GameState s = ComputerToMove();
-  RecordingPlatform p;
-  p.region = 19;  // the close button, always available
-  Timer1Timer(s, p);
+  PositionMemory brain;
+  Window p;
+  p.input.region = 19;  // the close button, always available
+  ASSERT_TRUE(p.Tick(s, brain));
   EXPECT_EQ(s.Hovered, 19);
-  EXPECT_EQ(p.Take().back(), "show");
   for (int tick = 0; tick < 6; ++tick) {
-    Timer1Timer(s, p);  // pending, then sowing
+    const std::optional<BoardView> v = p.Tick(s, brain);  // pending, then sowing
     EXPECT_EQ(s.Hovered, 0);
-    for (const std::string& call : p.Take()) EXPECT_EQ(call.find("getind"), std::string::npos);
-    for (const std::string& step : Drawn(p.views.back())) EXPECT_EQ(step.find("outline"), std::string::npos);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->outline, -1);
   }
-  Timer1Timer(s, p);  // the settling tick still counts as sowing
+  p.Tick(s, brain);  // the settling tick still counts as sowing
   EXPECT_EQ(s.Hovered, 0);
-  Timer1Timer(s, p);
+  p.Tick(s, brain);
   EXPECT_EQ(s.Hovered, 19);
 }
 
@@ -256,19 +277,16 @@ class Outline : public testing::TestWithParam<OutlineCase> {};
 
 TEST_P(Outline, GameButtonsOnlyWithoutAGame) {
   GameState s;
+  PositionMemory brain;
   s.Board = kOpening;
   s.Turn = static_cast<std::uint8_t>(GetParam().turn);
-  RecordingPlatform p;
-  p.region = GetParam().region;
-  Timer1Timer(s, p);
+  Window p;
+  p.input.region = GetParam().region;
+  const std::optional<BoardView> v = p.Tick(s, brain);
   EXPECT_EQ(s.Hovered, GetParam().region);
-  const Log log = Drawn(p.views.back());
-  const bool outlined = std::find(log.begin(), log.end(), "outline " + std::to_string(GetParam().region)) != log.end();
+  ASSERT_TRUE(v);
+  const bool outlined = v->outline == GetParam().region && GetParam().region >= kFirstButton;
   EXPECT_EQ(outlined, GetParam().outlined);
-  // The outline comes after the menu strip.
-  if (outlined) {
-    EXPECT_EQ(*(std::find(log.begin(), log.end(), "menu") + 1), "outline " + std::to_string(GetParam().region));
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tick, Outline,
@@ -280,17 +298,17 @@ INSTANTIATE_TEST_SUITE_P(Tick, Outline,
 
 TEST(Tick, OtherCopysMoveStartsAfterTheFrameAndSowsFromTheNextTick) {
   GameState s;
-  StartGame(s, GameMode::kSecondCopy);
-  RecordingPlatform p;
-  p.on_poll = [](GameState& st) {
-    if (st.SowStep == 0 && st.AwaitingPeer > 0) JoinAnnouncedGame(st, 2);  // cell 9
-  };
-  Timer1Timer(s, p);
-  EXPECT_EQ(p.frames[0].board[9], 6);
+  PositionMemory brain;
+  StartGame(s, brain, GameMode::kSecondCopy);
+  Window p;
+  p.Tick(s, brain);
+  // The window polls the move file after the tick.
+  if (s.SowStep == 0 && s.AwaitingPeer > 0) JoinAnnouncedGame(s, brain, 2);  // cell 9
+  EXPECT_EQ(p.frames[0].cells[9], 6);
   EXPECT_EQ(s.SowStep, 1);
   EXPECT_EQ(s.Board[9], 0);
   EXPECT_EQ(s.Board[10], 6);
-  Timer1Timer(s, p);
+  p.Tick(s, brain);
   EXPECT_EQ(s.Board[10], 7);
 }
 

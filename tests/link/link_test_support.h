@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../files/faulty_calls.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/engine/tick.h"
@@ -54,16 +55,23 @@ class TempFolder : public support::TempFolder {
 class Copy {
  public:
   explicit Copy(const fs::path& folder, FileCalls& calls = FileCalls::System())
-      : file(folder, errors, calls), session(s, &file), platform_(*this) {}
+      : file(folder, errors, calls), session(s, brain, &file) {}
 
   GameState s;
+  PositionMemory brain;
   CollectingErrorReport errors;
   MoveFile file;
   Session session;
   std::vector<int> sent;      // pits 1 to 6 this copy's person played
   std::vector<int> received;  // the other person's pits, 1 to 6 in their numbering
 
-  void Tick() { Timer1Timer(s, platform_); }
+  // The tick, then the move file's polling, as the window runs them.
+  void Tick() {
+    Timer1Timer(session, TickInput{});
+    const bool was_idle = s.SowStep == 0;
+    file.PollMoveFile(session);
+    if (was_idle && s.SowStep == 1) received.push_back(s.SowFrom - 7);
+  }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
   }
@@ -81,25 +89,6 @@ class Copy {
   bool PressButton16() { return session.StartGame(GameMode::kSecondCopy); }
   void Esc() { session.Esc(); }
   bool Idle() const { return s.SowStep == 0; }
-
- private:
-  class Platform final : public TickPlatform {
-   public:
-    explicit Platform(Copy& copy) : copy_(copy) {}
-    bool WindowStateNormal() override { return true; }
-    std::optional<CursorPoint> CursorPos() override { return CursorPoint{0, 0}; }
-    int GetInd(int, int) override { return -1; }
-    void PollMoveFile(GameState& s) override {
-      const bool was_idle = s.SowStep == 0;
-      copy_.file.PollMoveFile(s);
-      if (was_idle && s.SowStep == 1) copy_.received.push_back(s.SowFrom - 7);
-    }
-    void ShowFrame(const BoardView&) override {}
-
-   private:
-    Copy& copy_;
-  };
-  Platform platform_;
 };
 
 // Cell k of one board is cell k + 7 of the other: each copy shows its own

@@ -387,16 +387,18 @@ TEST_F(MoveFileTest, TicksRunningWhileAFailedStartIsShownFindNoGame) {
     void Report(std::string_view) override { during(); }
   } report;
   GameState g;
+  PositionMemory brain;
+  Session session(g, brain);
   MoveFile shown_file(dir.path(), report, calls);
   dir.WriteMoveFile("XOD:1,3\r\n");
   calls.unlink_move_file = {EBUSY, -1};
   bool started_meanwhile = true;
   report.during = [&] {
     calls.unlink_move_file = {};  // the file came free while the message was up
-    shown_file.PollMoveFile(g);
+    shown_file.PollMoveFile(session);
     started_meanwhile = g.SowStep != 0 || g.Turn != 0;
   };
-  EXPECT_FALSE(shown_file.StartSharedFileGame(g));
+  EXPECT_FALSE(shown_file.StartSharedFileGame(session));
   EXPECT_FALSE(started_meanwhile);
   EXPECT_EQ(g.Turn, 0);
   EXPECT_EQ(g.SowStep, 0);

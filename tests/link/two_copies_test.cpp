@@ -223,11 +223,12 @@ TEST_F(TwoCopies, AnOpeningWrittenOverOursStandsAndWeJoinIt) {
   EXPECT_THAT(p.received, ElementsAre(4));
   EXPECT_FALSE(fs::exists(dir.MoveFilePath()));
   GameState fresh;
-  StartGame(fresh, GameMode::kSecondCopy);
-  ASSERT_TRUE(JoinAnnouncedGame(fresh, 4));
+  PositionMemory fresh_brain;
+  StartGame(fresh, fresh_brain, GameMode::kSecondCopy);
+  ASSERT_TRUE(JoinAnnouncedGame(fresh, fresh_brain, 4));
   while (fresh.SowStep != 0) {
     SowNextSeed(fresh);
-    AdvanceSow(fresh);
+    AdvanceSow(fresh, fresh_brain);
   }
   EXPECT_EQ(p.s.Board, fresh.Board) << "P's own opening is taken back";
   EXPECT_EQ(p.s.Turn, fresh.Turn);

@@ -160,40 +160,42 @@ TEST_F(MemoryFile, AFileOfZerosIsDamageAndKeptBeforeTheSave) {
   const std::string zeros(10'000'000, '\0');
   Write(file_, zeros);
   GameState s;
+  PositionMemory brain;
   CollectingErrorReport report;
-  const MemoryFileState state = LoadMemoryFile(s.Brain, file_, report);
+  const MemoryFileState state = LoadMemoryFile(brain, file_, report);
   EXPECT_EQ(state, MemoryFileState::kDamaged);
   ASSERT_EQ(report.messages.size(), 1u);
   EXPECT_NE(report.messages[0].find("record 1 cannot come from a game: its pits are all empty"), std::string::npos)
       << report.messages[0];
-  EXPECT_TRUE(s.Brain.empty());
+  EXPECT_TRUE(brain.empty());
   s.OwnNo = 1;
-  s.Brain = Memory(6, 10);
+  brain = Memory(6, 10);
   const fs::path copy = dir_ / "dataqrn.dat.damaged-20260102-030405";
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report, state, copy));
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report, state, copy));
   EXPECT_EQ(Read(copy), zeros);
   PositionMemory back;
   EXPECT_TRUE(LoadBrain(back, file_, report));
-  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(s.Brain));
+  EXPECT_EQ(RecordStrings(back), SavedRecordStrings(brain));
   EXPECT_EQ(report.messages.size(), 1u);
 }
 
 TEST_F(MemoryFile, OnlyACopyThatStartedAGameWritesAtExit) {
   CollectingErrorReport report;
   GameState s;
-  s.Brain = Memory(3, 10);
+  PositionMemory brain;
+  brain = Memory(3, 10);
   for (int own : {0, 2}) {
     s.OwnNo = own;
-    EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+    EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
     EXPECT_FALSE(fs::exists(file_)) << own;
   }
   s.OwnNo = 1;
-  s.Brain.Clear();
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  brain.Clear();
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
   EXPECT_FALSE(fs::exists(file_));
 
-  s.Brain = Memory(3, 10);
-  EXPECT_TRUE(SaveBrainAtExit(s, file_, report));
+  brain = Memory(3, 10);
+  EXPECT_TRUE(SaveBrainAtExit(s, brain, file_, report));
   EXPECT_TRUE(fs::exists(file_));
   EXPECT_TRUE(report.messages.empty());
 }

@@ -32,15 +32,16 @@ namespace fs = std::filesystem;
 // A copy of the game as far as its memory goes: what it read, its games.
 struct Copy {
   GameState s;
+  PositionMemory brain;
   MemoryOnDisk disk;
   CollectingErrorReport report;
   std::vector<std::vector<Move>> games;  // every game it finished, in order
 
-  void Load(const fs::path& file) { LoadMemoryFile(s.Brain, file, report, &disk); }
+  void Load(const fs::path& file) { LoadMemoryFile(brain, file, report, &disk); }
   // `n` games against the computer, side 1 at random.
   void Play(std::mt19937& random, int n) {
     for (int g = 0; g < n; ++g) {
-      StartComputerGame(s, 1 + static_cast<int>(random() % 2));
+      StartComputerGame(s, brain, 1 + static_cast<int>(random() % 2));
       std::vector<Move> moves;
       const Side1Player side1 = [&](const GameState& st) {
         std::vector<int> pits;
@@ -48,7 +49,7 @@ struct Copy {
           if (st.Board[p] > 0) pits.push_back(p);
         return pits[random() % pits.size()];
       };
-      ASSERT_TRUE(PlayGame(s, side1, &moves));
+      ASSERT_TRUE(PlayGame(s, brain, side1, &moves));
       games.push_back(moves);
     }
   }
@@ -67,8 +68,8 @@ class MemoryOnDiskTest : public ::testing::Test {
     Copy c;
     c.Play(random, games);
     CollectingErrorReport report;
-    EXPECT_TRUE(SaveBrain(c.s.Brain, file_, report));
-    return std::move(c.s.Brain);
+    EXPECT_TRUE(SaveBrain(c.brain, file_, report));
+    return std::move(c.brain);
   }
   std::string Read() const { return support::ReadBytes(file_); }
   static std::string Bytes(const PositionMemory& brain) {
@@ -94,17 +95,17 @@ TEST_F(MemoryOnDiskTest, TwoCopiesBothKeepWhatTheyLearnt) {
     a.Load(file_);
     b.Load(file_);
     a.Play(random, 12);
-    ASSERT_TRUE(SaveBrainAtExit(a.s, file_, a.report, a.disk, {}, /*plays_on=*/true));
-    EXPECT_EQ(Read(), Bytes(a.s.Brain)) << "alone, a copy writes its memory as it is";
+    ASSERT_TRUE(SaveBrainAtExit(a.s, a.brain, file_, a.report, a.disk, {}, /*plays_on=*/true));
+    EXPECT_EQ(Read(), Bytes(a.brain)) << "alone, a copy writes its memory as it is";
     b.Play(random, 12);
-    ASSERT_TRUE(SaveBrainAtExit(b.s, file_, b.report, b.disk));
+    ASSERT_TRUE(SaveBrainAtExit(b.s, b.brain, file_, b.report, b.disk));
     std::vector<std::vector<Move>> all = a.games;
     all.insert(all.end(), b.games.begin(), b.games.end());
     EXPECT_EQ(Read(), Bytes(AfterGames(start, all)));
 
     const std::size_t a_first = a.games.size();
     a.Play(random, 5);
-    ASSERT_TRUE(SaveBrainAtExit(a.s, file_, a.report, a.disk));
+    ASSERT_TRUE(SaveBrainAtExit(a.s, a.brain, file_, a.report, a.disk));
     all.insert(all.end(), a.games.begin() + static_cast<std::ptrdiff_t>(a_first), a.games.end());
     EXPECT_EQ(Read(), Bytes(AfterGames(start, all)));
     EXPECT_TRUE(a.report.messages.empty());
@@ -176,7 +177,7 @@ TEST_F(MemoryOnDiskTest, AChangedFileThatCannotBeReadWholeIsKeptAsItIs) {
     fs::remove(file_);
     ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
     const std::string before = testing::Fingerprint(file_);
-    EXPECT_FALSE(SaveBrainAtExit(a.s, file_, a.report, a.disk));
+    EXPECT_FALSE(SaveBrainAtExit(a.s, a.brain, file_, a.report, a.disk));
     EXPECT_EQ(testing::Fingerprint(file_), before);
     ASSERT_FALSE(a.report.messages.empty());
     EXPECT_NE(a.report.messages.back().find("was not saved"), std::string::npos) << a.report.messages.back();
@@ -188,7 +189,7 @@ TEST_F(MemoryOnDiskTest, AChangedFileThatCannotBeReadWholeIsKeptAsItIs) {
   const BrainRec kept = WorkedExampleRecord();
   const std::string damaged = LegacyText(kept, "00") + "\r\n0606";
   support::WriteBytes(file_, damaged);
-  EXPECT_TRUE(SaveBrainAtExit(a.s, file_, a.report, a.disk));
+  EXPECT_TRUE(SaveBrainAtExit(a.s, a.brain, file_, a.report, a.disk));
   ASSERT_EQ(a.report.messages.size(), 2u);
   EXPECT_NE(a.report.messages[0].find("damaged"), std::string::npos) << a.report.messages[0];
   EXPECT_NE(a.report.messages[1].find("kept whole as"), std::string::npos) << a.report.messages[1];
@@ -230,9 +231,9 @@ TEST_F(MemoryOnDiskTest, SaversInOneFolderTakeTurns) {
     if (calls.pauses.size() != 1) return;
     ::close(held);
     CollectingErrorReport report;
-    EXPECT_TRUE(SaveLearnt(a.s.Brain, file_, report, a.disk, false));
+    EXPECT_TRUE(SaveLearnt(a.brain, file_, report, a.disk, false));
   };
-  ASSERT_TRUE(SaveLearnt(b.s.Brain, file_, b.report, b.disk, false, calls));
+  ASSERT_TRUE(SaveLearnt(b.brain, file_, b.report, b.disk, false, calls));
   EXPECT_FALSE(calls.pauses.empty());
   std::vector<std::vector<Move>> all = a.games;
   all.insert(all.end(), b.games.begin(), b.games.end());
@@ -245,9 +246,9 @@ TEST_F(MemoryOnDiskTest, SaversInOneFolderTakeTurns) {
   const int stuck = ::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(stuck, LOCK_EX), 0);
   LockHolder waiting;
-  ASSERT_TRUE(SaveLearnt(c.s.Brain, file_, c.report, c.disk, false, waiting));
+  ASSERT_TRUE(SaveLearnt(c.brain, file_, c.report, c.disk, false, waiting));
   EXPECT_GE(waiting.Slept(), std::chrono::seconds(5));
-  EXPECT_EQ(Read(), Bytes(c.s.Brain));
+  EXPECT_EQ(Read(), Bytes(c.brain));
   ::close(stuck);
 }
 

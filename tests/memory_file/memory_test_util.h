@@ -94,15 +94,16 @@ inline std::vector<std::string> SavedRecordStrings(const PositionMemory& brain) 
 // or a game does not end with its last move.
 inline std::optional<PositionMemory> Replayed(PositionMemory start, const std::vector<std::vector<Move>>& games) {
   GameState s;
-  s.Brain = std::move(start);
+  PositionMemory brain;
+  brain = std::move(start);
   for (const std::vector<Move>& moves : games) {
     if (moves.empty()) return std::nullopt;
-    StartComputerGame(s, moves.front().side);
+    StartComputerGame(s, brain, moves.front().side);
     for (const Move& m : moves)
-      if (!PlayMove(s, m.pit)) return std::nullopt;
+      if (!PlayMove(s, brain, m.pit)) return std::nullopt;
     if (s.Turn != kTurnFinished) return std::nullopt;
   }
-  return std::move(s.Brain);
+  return brain;
 }
 
 }  // namespace quorin

@@ -148,12 +148,12 @@ TEST_F(BoardAccessibleTest, EnabledIsWhatAClickWouldDo) {
   };
   for (const Case& c : cases) {
     quorin::StartIdle(S());
-    if (c.mode != quorin::GameMode::kNone) quorin::StartGame(S(), c.mode);
+    if (c.mode != quorin::GameMode::kNone) quorin::StartGame(S(), form_->Brain(), c.mode);
     S().Turn = static_cast<std::uint8_t>(c.turn);
     S().SowStep = c.sow_step;
     S().SowCount = 6;
     S().CompMove = c.comp_move;
-    S().MemoryLoading = c.memory_loading;
+    form_->Game().SetMemoryLoading(c.memory_loading);
     std::vector<int> enabled;
     for (int r = 0; r < 20; ++r)
       if (!Region(r)->state().disabled && Region(r)->role() == QAccessible::Button) enabled.push_back(r);

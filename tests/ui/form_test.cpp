@@ -127,7 +127,7 @@ class FormTest : public testing::Test {
   }
 
   // Two people at this screen, as button 15 starts it, side 1 to move.
-  void StartTwoPersonGame() { quorin::StartGame(S(), quorin::GameMode::kTwoPeople, 1); }
+  void StartTwoPersonGame() { quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kTwoPeople, 1); }
 
   // Every opaque pixel of the sprite is on the frame at that slot.
   bool BeadAt(int sprite, Point slot) const {
@@ -345,7 +345,7 @@ TEST_F(FormTest, PlayablePitUnderTheMouseIsHighlightedAndAReleaseSowsIt) {
 }
 
 TEST_F(FormTest, TheComputersPickShowsHighlightedAndFullForOneFrame) {
-  quorin::StartGame(S(), quorin::GameMode::kComputer, 2);
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kComputer, 2);
   HoverAway();
   Tick();
   const int pick = S().CompMove;
@@ -396,7 +396,7 @@ TEST_F(FormTest, KeysOneToSixPlayThePitsAsAClickWould) {
   // Against the computer the keys play only the front row, on your turn.
   Key(Qt::Key_Escape, "\x1b");
   Tick(10);
-  quorin::StartGame(S(), quorin::GameMode::kComputer, 2);
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kComputer, 2);
   HoverAway();
   Key(Qt::Key_1, "1");
   EXPECT_EQ(S().SowStep, 0);
@@ -581,15 +581,15 @@ TEST_F(FormTest, TheMemoryOutlivesTheWindow) {
     form.Image1MouseDown(c.x, c.y);
     form.Image1MouseUp(c.x, c.y);
     ASSERT_EQ(form.Game().Mode(), quorin::GameMode::kTwoPeople);
-    quorin::StartGame(form.State(), quorin::GameMode::kTwoPeople, 1);
+    quorin::StartGame(form.State(), form.Brain(), quorin::GameMode::kTwoPeople, 1);
     c = Centre(2);
     form.Image1MouseUp(c.x, c.y);
-    ASSERT_EQ(form.State().Brain.size(), 1u);
+    ASSERT_EQ(form.Brain().size(), 1u);
   }
   EXPECT_TRUE(report_.messages.empty());
   TForm1 again(OptionsFor(dir));
   ASSERT_TRUE(WaitForMemory(again));
-  EXPECT_EQ(again.State().Brain.size(), 1u);
+  EXPECT_EQ(again.Brain().size(), 1u);
 }
 
 TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
@@ -616,7 +616,7 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
   // The memory reaches the game only through the window's own events, none
   // of which have run yet: it is still being read, whatever the thread did.
   ASSERT_TRUE(form.MemoryLoading());
-  EXPECT_TRUE(form.State().Brain.empty());
+  EXPECT_TRUE(form.Brain().empty());
   EXPECT_GT(form.FramesShown(), 0);  // the idle board, before any tick
   HoverAway();
   form.Timer1Timer();
@@ -635,8 +635,8 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
   EXPECT_NE(form.Frame(), away);
 
   ASSERT_TRUE(WaitForMemory(form));
-  EXPECT_EQ(form.State().Brain.size(), brain.size());
-  EXPECT_EQ(form.State().Brain[2999].Played, brain[2999].Played);
+  EXPECT_EQ(form.Brain().size(), brain.size());
+  EXPECT_EQ(form.Brain()[2999].Played, brain[2999].Played);
   Hover(Centre(14));
   form.Timer1Timer();
   EXPECT_NE(form.Frame(), away);
@@ -688,7 +688,7 @@ TEST_F(FormTest, AFailedSaveAtExitIsReported) {
     form.Image1MouseDown(c.x, c.y);
     form.Image1MouseUp(c.x, c.y);
     ASSERT_EQ(form.Game().Mode(), quorin::GameMode::kComputer);
-    quorin::StartGame(form.State(), quorin::GameMode::kComputer, 1);
+    quorin::StartGame(form.State(), form.Brain(), quorin::GameMode::kComputer, 1);
     form.Image1MouseUp(Centre(3).x, Centre(3).y);
   }
   EXPECT_EQ(report_.messages.size(), 1u);
@@ -719,7 +719,7 @@ TEST_F(FormTest, WhereTheWindowCannotBeCutItShowsNothingOutsideTheOutline) {
     ASSERT_TRUE(clear.SeeThrough());
     EXPECT_TRUE(clear.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(clear.windowHandle()->mask(), quorin::ui::ScaledUp(clear.Shape(), scale));
-    quorin::StartGame(clear.State(), quorin::GameMode::kTwoPeople, 1);
+    quorin::StartGame(clear.State(), clear.Brain(), quorin::GameMode::kTwoPeople, 1);
     clear.State().Board[9] = 12;
     clear.State().Board[10] = 0;
     cursor_ = clear.geometry().topLeft() - QPoint(50, 50);
@@ -784,7 +784,7 @@ TEST_F(FormTest, AMemoryFileThatCannotBeUsedIsSaidAndNothingIsLost) {
       const std::string& said = report_.messages[0];
       EXPECT_NE(said.find(c.says), std::string::npos) << said;
       EXPECT_NE(said.find(c.damaged ? "kept whole as" : "starts with an empty memory"), std::string::npos) << said;
-      EXPECT_TRUE(form.State().Brain.empty());
+      EXPECT_TRUE(form.Brain().empty());
       // A game, so that there is a memory to save at exit.
       Point p = Centre(15);
       form.Image1MouseDown(p.x, p.y);
@@ -792,7 +792,7 @@ TEST_F(FormTest, AMemoryFileThatCannotBeUsedIsSaidAndNothingIsLost) {
       form.State().Turn = 1;
       p = Centre(2);
       form.Image1MouseUp(p.x, p.y);
-      ASSERT_FALSE(form.State().Brain.empty());
+      ASSERT_FALSE(form.Brain().empty());
     }
     EXPECT_EQ(report_.messages.size(), 1u) << report_.messages.back();
     std::vector<fs::path> entries;
@@ -874,34 +874,35 @@ TEST_F(FormTest, TwoWindowsInOneFolderBothKeepWhatTheyLearnt) {
   const std::string file = (dir.path() + "/dataqrn.dat").toStdString();
   std::mt19937 random(11);
   std::vector<std::vector<quorin::Move>> games;
-  auto play = [&](quorin::GameState& s, int n) {
+  auto play = [&](quorin::GameState& s, quorin::PositionMemory& brain, int n) {
     for (int g = 0; g < n; ++g) {
-      quorin::StartComputerGame(s, 1 + static_cast<int>(random() % 2));
+      quorin::StartComputerGame(s, brain, 1 + static_cast<int>(random() % 2));
       std::vector<quorin::Move> moves;
       const quorin::Side1Player side1 = [&](const quorin::GameState& st) {
         int pit = 0;
         while (st.Board[pit] == 0 || pit == 0) pit = 1 + static_cast<int>(random() % 6);
         return pit;
       };
-      ASSERT_TRUE(quorin::PlayGame(s, side1, &moves));
+      ASSERT_TRUE(quorin::PlayGame(s, brain, side1, &moves));
       games.push_back(moves);
     }
   };
   quorin::GameState earlier;
-  play(earlier, 4);
-  ASSERT_TRUE(quorin::SaveBrain(earlier.Brain, file, report_));
-  const quorin::PositionMemory start = earlier.Brain;
+  quorin::PositionMemory earlier_brain;
+  play(earlier, earlier_brain, 4);
+  ASSERT_TRUE(quorin::SaveBrain(earlier_brain, file, report_));
+  const quorin::PositionMemory start = earlier_brain;
   games.clear();
 
   auto a = std::make_unique<TForm1>(OptionsFor(dir));
   auto b = std::make_unique<TForm1>(OptionsFor(dir));
   ASSERT_TRUE(WaitForMemory(*a));
   ASSERT_TRUE(WaitForMemory(*b));
-  play(a->State(), 6);
+  play(a->State(), a->Brain(), 6);
   a->SaveMemoryNow();
-  play(b->State(), 6);
+  play(b->State(), b->Brain(), 6);
   b.reset();
-  play(a->State(), 3);
+  play(a->State(), a->Brain(), 3);
   a.reset();
   EXPECT_TRUE(report_.messages.empty());
   const std::optional<quorin::PositionMemory> expected = quorin::Replayed(start, games);

@@ -100,7 +100,7 @@ TEST_F(KeyboardTest, TabGoesOverThePlayablePitsThenTheButtonsAndAround) {
   };
   for (const Case& c : cases) {
     SetUp();
-    if (c.mode != quorin::GameMode::kNone) quorin::StartGame(S(), c.mode, c.turn);
+    if (c.mode != quorin::GameMode::kNone) quorin::StartGame(S(), form_->Brain(), c.mode, c.turn);
     if (c.empty_pit >= 0) S().Board[c.empty_pit] = 0;
     S().SowStep = c.sow_step;
     const int n = static_cast<int>(c.ring.size());
@@ -163,7 +163,7 @@ TEST_F(KeyboardTest, TheFocusedRegionIsLitExactlyAsThePointerLightsIt) {
   const Case cases[] = {{"a playable pit", true, 4}, {"a game button, no game on", false, 15}, {"close", true, 19}};
   for (const Case& c : cases) {
     SetUp();
-    if (c.game) quorin::StartGame(S(), quorin::GameMode::kTwoPeople, 1);
+    if (c.game) quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kTwoPeople, 1);
     form_->Timer1Timer();
     const QImage unlit = form_->Frame().copy();
 
@@ -185,7 +185,7 @@ TEST_F(KeyboardTest, TheFocusedRegionIsLitExactlyAsThePointerLightsIt) {
 }
 
 TEST_F(KeyboardTest, ShiftF1ShowsTheFocusedRegionsTipAndReadersAreToldTheFocus) {
-  quorin::StartGame(S(), quorin::GameMode::kTwoPeople, 1);
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kTwoPeople, 1);
   Tab();
   ASSERT_EQ(form_->FocusedRegion(), 1);
   Key(Qt::Key_F1, Qt::ShiftModifier);

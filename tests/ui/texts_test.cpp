@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include "quorin/engine/describe.h"
+#include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/ui/rules_window.h"
@@ -37,7 +38,8 @@ std::string RegionTip(const GameState& s, int region) { return ui::RegionTip(s, 
 // A game started as its button starts one, then put at `turn` on `board`.
 GameState Game(GameMode mode, int turn, const Cells& board) {
   GameState s;
-  StartGame(s, mode);
+  PositionMemory brain;
+  StartGame(s, brain, mode);
   s.AwaitingPeer = 0;
   s.Board = board;
   s.Turn = static_cast<std::uint8_t>(turn);

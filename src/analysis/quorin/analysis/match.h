@@ -15,6 +15,7 @@
 namespace quorin {
 
 class Player;
+class PositionMemory;
 
 // One move of a game: the side that made it and its pit (1 to 6 or 8 to 13).
 struct Move {
@@ -26,8 +27,9 @@ struct Move {
 // Sets up a game against the computer as the menu's computer button does
 // (OwnNo 1, ComputerSide 2, no second copy, NewGame, so every mark is
 // cleared and the memory is kept), then gives the first move to
-// `first_mover` (1 or 2).
-void StartComputerGame(GameState& s, int first_mover);
+// `first_mover` (1 or 2). `brain` is the memory beside `s` that records the
+// game's moves and is credited with its end.
+void StartComputerGame(GameState& s, PositionMemory& brain, int first_mover);
 
 // Is a game running with a side to move (Turn 1 or 2)?
 inline bool GameRunning(const GameState& s) { return s.Turn == kTurnSide1 || s.Turn == kTurnSide2; }
@@ -35,12 +37,13 @@ inline bool GameRunning(const GameState& s) { return s.Turn == kTurnSide1 || s.T
 // Starts a move from `pit` and sows it to its end, settling it (extra turn,
 // change of turn or end of game). False, with nothing changed, when the
 // move may not be started now.
-bool PlayMove(GameState& s, int pit);
+bool PlayMove(GameState& s, PositionMemory& brain, int pit);
 
 // The computer's pick for side 2 as the tick makes it over its two ticks:
 // CompXod, then UtverditXod. Leaves it pending in CompMove and returns it;
-// PlayMove(s, s.CompMove) plays it. Needs Turn 2 and seeds in pits 8 to 13.
-int ComputerPick(GameState& s);
+// PlayMove(s, brain, s.CompMove) plays it. Needs Turn 2 and seeds in pits 8
+// to 13.
+int ComputerPick(GameState& s, const PositionMemory& brain);
 
 // Asked for each move of side 1; answers a pit (1 to 6).
 using Side1Player = std::function<int(const GameState&)>;
@@ -55,12 +58,13 @@ using Side1Player = std::function<int(const GameState&)>;
 // when not known), so that its record can be fetched early; the move played
 // is still the one `side1` answers.
 using Side1Peek = std::function<int()>;
-bool PlayGame(GameState& s, const Side1Player& side1, std::vector<Move>* moves = nullptr, const Side1Peek& peek = {});
+bool PlayGame(GameState& s, PositionMemory& brain, const Side1Player& side1, std::vector<Move>* moves = nullptr,
+              const Side1Peek& peek = {});
 
 // The same with a player on each side; the memory records every move and
 // credits the game at its end whoever plays, as in the game. False, with
 // the game still running, when a player answered a pit that cannot be
 // played.
-bool PlayGame(GameState& s, Player& side1, Player& side2, std::vector<Move>* moves = nullptr);
+bool PlayGame(GameState& s, PositionMemory& brain, Player& side1, Player& side2, std::vector<Move>* moves = nullptr);
 
 }  // namespace quorin

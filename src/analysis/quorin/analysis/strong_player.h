@@ -27,7 +27,7 @@ class LookAheadPlayer final : public Player {
   ~LookAheadPlayer() override;
   LookAheadPlayer(const LookAheadPlayer&) = delete;
   LookAheadPlayer& operator=(const LookAheadPlayer&) = delete;
-  int Pick(const GameState& s) override;
+  int Pick(const Game& g, const PositionMemory& brain) override;
 
  private:
   int depth_;
@@ -56,7 +56,7 @@ class StrongPlayer final : public Player {
   void StartGame(std::uint32_t seed) override { random_.seed(seed); }
   // Think for the side to move, avoiding the moves that the game's memory
   // says lost every game they were made in from this position.
-  int Pick(const GameState& s) override;
+  int Pick(const Game& g, const PositionMemory& brain) override;
 
   // The pit `side` should play on `board` (which needs seeds in that side's
   // pits), thinking for at most `budget`. A raised `stop` ends the thinking

@@ -10,9 +10,11 @@
 #include <cstdint>
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
+
+struct GameState;
 
 struct BoardView {
   // False when the tick drew nothing (the cursor could not be read): the
@@ -46,10 +48,11 @@ struct BoardView {
 // may play now, and the computer's pick on view.
 std::uint16_t HighlightedPits(const GameState& s);
 
-// The button of region Hovered when it lights up this tick, else -1.
-int LitButton(const GameState& s);
+// The button of region Hovered when it lights up this tick, else -1; the
+// game buttons do not while the memory is being read.
+int LitButton(const GameState& s, bool memory_loading = false);
 
 // The frame of `s` as it stands, Hovered included.
-BoardView ViewOf(const GameState& s);
+BoardView ViewOf(const GameState& s, bool memory_loading = false);
 
 }  // namespace quorin

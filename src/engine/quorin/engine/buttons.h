@@ -7,7 +7,7 @@
 #pragma once
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
 
@@ -33,8 +33,8 @@ constexpr bool ButtonAvailable(int region, int turn) {
 
 // The same, and the game buttons not while the computer's memory is still
 // being read.
-constexpr bool ButtonAvailable(const GameState& s, int region) {
-  return ButtonAvailable(region, s.Turn) && !(s.MemoryLoading && region < kButtonBook);
+constexpr bool ButtonAvailable(int region, int turn, bool memory_loading) {
+  return ButtonAvailable(region, turn) && !(memory_loading && region < kButtonBook);
 }
 
 }  // namespace quorin

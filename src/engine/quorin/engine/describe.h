@@ -11,10 +11,11 @@
 
 #include <optional>
 
-#include "quorin/engine/game_state.h"
-#include "quorin/engine/session.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
+
+struct GameState;
 
 // Who a side is, named after the game's mode (ModeOf): you and the computer;
 // the front and the back player at one screen; you and the other copy; you

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Everything one running copy of the game knows, in one object, so that two
-// copies can live side by side (in a test, or a trainer). The fields carry
-// the names the rest of the game and its documentation use.
+// What one running copy of the game knows, as plain data in three parts:
+// the game on the board, the pointer over it, and the link to a second
+// copy. The position memory lives beside it, not in it, so that two copies
+// can live side by side (in a test, or a trainer) with one memory or two.
+// The fields carry the names the rest of the game and its documentation use;
+// only the Session changes them in the running game.
 #pragma once
 
 #include <array>
@@ -11,20 +14,15 @@
 #include <random>
 
 #include "quorin/engine/board.h"
-#include "quorin/engine/position_memory.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
-
-// The values of Turn.
-inline constexpr std::uint8_t kTurnNone = 0;      // no game: before the first, after Esc
-inline constexpr std::uint8_t kTurnSide1 = 1;     // side 1 to move
-inline constexpr std::uint8_t kTurnSide2 = 2;     // side 2 to move
-inline constexpr std::uint8_t kTurnFinished = 3;  // the final position stays on view until Esc
 
 // A PressedRegion entry of a button the mouse went down on.
 inline constexpr std::uint8_t kHeld = 2;
 
-struct GameState {
+// The game on the board.
+struct Game {
   Cells Board{};
   std::uint8_t Turn = kTurnNone;
   // The move being sown: SowStep k >= 1 means the next tick drops seed k.
@@ -35,8 +33,22 @@ struct GameState {
   std::int32_t CompMove = 0;
   // 2 when the computer plays side 2, else 0.
   std::int32_t ComputerSide = 0;
+  GameMode Mode = GameMode::kNone;
+  // Draws the first mover of each game.
+  std::mt19937 Random{0};
+};
 
-  // Play with a second copy through the shared move file.
+// The pointer over the board.
+struct PointerState {
+  // The screen region under the cursor this tick (-1 none); 0 while sowing
+  // or while a computer pick is pending.
+  std::int32_t Hovered = -1;
+  // kHeld from a press on button 14 to 19 until the next release.
+  std::array<std::uint8_t, 20> PressedRegion{};
+};
+
+// Play with a second copy through the shared move file.
+struct LinkState {
   bool LinkMode = false;
   std::int32_t OwnNo = 0;  // 0 before any game; also decides whether the memory is saved
   std::int32_t PeerNo = 0;
@@ -45,20 +57,9 @@ struct GameState {
   bool PeerLeft = false;
   // This copy stayed out of a game two other copies are playing.
   bool KeptOut = false;
-
-  // The screen region under the cursor this tick (-1 none); 0 while sowing
-  // or while a computer pick is pending.
-  std::int32_t Hovered = -1;
-  // kHeld from a press on button 14 to 19 until the next release.
-  std::array<std::uint8_t, 20> PressedRegion{};
-
-  Cells SimBoard{};  // the computer's scratch board
-  PositionMemory Brain;
-  // The window reads the memory in the background; until it is here the
-  // game buttons wait, as they do during a game.
-  bool MemoryLoading = false;
-
-  std::mt19937 Random{0};
 };
+
+// One copy's state: each rule takes the part it needs.
+struct GameState : Game, PointerState, LinkState {};
 
 }  // namespace quorin

@@ -5,9 +5,10 @@
 // the computer's heuristic alone, the computer as the game has it (the
 // heuristic, then its memory) and a gentle level for beginners; the strong
 // one that searches lives with the solver. The companion's match, the
-// trainer and the benchmarks play through these, and so can the window.
-// Every player answers a pit of the side to move that holds seeds, and
-// reads the game without changing it.
+// trainer and the benchmarks play through these, and so does the window for
+// side 2's computer. Every player answers a pit of the side to move that
+// holds seeds, and reads the game and the memory beside it without changing
+// either.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include "quorin/engine/game_state.h"
 
 namespace quorin {
+
+class PositionMemory;
 
 class Player {
  public:
@@ -27,15 +30,16 @@ class Player {
 
   // The first step of a choice for the side to move (Turn 1 or 2): the
   // pick. Needs seeds in that side's pits.
-  virtual int Pick(const GameState& s) = 0;
+  virtual int Pick(const Game& g, const PositionMemory& brain) = 0;
   // The second step, a tick later in the window: the choice that is played,
   // which only the learning computer's memory makes differ from the pick.
-  virtual int Confirm(const GameState& s, int pick) const {
-    (void)s;
+  virtual int Confirm(const Game& g, const PositionMemory& brain, int pick) const {
+    (void)g;
+    (void)brain;
     return pick;
   }
   // Both steps, for loops that have no tick.
-  int Choose(const GameState& s) { return Confirm(s, Pick(s)); }
+  int Choose(const Game& g, const PositionMemory& brain) { return Confirm(g, brain, Pick(g, brain)); }
 };
 
 // The pits of `side` (1 or 2) that hold seeds, one drawn evenly by `random`.
@@ -49,7 +53,7 @@ int HeuristicPitFor(const Cells& board, int side);
 class RandomPlayer final : public Player {
  public:
   void StartGame(std::uint32_t seed) override { random_.seed(seed); }
-  int Pick(const GameState& s) override { return RandomPit(s.Board, s.Turn, random_); }
+  int Pick(const Game& g, const PositionMemory&) override { return RandomPit(g.Board, g.Turn, random_); }
 
  private:
   std::mt19937 random_{0};
@@ -57,11 +61,11 @@ class RandomPlayer final : public Player {
 
 class HeuristicPlayer final : public Player {
  public:
-  int Pick(const GameState& s) override { return HeuristicPitFor(s.Board, s.Turn); }
+  int Pick(const Game& g, const PositionMemory&) override { return HeuristicPitFor(g.Board, g.Turn); }
 };
 
-// The game's own computer: the heuristic's pick, then the move the game's
-// memory (the state's Brain) remembers as best for the position, as
+// The game's own computer: the heuristic's pick (CompXod's), then the move
+// the game's memory (Brain) remembers as best for the position, as
 // UtverditXod makes it. The memory learns from every move played, whoever
 // made it, as XodFrom and GameOver always do. Given a memory of its own, it
 // consults that one instead, which learns nothing: the benchmarks' way of
@@ -69,10 +73,8 @@ class HeuristicPlayer final : public Player {
 class LearningPlayer final : public Player {
  public:
   explicit LearningPlayer(const PositionMemory* fixed = nullptr) : fixed_(fixed) {}
-  int Pick(const GameState& s) override { return HeuristicPitFor(s.Board, s.Turn); }
-  int Confirm(const GameState& s, int pick) const override {
-    return (fixed_ != nullptr ? *fixed_ : s.Brain).Choose(s.Board, s.Turn, pick);
-  }
+  int Pick(const Game& g, const PositionMemory& brain) override;
+  int Confirm(const Game& g, const PositionMemory& brain, int pick) const override;
 
  private:
   const PositionMemory* fixed_;
@@ -85,7 +87,7 @@ inline constexpr int kEasyRandomShare = 3;
 class EasyPlayer final : public Player {
  public:
   void StartGame(std::uint32_t seed) override { random_.seed(seed); }
-  int Pick(const GameState& s) override;
+  int Pick(const Game& g, const PositionMemory& brain) override;
 
  private:
   std::mt19937 random_{0};

@@ -6,25 +6,31 @@
 // screen region become (a move or a command), and who plays side 2. The
 // window, the shared move file, the move-level driver and the tests all go
 // through here; none of them sets Turn or the second copy's fields itself.
+// The shared move file reads and writes its file and hands the Session what
+// it read (OnPeerMove, OnAnnounce, ...); the rules are the Session's to run.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "quorin/engine/buttons.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/turn.h"
 
 namespace quorin {
 
-// Who plays side 2 in the game on view (or the last one, after Esc).
-enum class GameMode : std::uint8_t {
-  kNone,        // no game started yet in this run
-  kComputer,    // the computer (button 14)
-  kTwoPeople,   // a second person at this screen (button 15)
-  kSecondCopy,  // the person at a second running copy (button 16)
-};
+struct Game;
+struct GameState;
+class PositionMemory;
+class Player;
+class Session;
+struct BoardView;
+struct TickInput;
 
-GameMode ModeOf(const GameState& s);
+// The tick (tick.h), which runs the session's game between events.
+std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
+
+GameMode ModeOf(const Game& g);
 
 // Start-up: no game, nothing being sown, no pick pending, no button held.
 void StartIdle(GameState& s);
@@ -35,7 +41,7 @@ void StartIdle(GameState& s);
 // starts with side 1 and waits for its partner. For that mode this is the
 // state change only: clearing an old line from the move file is the link's
 // (MoveFile::StartSharedFileGame), which then calls this.
-void StartGame(GameState& s, GameMode mode, std::optional<int> first_mover = std::nullopt);
+void StartGame(GameState& s, PositionMemory& brain, GameMode mode, std::optional<int> first_mover = std::nullopt);
 
 // Takes back a game with a second copy whose start failed: no game, and no
 // longer waiting for a partner.
@@ -44,12 +50,12 @@ void UndoSharedFileStart(GameState& s);
 // The other copy announced its game with its first move from `pit` (1 to 6):
 // this copy becomes number 2, side 2 is to move, and that move starts here.
 // False, with nothing changed, when the pit cannot be played.
-bool JoinAnnouncedGame(GameState& s, int pit);
+bool JoinAnnouncedGame(GameState& s, PositionMemory& brain, int pit);
 
 // Two first moves crossed, and the other copy's stands: this copy's own
 // moves of the game, which the other never saw, are taken back, and it joins
 // as number 2 with the other's first move from `pit` (1 to 6).
-bool TakeBackAndJoin(GameState& s, int pit);
+bool TakeBackAndJoin(GameState& s, PositionMemory& brain, int pit);
 
 // The other copy of a game with a second copy has gone: the game ends as
 // after Esc, and the words say why. Only once no seed is moving.
@@ -91,21 +97,42 @@ class SecondCopyLink {
   virtual ~SecondCopyLink() = default;
   // False when the line could not be written: the move must not start.
   virtual bool SendXod(const GameState& s, int pit) = 0;
-  // Button 16's start; false, with the game not started, on failure.
-  virtual bool StartSharedFileGame(GameState& s) = 0;
+  // Button 16's start, which starts the game through `session`
+  // (OnSharedGameStarted); false, with the game not started, on failure.
+  virtual bool StartSharedFileGame(Session& session) = 0;
 };
 
 // One copy's game as a person plays it: the press, release and key handlers
-// of the window in terms of screen regions, plus what they need to ask.
+// of the window in terms of screen regions, plus what they need to ask; what
+// the other copy's moves mean; and who plays side 2 against the person here.
+// It works on a state and a memory its owner keeps (the window, a test),
+// and is the only code of the running game that changes them.
 class Session {
  public:
-  // Without a link a game with a second copy cannot be started.
-  explicit Session(GameState& s, SecondCopyLink* link = nullptr) : s_(s), link_(link) {}
+  // Without a link a game with a second copy cannot be started. Side 2's
+  // computer is the game's own (LearningPlayer) until SetComputer.
+  Session(GameState& s, PositionMemory& brain, SecondCopyLink* link = nullptr);
+  ~Session();
+  Session(Session&&) noexcept;
+  Session& operator=(Session&&) = delete;
 
-  GameState& State() { return s_; }
   const GameState& State() const { return s_; }
-  GameMode Mode() const { return ModeOf(s_); }
-  std::uint8_t Turn() const { return s_.Turn; }
+  const PositionMemory& Brain() const { return brain_; }
+  GameMode Mode() const;
+  std::uint8_t Turn() const;
+
+  // Who picks side 2's moves in a game against the computer; it must
+  // outlive the session or the next SetComputer.
+  void SetComputer(Player& computer) { computer_ = &computer; }
+  Player& Computer() const { return *computer_; }
+
+  // While the memory is read in the background the game buttons wait, as
+  // they do during a game. The window says when it starts and ends.
+  void SetMemoryLoading(bool loading) { memory_loading_ = loading; }
+  bool MemoryLoading() const { return memory_loading_; }
+
+  // Start-up (StartIdle), the first movers drawn from `seed`.
+  void StartUp(std::uint32_t seed);
 
   // A new game in `mode`, as its button starts it. False when it could not
   // start: a game is on or seeds are moving, or a second copy's game had no
@@ -119,7 +146,7 @@ class Session {
   bool CanPlay(int cell) const;
   bool PlayPit(int cell);
 
-  bool ButtonAvailable(int region) const { return quorin::ButtonAvailable(s_, region); }
+  bool ButtonAvailable(int region) const;
 
   // Would a press and release on `region` (-1 for none) do something now:
   // play the cell, or run the button's command. The pointer says so before
@@ -138,12 +165,35 @@ class Session {
   // ignored. True when a move started.
   bool Key(char key);
 
+  // What the shared move file read, for the rules to make of it. The other
+  // copy's move from its pit `pit` (1 to 6), played here from pit + 7.
+  bool OnPeerMove(int pit);
+  // Its announcement with its first move: this copy joins as number 2
+  // (JoinAnnouncedGame).
+  bool OnAnnounce(int pit);
+  // Two first moves crossed and the other copy's stands (TakeBackAndJoin).
+  bool OnCrossedOpening(int pit);
+  // The other copy has gone (EndGameOtherCopyLeft).
+  void OnPeerLeft();
+  // Two other copies here play each other: this one stays out (StayOut).
+  void OnKeptOut();
+  // Button 16's game, once the link has cleared the way for it, and taken
+  // back when it could not (UndoSharedFileStart).
+  void OnSharedGameStarted();
+  void OnSharedStartFailed();
+
  private:
+  friend std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
+
   // A held button's command runs on its release only while nothing is sown.
-  bool CommandsRun() const { return s_.SowStep == 0; }
+  bool CommandsRun() const;
 
   GameState& s_;
+  PositionMemory& brain_;
   SecondCopyLink* link_;
+  std::unique_ptr<Player> own_computer_;
+  Player* computer_;
+  bool memory_loading_ = false;
 };
 
 inline constexpr char kEscKey = 27;

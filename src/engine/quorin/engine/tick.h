@@ -2,42 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's main loop: one call per 50 ms timer firing. The tick owns the
-// order of the steps and fills the frame's view; what only the window can do
-// (tell its state and the cursor, find the region at a point, poll the move
-// file, show the view) comes through TickPlatform, so the order can be tested
-// without a window.
+// order of the steps and returns the frame's view; the window finds its
+// input before (its state, the region under the cursor) and afterwards
+// polls the move file and shows the view, in that order.
 #pragma once
 
 #include <optional>
 
 #include "quorin/engine/board_view.h"
-#include "quorin/engine/buttons.h"
-#include "quorin/engine/game_state.h"
+#include "quorin/engine/session.h"
 
 namespace quorin {
 
-struct CursorPoint {
-  int x = 0;
-  int y = 0;
+// What the window knows of itself when the timer fires.
+struct TickInput {
+  // False while the window itself is minimised or maximised: nothing moves.
+  bool normal = true;
+  // The screen region under the cursor (-1 for none); nullopt when the
+  // cursor could not be read.
+  std::optional<int> region = -1;
 };
 
-class TickPlatform {
- public:
-  virtual ~TickPlatform() = default;
-  // False while the window itself is minimised or maximised.
-  virtual bool WindowStateNormal() = 0;
-  // The cursor in board-picture coordinates (screen position less the
-  // window's top-left corner); nullopt when it cannot be read.
-  virtual std::optional<CursorPoint> CursorPos() = 0;
-  // The screen region at a board-picture point, -1 for none.
-  virtual int GetInd(int x, int y) = 0;
-  // The shared move file's two polling rules; may start a move.
-  virtual void PollMoveFile(GameState& s) = 0;
-  // The tick's last step. The view was filled before the computer's move
-  // and the move file's could start, so it shows the board as it was then.
-  virtual void ShowFrame(const BoardView& view) = 0;
-};
-
-void Timer1Timer(GameState& s, TickPlatform& platform);
+// One tick of `session`'s game: the next seed falls, side 2's computer
+// (Session::Computer) confirms its pick of the tick before and it starts,
+// or picks anew. Returns the frame to show, filled before the computer's
+// move and the move file's could start, so it shows the board as it was
+// then. Nullopt when nothing is drawn: the window is not normal (then the
+// move file waits too), or the cursor could not be read.
+std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input);
 
 }  // namespace quorin

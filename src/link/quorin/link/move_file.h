@@ -25,7 +25,6 @@
 #include <string_view>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/session.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/link/presence.h"
@@ -75,16 +74,16 @@ class MoveFile final : public SecondCopyLink {
   bool DelFile(bool always);
 
   // The last step of every tick: sends a waiting line once the file is gone,
-  // then takes the other copy's move (rule a), or the announcement that
-  // pairs a waiting copy as number 2 (rule b).
-  void PollMoveFile(GameState& s);
+  // then hands `session` the other copy's move (rule a), or the announcement
+  // that pairs a waiting copy as number 2 (rule b).
+  void PollMoveFile(Session& session);
 
   // Button 16: a new game with a second copy, waiting for a partner. Call it
   // only while no game runs and no move is being sown. False, with the
   // failure reported and no game started, when a plain line left from before
   // could not be removed, or when two other copies here are playing each
   // other and none is free.
-  bool StartSharedFileGame(GameState& s) override;
+  bool StartSharedFileGame(Session& session) override;
 
   // This copy's presence id ("" while it has none), and its partner's once
   // known ("" until then, or for a partner without one).
@@ -131,8 +130,8 @@ class MoveFile final : public SecondCopyLink {
   bool StillPartner(const PresenceRecord& r) const;
   // Two openings crossed and the other's is in the file: this copy takes its
   // own back and plays that one as its partner's.
-  void SettleCrossedOpenings(GameState& s);
-  void PresenceStep(GameState& s);
+  void SettleCrossedOpenings(Session& session);
+  void PresenceStep(Session& session);
   PresenceRecord RecordFor(const GameState& s) const;
   // Whether two other copies here play each other, and whether one is free.
   struct Folder {
@@ -140,8 +139,7 @@ class MoveFile final : public SecondCopyLink {
     bool free = false;
   };
   Folder LookAround();
-  void KeepOut(GameState& s);
-  void PartnerLeft(GameState& s);
+  void KeepOut(Session& session);
   void NewGameHere();
 
   std::filesystem::path folder_;

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/memory_file/record_codec.h"
 
 namespace quorin {
+
+struct LinkState;
 
 inline constexpr char kMemoryFileName[] = "dataqrn.dat";
 // No memory comes near it (a record takes about 13 bytes); a file this
@@ -91,7 +92,8 @@ bool KeepDamagedFile(const std::filesystem::path& file, const std::filesystem::p
 // a memory that is not empty writes, and never over a file that was there
 // but unread; a damaged file is first kept as `damaged_copy`. True when
 // nothing needed writing or the memory was saved.
-bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report,
-                     MemoryFileState loaded = MemoryFileState::kWhole, const std::filesystem::path& damaged_copy = {});
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const std::filesystem::path& file,
+                     ErrorReport& report, MemoryFileState loaded = MemoryFileState::kWhole,
+                     const std::filesystem::path& damaged_copy = {});
 
 }  // namespace quorin

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "quorin/engine/error_report.h"
-#include "quorin/engine/game_state.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/files/file_calls.h"
 #include "quorin/memory_file/memory_file.h"
 
 namespace quorin {
+
+struct LinkState;
 
 // Which file a name held: a file replaced whole is another inode, and one
 // written in place has another modification time.
@@ -78,7 +79,8 @@ bool SaveLearnt(const PositionMemory& brain, const std::filesystem::path& file, 
 // SaveBrainAtExit knowing what was read: the same rules for whether to
 // write (OwnNo 1, a memory not empty, never over a file that was not read,
 // a damaged one kept first as `damaged_copy`), then SaveLearnt.
-bool SaveBrainAtExit(const GameState& s, const std::filesystem::path& file, ErrorReport& report, MemoryOnDisk& disk,
-                     const std::filesystem::path& damaged_copy = {}, bool plays_on = false);
+bool SaveBrainAtExit(const LinkState& s, const PositionMemory& brain, const std::filesystem::path& file,
+                     ErrorReport& report, MemoryOnDisk& disk, const std::filesystem::path& damaged_copy = {},
+                     bool plays_on = false);
 
 }  // namespace quorin

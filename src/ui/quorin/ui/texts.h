@@ -12,7 +12,6 @@
 #include <QString>
 
 #include "quorin/engine/describe.h"
-#include "quorin/engine/game_state.h"
 
 namespace quorin::ui {
 

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Quorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "computer_levels.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+#include "quorin/analysis/solver.h"
+#include "quorin/engine/position_memory.h"
+
+namespace quorin::app {
+namespace {
+
+constexpr const char* kLevelKey = "computer/level";
+
+QString PathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+const char* KeptName(ComputerLevel level) {
+  switch (level) {
+    case ComputerLevel::kEasy:
+      return "easy";
+    case ComputerLevel::kStrong:
+      return "strong";
+    case ComputerLevel::kLearning:
+      break;
+  }
+  return "learning";
+}
+
+std::optional<ComputerLevel> KeptLevel(const std::string& name) {
+  for (ComputerLevel l : {ComputerLevel::kEasy, ComputerLevel::kLearning, ComputerLevel::kStrong})
+    if (name == KeptName(l)) return l;
+  return std::nullopt;
+}
+
+ComputerLevel ReadLevel(const std::filesystem::path& settings_file) {
+  const QSettings settings(PathText(settings_file), QSettings::IniFormat);
+  return KeptLevel(settings.value(kLevelKey).toString().toStdString()).value_or(kDefaultLevel);
+}
+
+void KeepLevel(const std::filesystem::path& settings_file, ComputerLevel level) {
+  QSettings settings(PathText(settings_file), QSettings::IniFormat);
+  settings.setValue(kLevelKey, QString::fromLatin1(KeptName(level)));
+  settings.sync();
+}
+
+std::filesystem::path DefaultSettingsFile() {
+  return std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) /
+         "quorin" / "quorin.conf";
+}
+
+std::filesystem::path DefaultTablesFile() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path dir;
+  if (cache != nullptr && cache[0] == '/')
+    dir = cache;
+  else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+    dir = std::filesystem::path(home) / ".cache";
+  else
+    return {};
+  return dir / "quorin" / "endgame.tables";
+}
+
+ThinkingPlayer::ThinkingPlayer(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time)
+    : tables_file_(std::move(tables_file)), move_time_(move_time) {}
+
+ThinkingPlayer::~ThinkingPlayer() {
+  stop_.store(true, std::memory_order_relaxed);
+  if (thread_.joinable()) thread_.join();
+}
+
+void ThinkingPlayer::Finish() {
+  if (thread_.joinable()) thread_.join();
+  stop_.store(false, std::memory_order_relaxed);
+  done_.store(false, std::memory_order_relaxed);
+}
+
+int ThinkingPlayer::Pick(const Game& g, const PositionMemory& brain) {
+  if (thread_.joinable()) {
+    if (!done_.load(std::memory_order_acquire)) {
+      if (g.Board == board_ && g.Turn == side_) return 0;
+      // The game moved on without this thought: it is stopped and dropped.
+      stop_.store(true, std::memory_order_relaxed);
+    }
+    Finish();
+    if (g.Board == board_ && g.Turn == side_) return answer_;
+  }
+  // As StrongPlayer::Pick: moves that lost every game they were made in from
+  // here give way to nearly as good ones. The memory is read here, on the
+  // game's thread; the thinking sees only copies.
+  unsigned avoid = 0;
+  if (const std::optional<BrainRec> rec = brain.Find(g.Board, g.Turn))
+    for (int j = 1; j <= kPitsPerSide; ++j)
+      if (rec->Played[j] > 0 && rec->Won[j] == 0) avoid |= 1u << (j - 1);
+  board_ = g.Board;
+  side_ = g.Turn;
+  thread_ = std::thread([this, avoid] {
+    if (!strong_) {
+      std::error_code error;
+      if (!tables_file_.empty() && std::filesystem::exists(tables_file_, error)) {
+        // A file that cannot be used leaves the level playing without it.
+        std::string why;
+        tables_ = EndgameTables::Load(tables_file_.string(), why);
+      }
+      strong_ = std::make_unique<StrongPlayer>(tables_ ? &*tables_ : nullptr, move_time_);
+    }
+    answer_ = strong_->Think(board_, side_, move_time_, &stop_, avoid);
+    done_.store(true, std::memory_order_release);
+  });
+  return 0;
+}
+
+Player& ComputerLevels::PlayerOf(ComputerLevel level) {
+  switch (level) {
+    case ComputerLevel::kEasy:
+      return easy_;
+    case ComputerLevel::kStrong:
+      return strong_;
+    case ComputerLevel::kLearning:
+      break;
+  }
+  return learning_;
+}
+
+}  // namespace quorin::app
