@@ -7,19 +7,21 @@
 // complete already, or keeps its seeds in the mover's row, moving them
 // nearer the store; that can only happen finitely often, so within a layer
 // the values are found by recursion without a cycle.
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "quorin/analysis/solver.h"
+#include "quorin/files/atomic_file.h"
 #include "quorin/parallel/parallel.h"
 
 namespace quorin {
@@ -239,76 +241,57 @@ std::optional<int> EndgameTables::Value(const Pits& pits) const {
   return values_[IndexOf(pits)];
 }
 
-bool EndgameTables::Save(const std::string& path, std::string& error) const {
+bool EndgameTables::Save(const std::string& path, std::string& error, FileCalls& calls) const {
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   h.max_seeds = static_cast<std::uint32_t>(max_seeds_);
   h.count = size_;
   h.checksum = Checksum();
   // Only a regular file is replaced: a pipe or a device under the name stays.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
+  std::error_code ec;
+  const std::filesystem::file_status old = std::filesystem::status(path, ec);
+  if (!ec && !std::filesystem::is_regular_file(old)) {
     error = "cannot be written: it is not a regular file";
     return false;
   }
-  const std::string temp = path + ".part" + std::to_string(::getpid());
-  // A file of our own name left by a killed writer of the same number goes;
-  // whatever else is there, the exclusive create refuses without blocking.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot be created: " + std::string(std::strerror(errno));
-    return false;
-  }
-  auto write_all = [fd](const void* data, std::size_t n) {
-    const char* p = static_cast<const char*>(data);
-    while (n > 0) {
-      const ssize_t w = ::write(fd, p, n);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return false;
-      p += w;
-      n -= static_cast<std::size_t>(w);
-    }
-    return true;
-  };
-  bool ok = write_all(&h, sizeof h) && write_all(values_, size_) && ::fsync(fd) == 0;
-  const int saved_errno = errno;
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-  error = "cannot be written: " + std::string(std::strerror(ok ? errno : saved_errno));
-  ::unlink(temp.c_str());
+  const std::string_view parts[] = {{reinterpret_cast<const char*>(&h), sizeof h},
+                                    {reinterpret_cast<const char*>(values_), size_}};
+  const AtomicWrite w = WriteWhole(calls, path, parts, Placing::kReplace);
+  // Once in place the tables are there to be read, whether or not their
+  // folder reached the disk.
+  if (w.Placed()) return true;
+  error = std::string(w.failed == AtomicWrite::Step::kCreate ? "cannot be created: " : "cannot be written: ") +
+          std::strerror(w.error);
   return false;
 }
 
-std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::string& error) {
+std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::string& error, FileCalls& calls) {
   // Without blocking, so that a named pipe under the name cannot hang the
-  // caller; only a regular file is read, in the ordinary way.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // caller; only a regular file is read.
+  const int fd = calls.OpenRead(path.c_str());
   if (fd < 0) {
     error = "cannot be read: " + std::string(std::strerror(errno));
     return std::nullopt;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (calls.Fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     error = S_ISFIFO(st.st_mode)  ? "is a named pipe, not a regular file"
             : S_ISDIR(st.st_mode) ? "is a folder, not a regular file"
             : st.st_mode != 0     ? "is not a regular file"
                                   : "cannot be read: " + std::string(std::strerror(errno));
-    ::close(fd);
+    calls.Close(fd);
     return std::nullopt;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   Header h{};
-  const bool header_read = ::pread(fd, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
+  const bool header_read = calls.ReadAt(fd, reinterpret_cast<char*>(&h), sizeof h, 0) == static_cast<long>(sizeof h);
   if (!header_read || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
-    ::close(fd);
+    calls.Close(fd);
     error = "is not a file of endgame tables";
     return std::nullopt;
   }
   if (h.max_seeds < 2 || h.max_seeds > static_cast<std::uint32_t>(kLimit) || h.count != CountUpTo(h.max_seeds) ||
       static_cast<std::uint64_t>(st.st_size) != sizeof h + h.count) {
-    ::close(fd);
+    calls.Close(fd);
     error = "is cut short or has the wrong size";
     return std::nullopt;
   }
@@ -318,7 +301,7 @@ std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::s
   const std::size_t bytes = static_cast<std::size_t>(st.st_size);
   void* map = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (map == MAP_FAILED) {
-    ::close(fd);
+    calls.Close(fd);
     error = "cannot be read: " + std::string(std::strerror(ENOMEM));
     return std::nullopt;
   }
@@ -331,7 +314,7 @@ std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::s
     std::size_t done = bytes / kParts * part;
     const std::size_t end = part + 1 == kParts ? bytes : bytes / kParts * (part + 1);
     while (done < end && failure.load(std::memory_order_relaxed) == 0) {
-      const ssize_t n = ::pread(fd, static_cast<char*>(map) + done, end - done, static_cast<off_t>(done));
+      const long n = calls.ReadAt(fd, static_cast<char*>(map) + done, end - done, static_cast<off_t>(done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         failure = n < 0 ? errno : -1;
@@ -342,11 +325,11 @@ std::optional<EndgameTables> EndgameTables::Load(const std::string& path, std::s
   });
   if (const int why = failure.load(); why != 0) {
     error = why > 0 ? "cannot be read: " + std::string(std::strerror(why)) : "is cut short or has the wrong size";
-    ::close(fd);
+    calls.Close(fd);
     ::munmap(map, bytes);
     return std::nullopt;
   }
-  ::close(fd);
+  calls.Close(fd);
   EndgameTables t;
   t.mapped_ = map;
   t.mapped_bytes_ = bytes;

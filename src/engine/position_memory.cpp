@@ -55,11 +55,11 @@ void PositionMemory::Append(std::span<const LoadedRecord> records) {
   }
 }
 
-PositionMemory::BulkLoader::BulkLoader(std::size_t runs, unsigned threads) {
+PositionMemory::BulkLoader::BulkLoader(std::size_t runs, unsigned threads, PartsRunner run) {
   const unsigned t = std::max(threads, 1u);
   // More shares than threads, so that the table is filled a share at a
   // time while the records staged for it are given back.
-  records_ = std::make_unique<detail::BulkRecords>(runs, std::min(4 * t, 256u), t);
+  records_ = std::make_unique<detail::BulkRecords>(runs, std::min(4 * t, 256u), std::move(run));
 }
 PositionMemory::BulkLoader::~BulkLoader() = default;
 

@@ -15,8 +15,6 @@
 #include <new>
 #include <vector>
 
-#include "quorin/parallel/parallel.h"
-
 namespace quorin::detail {
 namespace {
 
@@ -352,10 +350,12 @@ void RecordTable::AppendSlots(const Slot* slots, std::size_t n) {
   }
 }
 
-BulkRecords::BulkRecords(std::size_t runs, unsigned shares, unsigned threads)
+BulkRecords::BulkRecords(std::size_t runs, unsigned shares, PositionMemory::BulkLoader::PartsRunner run)
     : runs_(runs),
       shares_(std::clamp(shares, 1u, 256u)),
-      threads_(threads != 0 ? threads : shares_),
+      run_(run ? std::move(run) : [](std::size_t parts, const std::function<void(std::size_t)>& part) {
+        for (std::size_t p = 0; p < parts; ++p) part(p);
+      }),
       buckets_(runs * shares_),
       blocks_(runs) {}
 
@@ -502,7 +502,7 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
     // is given back once placed, so the table grows while the records
     // staged shrink. A placed record's slot number is kept at the front of
     // its run's room, where the records are already placed.
-    RunParts(shares, records.threads_, [&](std::size_t r) {
+    records.run_(shares, [&](std::size_t r) {
       Share& share = done[r];
       const std::size_t end = bound[r + 1];
       if (mapped) FaultInForWriting(table + bound[r], table + end);
@@ -559,7 +559,7 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
       }
     }
     // Each run's places are its own stretch of the list.
-    RunParts(records.runs_, records.threads_, [&](std::size_t run) {
+    records.run_(records.runs_, [&](std::size_t run) {
       for (unsigned r = 0; r < shares; ++r) {
         const BulkRecords::Bucket& b = bucket(run, r);
         const auto* numbers = reinterpret_cast<const std::uint32_t*>(b.held);

@@ -109,8 +109,8 @@ Slot SlotOf(const PositionMemory::LoadedRecord& rec);
 // keeps its records apart by share.
 class BulkRecords {
  public:
-  // `shares` at most 256, indexed on `threads` threads (0: one a share).
-  BulkRecords(std::size_t runs, unsigned shares, unsigned threads);
+  // `shares` at most 256, indexed through `run` (empty: one after another).
+  BulkRecords(std::size_t runs, unsigned shares, PositionMemory::BulkLoader::PartsRunner run);
   BulkRecords(const BulkRecords&) = delete;
   BulkRecords& operator=(const BulkRecords&) = delete;
   ~BulkRecords();
@@ -143,7 +143,7 @@ class BulkRecords {
   };
   std::size_t runs_;
   unsigned shares_;
-  unsigned threads_;
+  PositionMemory::BulkLoader::PartsRunner run_;
   std::vector<Bucket> buckets_;  // run by run, a bucket for each share
   std::vector<Block> blocks_;    // each run's room, in large pages
 };

@@ -77,6 +77,11 @@ void RemoveStaleTemporaries(FileCalls& calls, const fs::path& folder, std::strin
 
 AtomicWrite WriteWhole(FileCalls& calls, const fs::path& target, std::string_view bytes, Placing placing,
                        std::optional<unsigned> mode, struct stat* written) {
+  return WriteWhole(calls, target, std::span<const std::string_view>(&bytes, 1), placing, mode, written);
+}
+
+AtomicWrite WriteWhole(FileCalls& calls, const fs::path& target, std::span<const std::string_view> parts,
+                       Placing placing, std::optional<unsigned> mode, struct stat* written) {
   // Beside the file, so that the rename stays within one file system.
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string name = target.filename().string();
@@ -112,11 +117,13 @@ AtomicWrite WriteWhole(FileCalls& calls, const fs::path& target, std::string_vie
   };
 
   if (mode) calls.Fchmod(fd, static_cast<mode_t>(*mode));
-  for (std::size_t done = 0; done < bytes.size();) {
-    const long n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(Step::kWrite, n < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(n);
+  for (const std::string_view bytes : parts) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const long n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return fail(Step::kWrite, n < 0 ? errno : ENOSPC);
+      done += static_cast<std::size_t>(n);
+    }
   }
   if (calls.Fsync(fd) != 0) return fail(Step::kSync, errno);
   if (written && ::fstat(fd, written) != 0) *written = {};

@@ -39,6 +39,7 @@ long FileCalls::Read(int fd, char* buf, std::size_t n) { return ::read(fd, buf, 
 int FileCalls::Fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
 long FileCalls::Write(int fd, const char* buf, std::size_t n) { return ::write(fd, buf, n); }
 long FileCalls::WriteAt(int fd, const char* buf, std::size_t n, off_t offset) { return ::pwrite(fd, buf, n, offset); }
+long FileCalls::ReadAt(int fd, char* buf, std::size_t n, off_t offset) { return ::pread(fd, buf, n, offset); }
 int FileCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileCalls::Fsync(int fd) { return ::fsync(fd); }
 int FileCalls::Close(int fd) { return ::close(fd); }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -770,7 +771,9 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
   const std::uint64_t guard =
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
-  PositionMemory::BulkLoader records(stretches.size(), threads);
+  PositionMemory::BulkLoader records(
+      stretches.size(), threads,
+      [threads](std::size_t parts, const std::function<void(std::size_t)>& part) { RunParts(parts, threads, part); });
   const Staging to{&records, guard, codes / kRecordDigits};
   // The room is taken here: a process under a limit of address space may
   // not have it for each thread's own heap.

@@ -12,16 +12,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
 
 #include <unistd.h>
 
+#include "../files/faulty_calls.h"
 #include "quorin/analysis/match.h"
 #include "quorin/engine/position_memory.h"
 
@@ -112,7 +116,7 @@ struct KnownCase {
   int value;
 };
 
-class KnownValue : public testing::TestWithParam<KnownCase> {};
+class KnownValue : public ::testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnownValue, SolverAndMinimaxAgree) {
   const KnownCase& c = GetParam();
@@ -122,7 +126,7 @@ TEST_P(KnownValue, SolverAndMinimaxAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, KnownValue,
-                         testing::Values(
+                         ::testing::Values(
                              // The mover's last seed ends its row: the opponent sweeps its own seed.
                              KnownCase{"LastSeedSweepsTheOpponent", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 0},
                              // Pit 6 then pit 5 then pit 6 again, all into the store by extra turns.
@@ -136,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, KnownValue,
                              KnownCase{"LastSeedInTheOtherStore", {0, 0, 0, 0, 0, 8, 1, 0, 0, 0, 0, 0}, -7},
                              // Past the opponent's store and back round into the mover's own row.
                              KnownCase{"PastBothStores", {0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 1}, -2}),
-                         [](const testing::TestParamInfo<KnownCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KnownCase>& info) { return std::string(info.param.name); });
 
 TEST(Solver, EveryMoveOfRandomSmallPositionsMatchesMinimax) {
   const EndgameTables tables = EndgameTables::Build(5, 2);
@@ -151,7 +155,7 @@ TEST(Solver, EveryMoveOfRandomSmallPositionsMatchesMinimax) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
       const int expected = minimax.MoveValue(BoardOf(p, 1), 1, 1 + moves[i].j);
       EXPECT_EQ(moves[i].value, (Bounds{expected, expected}))
-          << "pit " << moves[i].j + 1 << " of " << testing::PrintToString(p);
+          << "pit " << moves[i].j + 1 << " of " << ::testing::PrintToString(p);
       EXPECT_EQ(tabled[i].value, moves[i].value);
       best = std::max(best, expected);
     }
@@ -176,7 +180,7 @@ TEST(Solver, SeveralThreadsFindTheValuesOfOne) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
       EXPECT_EQ(moves[i].j, expected[i].j);
       EXPECT_TRUE(expected[i].value.Exact());
-      EXPECT_EQ(moves[i].value, expected[i].value) << "pit " << moves[i].j + 1 << " of " << testing::PrintToString(p);
+      EXPECT_EQ(moves[i].value, expected[i].value) << "pit " << moves[i].j + 1 << " of " << ::testing::PrintToString(p);
     }
     EXPECT_FALSE(several.Stopped());
   }
@@ -272,7 +276,7 @@ TEST(EndgameTables, EntriesReSolvedAtRandomMatchMinimax) {
     const Pits p = EndgameTables::PitsAt(rng() % tables.Size());
     const int mine = p[0] + p[1] + p[2] + p[3] + p[4] + p[5];
     if (mine == 0 || mine == SeedsIn(p)) continue;  // the game is over before anyone moves here
-    ASSERT_EQ(tables.Value(p), minimax.Value(BoardOf(p, 1), 1)) << testing::PrintToString(p);
+    ASSERT_EQ(tables.Value(p), minimax.Value(BoardOf(p, 1), 1)) << ::testing::PrintToString(p);
     ++checked;
   }
   Pits too_many{};
@@ -280,7 +284,7 @@ TEST(EndgameTables, EntriesReSolvedAtRandomMatchMinimax) {
   EXPECT_EQ(tables.Value(too_many), std::nullopt);
 }
 
-class TablesFile : public testing::Test {
+class TablesFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("quorin-tables-test-" + std::to_string(::getpid()));
@@ -364,6 +368,56 @@ TEST_F(TablesFile, SaveReplacesOnlyARegularFile) {
   EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_fifo(path_));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+// Whichever step of the write fails, the tables there before are there still,
+// as they were, and nothing is left beside them.
+TEST_F(TablesFile, AFailedSaveLeavesTheOldTablesAsTheyWere) {
+  const EndgameTables old = EndgameTables::Build(4, 1), built = EndgameTables::Build(5, 1);
+  std::string error;
+  ASSERT_TRUE(old.Save(path_, error)) << error;
+  auto bytes = [&] {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  using testing::FaultyCalls;
+  struct Case {
+    const char* name;
+    testing::Fault FaultyCalls::*fault;
+    int err;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"create", &FaultyCalls::create, EACCES, "cannot be created: "},
+                        Case{"write", &FaultyCalls::write, ENOSPC, "cannot be written: "},
+                        Case{"flush", &FaultyCalls::fsync, EIO, "cannot be written: "},
+                        Case{"place", &FaultyCalls::place, EXDEV, "cannot be written: "}}) {
+    FaultyCalls calls;
+    calls.*c.fault = {c.err, -1};
+    error.clear();
+    EXPECT_FALSE(built.Save(path_, error, calls)) << c.name;
+    EXPECT_EQ(error, c.reason + std::string(std::strerror(c.err))) << c.name;
+    EXPECT_EQ(bytes(), before) << c.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1)
+        << c.name;
+  }
+  // Written a little at a time, the file is the same.
+  FaultyCalls slow;
+  slow.max_write = 1000;
+  ASSERT_TRUE(built.Save(path_, error, slow)) << error;
+  const std::optional<EndgameTables> loaded = EndgameTables::Load(path_, error);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_EQ(loaded->Checksum(), built.Checksum());
+}
+
+TEST_F(TablesFile, AFailedReadIsReported) {
+  const EndgameTables built = EndgameTables::Build(4, 1);
+  std::string error;
+  ASSERT_TRUE(built.Save(path_, error)) << error;
+  testing::FaultyCalls calls;
+  calls.open_read = {EACCES, 1};
+  EXPECT_FALSE(EndgameTables::Load(path_, error, calls));
+  EXPECT_EQ(error, "cannot be read: " + std::string(std::strerror(EACCES)));
 }
 
 TEST_F(TablesFile, SaveIntoAMissingFolderFailsAndLeavesNothing) {

@@ -47,9 +47,8 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr int kScreenTimeoutMs = 30000;
 
 Point Centre(int region) {
-  int sx = 0, sy = 0;
-  for (const Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
-  return {sx / 4, sy / 4};
+  const QPoint m = quorin::ui::RegionMiddle(region);
+  return {m.x(), m.y()};
 }
 
 class E2eTest : public testing::Test {

@@ -31,9 +31,8 @@ using quorin::ui::Point;
 constexpr int kScreenTimeoutMs = 60000;
 
 Point Centre(int region) {
-  int sx = 0, sy = 0;
-  for (const Point& p : quorin::ui::RegionQuads[region]) sx += p.x, sy += p.y;
-  return {sx / 4, sy / 4};
+  const QPoint m = quorin::ui::RegionMiddle(region);
+  return {m.x(), m.y()};
 }
 
 class WaylandE2eTest : public testing::Test {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -101,7 +102,10 @@ TEST(BulkLoad, MakesTheMemoryAppendingMakes) {
         // The list in runs of any length, handed over in batches of any
         // length, and records past the n taken.
         const std::size_t runs = 1 + random() % 6, listed = n + random() % 30;
-        PositionMemory::BulkLoader loader(runs, threads);
+        PositionMemory::BulkLoader loader(runs, threads,
+                                          [threads](std::size_t parts, const std::function<void(std::size_t)>& part) {
+                                            RunParts(parts, threads, part);
+                                          });
         std::vector<PositionMemory::LoadedRecord> all;
         std::size_t run = 0;
         for (std::size_t place = 0; place < listed;) {

@@ -21,9 +21,8 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 ui::Point Centre(int region) {
-  int sx = 0, sy = 0;
-  for (const ui::Point& p : ui::RegionQuads[region]) sx += p.x, sy += p.y;
-  return {sx / 4, sy / 4};
+  const QPoint m = ui::RegionMiddle(region);
+  return {m.x(), m.y()};
 }
 
 struct Window {

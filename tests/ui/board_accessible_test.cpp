@@ -16,6 +16,7 @@
 #include "quorin/engine/rules.h"
 #include "quorin/engine/session.h"
 #include "quorin/ui/board_geometry.h"
+#include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
 #include "tform1.h"
 
@@ -82,12 +83,8 @@ TEST_F(BoardAccessibleTest, TheWindowHoldsTheBoardAndTheBoardItsTwentyRegions) {
     // Each region's box is on the window, and the board finds the region
     // at its middle.
     EXPECT_TRUE(board_->rect().contains(child->rect())) << r;
-    int sx = 0, sy = 0;
-    for (const quorin::ui::Point& p : quorin::ui::RegionQuads[r]) sx += p.x, sy += p.y;
-    EXPECT_EQ(
-        board_->childAt(form_->mapToGlobal(QPoint(sx / 4, sy / 4)).x(), form_->mapToGlobal(QPoint(sx / 4, sy / 4)).y()),
-        child)
-        << r;
+    const QPoint middle = form_->mapToGlobal(quorin::ui::RegionMiddle(r));
+    EXPECT_EQ(board_->childAt(middle.x(), middle.y()), child) << r;
   }
   EXPECT_EQ(board_->rect(), QRect(form_->mapToGlobal(QPoint(0, 0)), QSize(466, 318)));
 }

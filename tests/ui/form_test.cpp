@@ -64,9 +64,8 @@ bool WaitForMemory(const TForm1& form) {
 }
 
 Point Centre(int region) {
-  int sx = 0, sy = 0;
-  for (const Point& p : RegionQuads[region]) sx += p.x, sy += p.y;
-  return {sx / 4, sy / 4};
+  const QPoint m = quorin::ui::RegionMiddle(region);
+  return {m.x(), m.y()};
 }
 
 class FormTest : public testing::Test {

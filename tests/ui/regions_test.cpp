@@ -45,9 +45,8 @@ TEST(GetInd, PointsOfTheBoard) {
 
 TEST(GetInd, CentreOfEveryRegionGivesThatRegion) {
   for (int r = 0; r < kRegionCount; ++r) {
-    int sx = 0, sy = 0;
-    for (const Point& p : RegionQuads[r]) sx += p.x, sy += p.y;
-    EXPECT_EQ(GetInd(sx / 4, sy / 4), r);
+    const QPoint middle = RegionMiddle(r);
+    EXPECT_EQ(GetInd(middle.x(), middle.y()), r);
   }
 }
 

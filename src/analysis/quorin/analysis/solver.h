@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "quorin/engine/board.h"
+#include "quorin/files/file_calls.h"
 
 namespace quorin {
 
@@ -79,13 +80,16 @@ class EndgameTables {
   // given, hears after each layer how many seeds it held.
   static EndgameTables Build(int max_seeds, int threads, const std::function<void(int)>& progress = {});
 
-  // Reads a file written by Save; nullopt with `error` set when it cannot be
-  // read or its size, header or checksum do not hold.
-  static std::optional<EndgameTables> Load(const std::string& path, std::string& error);
+  // Reads a file written by Save, through `calls` (on several threads at
+  // once); nullopt with `error` set when it cannot be read or its size,
+  // header or checksum do not hold.
+  static std::optional<EndgameTables> Load(const std::string& path, std::string& error,
+                                           FileCalls& calls = FileCalls::System());
 
-  // Writes the tables to `path` through a temporary file renamed over it;
-  // false with `error` set when that fails (nothing is left half-written).
-  bool Save(const std::string& path, std::string& error) const;
+  // Writes the tables to `path` whole or not at all (WriteWhole), replacing
+  // only a regular file; false with `error` set when that fails, the old
+  // file then as it was.
+  bool Save(const std::string& path, std::string& error, FileCalls& calls = FileCalls::System()) const;
 
   int MaxSeeds() const { return max_seeds_; }
   std::size_t Size() const { return size_; }

@@ -148,8 +148,13 @@ class PositionMemory {
   // before it.
   class BulkLoader {
    public:
-    // The records are indexed on `threads` threads.
-    BulkLoader(std::size_t runs, unsigned threads);
+    // Runs part(0) .. part(parts - 1) and returns once all have ended. The
+    // file reader runs them on its threads (RunParts): the memory starts
+    // none itself.
+    using PartsRunner = std::function<void(std::size_t parts, const std::function<void(std::size_t)>& part)>;
+    // The records are indexed in shares for `threads` threads, through `run`
+    // (empty: one share after another on this thread).
+    BulkLoader(std::size_t runs, unsigned threads, PartsRunner run = {});
     BulkLoader(const BulkLoader&) = delete;
     BulkLoader& operator=(const BulkLoader&) = delete;
     ~BulkLoader();
@@ -165,8 +170,8 @@ class PositionMemory {
   };
   // Makes this memory hold the records of `records` with places below `n`
   // (each place from 0 to n - 1 given once) in list order, as appending
-  // each would. Takes a thread for each share of the table when the memory
-  // is empty. The records are used up, and given back as they are.
+  // each would. Indexes the shares of the table through the loader's
+  // runner when the memory is empty. The records are used up, and given back as they are.
   // `room_taken`, when given, is called once the memory has taken the room
   // it needs (so that what the caller no longer needs can go before the
   // table is filled), or before anything is indexed.

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "quorin/files/file_calls.h"
@@ -45,6 +46,10 @@ std::string_view StepName(AtomicWrite::Step step);
 // else could see it.
 AtomicWrite WriteWhole(FileCalls& calls, const std::filesystem::path& target, std::string_view bytes, Placing placing,
                        std::optional<unsigned> mode = std::nullopt, struct stat* written = nullptr);
+// The same with the content in `parts`, one after another, for content too
+// large to copy into one piece.
+AtomicWrite WriteWhole(FileCalls& calls, const std::filesystem::path& target, std::span<const std::string_view> parts,
+                       Placing placing, std::optional<unsigned> mode = std::nullopt, struct stat* written = nullptr);
 
 // Removes the named temporaries of `name` in `folder` whose writers are gone.
 void RemoveStaleTemporaries(FileCalls& calls, const std::filesystem::path& folder, std::string_view name);

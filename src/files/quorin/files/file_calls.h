@@ -35,6 +35,9 @@ class FileCalls {
   virtual long Write(int fd, const char* buf, std::size_t n);
   // Writes at `offset` without moving the file position (pwrite).
   virtual long WriteAt(int fd, const char* buf, std::size_t n, off_t offset);
+  // Reads at `offset` without moving the file position (pread); safe from
+  // several threads at once on one file.
+  virtual long ReadAt(int fd, char* buf, std::size_t n, off_t offset);
   virtual int Fchmod(int fd, mode_t mode);
   virtual int Fsync(int fd);
   virtual int Close(int fd);
