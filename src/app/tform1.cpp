@@ -29,6 +29,7 @@
 #include "quorin/engine/describe.h"
 #include "quorin/engine/rules.h"
 #include "quorin/memory_file/memory_file.h"
+#include "quorin/memory_file/statistics.h"
 #include "quorin/ui/message_box_report.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/pointer_shape.h"
@@ -70,6 +71,7 @@ TForm1::~TForm1() {
   // The reader cannot be stopped half-way; its memory is dropped with the
   // window, and so is its hand-over, which Qt discards with this object.
   if (loader_.joinable()) loader_.join();
+  if (stats_writer_.joinable()) stats_writer_.join();
 }
 
 quorin::ErrorReport& TForm1::Report() {
@@ -246,7 +248,10 @@ void TForm1::Timer1Timer() {
   }
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
-  if (finished && !result_kept_) last_result_ = quorin::FinishedResult(state_);
+  if (finished && !result_kept_) {
+    last_result_ = quorin::FinishedResult(state_);
+    RecordFinishedGame();
+  }
   result_kept_ = finished;
   RefreshTip();
   RefreshRulesStatus();
@@ -254,6 +259,66 @@ void TForm1::Timer1Timer() {
   UpdatePointer();
   AnnounceIfSettled();
   quorin::app::TellStates(*this);
+}
+
+void TForm1::RecordFinishedGame() {
+  // A game left with Esc, or by the other copy, ends with seeds still in
+  // the pits; only one played out counts.
+  for (int cell = 1; cell < quorin::kCellCount; ++cell) {
+    if (cell != quorin::kStore1 && state_.Board[cell] != 0) return;
+  }
+  quorin::FinishedGame game;
+  switch (state_.Mode) {
+    case quorin::GameMode::kComputer:
+      game.mode = quorin::PlayMode::kComputer;
+      break;
+    case quorin::GameMode::kTwoPeople:
+      game.mode = quorin::PlayMode::kTwoPeople;
+      break;
+    case quorin::GameMode::kSecondCopy:
+      // Both copies see the game end; the one that opened it counts it.
+      if (state_.OwnNo != 1) return;
+      game.mode = quorin::PlayMode::kSecondCopy;
+      break;
+    case quorin::GameMode::kNone:
+      return;
+  }
+  switch (level_) {
+    case quorin::app::ComputerLevel::kEasy:
+      game.level = quorin::ComputerLevel::kEasy;
+      break;
+    case quorin::app::ComputerLevel::kLearning:
+      game.level = quorin::ComputerLevel::kLearning;
+      break;
+    case quorin::app::ComputerLevel::kStrong:
+      game.level = quorin::ComputerLevel::kStrong;
+      break;
+  }
+  const int side1 = state_.Board[quorin::kStore1];
+  const int side2 = state_.Board[quorin::kStore2];
+  game.result = side1 > side2   ? quorin::Side1Result::kWon
+                : side1 < side2 ? quorin::Side1Result::kLost
+                                : quorin::Side1Result::kDrawn;
+  game.margin = side1 > side2 ? side1 - side2 : side2 - side1;
+  // Games are seconds apart, so the last one's writer is long done.
+  if (stats_writer_.joinable()) stats_writer_.join();
+  stats_writer_ = std::thread([this, game, file = quorin::StatisticsFileBeside(options_.memory_file)] {
+    auto report = std::make_shared<quorin::CollectingErrorReport>();
+    try {
+      quorin::RecordGame(file, game, *report);
+    } catch (const std::exception&) {
+      // Nothing may leave the thread; a record not kept loses one game.
+    }
+    if (report->problems.empty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, report] {
+          if (stats_trouble_said_) return;
+          stats_trouble_said_ = true;
+          ReportWhenShown(std::move(report->problems));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void TForm1::UpdatePointer() {

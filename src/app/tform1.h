@@ -228,6 +228,11 @@ class TForm1 : public QWidget {
   int scaled_for_ = -1;
 
   std::thread loader_;
+  // Adds each game played to its end to the record beside the memory, off
+  // the tick: the folder's lock may be held by another copy's save.
+  void RecordFinishedGame();
+  std::thread stats_writer_;
+  bool stats_trouble_said_ = false;  // a record that cannot be kept is said once a run
   // Where the pointer is on the board picture, from the window's own
   // events; nullopt until the first one says.
   std::optional<QPoint> pointer_;

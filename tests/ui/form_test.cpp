@@ -38,6 +38,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/record_codec.h"
+#include "quorin/memory_file/statistics.h"
 #include "quorin/ui/artwork.h"
 #include "quorin/ui/pixel_scale.h"
 #include "quorin/ui/pointer_shape.h"
@@ -376,6 +377,39 @@ TEST_F(FormTest, EscEndsTheGameAndTheBoardShowsEmpty) {
   StartTwoPersonGame();
   Key(Qt::Key_unknown, "\x1b");  // the typed character counts, whatever the key
   EXPECT_EQ(S().Turn, 0);
+}
+
+TEST_F(FormTest, AGamePlayedOutIsAddedToTheRecordAndOneLeftWithEscIsNot) {
+  const std::filesystem::path record = quorin::StatisticsFileBeside(dir_.filePath("dataqrn.dat").toStdString());
+  // Left with Esc: nothing to count.
+  StartTwoPersonGame();
+  Key(Qt::Key_Escape, "\x1b");
+  Tick(3);
+  EXPECT_FALSE(std::filesystem::exists(record));
+
+  // Side 1's last seed ends the game: the back row's five go to its store,
+  // and the front player wins 41 to 31.
+  StartTwoPersonGame();
+  S().Board = {26, 0, 0, 0, 0, 0, 1, 40, 5, 0, 0, 0, 0, 0};
+  Click(Centre(6));
+  QDeadlineTimer deadline(60000);
+  while (!std::filesystem::exists(record) && !deadline.hasExpired()) {
+    Tick();
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_EQ(S().Turn, quorin::kTurnFinished);
+  // The file appears whole, by one rename, once the game is in it.
+  quorin::Statistics stats;
+  quorin::CollectingErrorReport report;
+  ASSERT_EQ(quorin::LoadStatistics(record, stats, report), quorin::StatisticsFileState::kWhole);
+  EXPECT_EQ(stats.two_people, (quorin::Tally{.won = 1, .lost = 0, .drawn = 0}));
+  EXPECT_EQ(stats.computer[1].Games(), 0u);
+  // The finished board on view stays counted once however long it stays.
+  Tick(5);
+  form_.reset();
+  ASSERT_EQ(quorin::LoadStatistics(record, stats, report), quorin::StatisticsFileState::kWhole);
+  EXPECT_EQ(stats.two_people.Games(), 1u);
+  EXPECT_TRUE(report.problems.empty());
 }
 
 TEST_F(FormTest, KeysOneToSixPlayThePitsAsAClickWould) {
