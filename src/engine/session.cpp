@@ -88,12 +88,20 @@ ButtonBlock WhyButtonUnavailable(const GameState& s, int region) {
   return s.Turn == kTurnFinished ? ButtonBlock::kGameFinished : ButtonBlock::kGameRunning;
 }
 
+struct Session::OfferedPlayers {
+  // The two people of a game of two here; the first is also the person
+  // against the computer or the other copy.
+  PersonPlayer people[2];
+  PeerPlayer peer;
+};
+
 Session::Session(GameState& s, PositionMemory& brain, SecondCopyLink* link)
     : s_(s),
       brain_(brain),
       link_(link),
       own_computer_(std::make_unique<LearningPlayer>()),
-      computer_(own_computer_.get()) {}
+      computer_(own_computer_.get()),
+      offered_(std::make_unique<OfferedPlayers>()) {}
 
 Session::~Session() = default;
 
@@ -103,6 +111,7 @@ Session::Session(Session&& other) noexcept
       link_(other.link_),
       own_computer_(std::move(other.own_computer_)),
       computer_(other.computer_),
+      offered_(std::move(other.offered_)),
       memory_loading_(other.memory_loading_) {}
 
 void Session::StartUp(std::uint32_t seed) {
@@ -111,6 +120,29 @@ void Session::StartUp(std::uint32_t seed) {
 }
 
 GameMode Session::Mode() const { return ModeOf(s_); }
+
+const Player* Session::PlayerOf(int side) const {
+  if (side != 1 && side != 2) return nullptr;
+  switch (ModeOf(s_)) {
+    case GameMode::kComputer:
+      if (side == s_.ComputerSide) return computer_;
+      break;
+    case GameMode::kSecondCopy:
+      // The other copy's moves are always played on side 2 here, whichever
+      // number this copy has.
+      if (side == 2) return &offered_->peer;
+      break;
+    case GameMode::kTwoPeople:
+      break;
+    case GameMode::kNone:
+      return nullptr;
+  }
+  return &PersonOf(side);
+}
+
+PersonPlayer& Session::PersonOf(int side) const {
+  return offered_->people[side == 2 && ModeOf(s_) == GameMode::kTwoPeople ? 1 : 0];
+}
 
 std::uint8_t Session::Turn() const { return s_.Turn; }
 
@@ -136,7 +168,9 @@ bool Session::PlayPit(int cell) {
   if (!CanXodFrom(s_, cell)) return false;
   // The other copy hears of the move before it starts here.
   if (s_.LinkMode && (link_ == nullptr || !link_->SendXod(s_, cell))) return false;
-  return XodFrom(s_, brain_, cell);
+  PersonPlayer& person = PersonOf(s_.Turn);
+  person.Offer(cell);
+  return XodFrom(s_, brain_, person.Pick(s_, brain_));
 }
 
 bool Session::ClickActs(int region) const {
@@ -195,7 +229,11 @@ bool Session::Key(char key) {
   return PlayPit(PitForKey(s_, key - '0'));
 }
 
-bool Session::OnPeerMove(int pit) { return XodFrom(s_, brain_, pit + 7); }
+bool Session::OnPeerMove(int pit) {
+  PeerPlayer& peer = offered_->peer;
+  peer.Offer(pit + 7);
+  return XodFrom(s_, brain_, peer.Pick(s_, brain_));
+}
 
 bool Session::OnAnnounce(int pit) { return JoinAnnouncedGame(s_, brain_, pit); }
 

@@ -13,7 +13,7 @@ std::optional<BoardView> Timer1Timer(Session& session, const TickInput& input) {
   if (!input.normal) return std::nullopt;
   GameState& s = session.s_;
   PositionMemory& brain = session.brain_;
-  Player& computer = *session.computer_;
+  Player& computer = session.Computer();
 
   SowNextSeed(s);
 

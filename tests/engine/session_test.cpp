@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
 #include "quorin/engine/rules.h"
 
@@ -381,6 +382,128 @@ TEST(Session, AnAnnouncementMakesTheWaitingCopyNumberTwo) {
   EXPECT_EQ(s.AwaitingPeer, 0);
   EXPECT_EQ(s.SowFrom, 10);
   EXPECT_EQ(s.SowStep, 1);
+}
+
+TEST(Session, SaysWhoPlaysEachSideInEachMode) {
+  GameState s;
+  PositionMemory brain;
+  FakeLink link;
+  Session session(s, brain, &link);
+  for (const int side : {0, 1, 2, 3}) EXPECT_EQ(session.PlayerOf(side), nullptr) << "before any game, side " << side;
+
+  ASSERT_TRUE(session.StartGame(GameMode::kComputer));
+  EXPECT_NE(dynamic_cast<const PersonPlayer*>(session.PlayerOf(1)), nullptr);
+  EXPECT_EQ(session.PlayerOf(2), &session.Computer());
+  HeuristicPlayer other;
+  session.SetComputer(other);
+  EXPECT_EQ(session.PlayerOf(2), &other);
+  const Player* person = session.PlayerOf(1);
+  EXPECT_EQ(session.PlayerOf(0), nullptr);
+  EXPECT_EQ(session.PlayerOf(3), nullptr);
+
+  session.Esc();
+  ASSERT_TRUE(session.StartGame(GameMode::kTwoPeople));
+  EXPECT_EQ(session.PlayerOf(1), person);
+  EXPECT_NE(dynamic_cast<const PersonPlayer*>(session.PlayerOf(2)), nullptr);
+  EXPECT_NE(session.PlayerOf(2), person) << "two people, not one playing both sides";
+
+  session.Esc();
+  ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
+  EXPECT_EQ(session.PlayerOf(1), person);
+  const Player* peer = session.PlayerOf(2);
+  EXPECT_NE(dynamic_cast<const PeerPlayer*>(peer), nullptr);
+  // Joining as number 2 changes nothing about which row is whose here.
+  session.Esc();
+  ASSERT_TRUE(session.OnAnnounce(3));
+  EXPECT_EQ(s.OwnNo, 2);
+  EXPECT_EQ(session.PlayerOf(1), person);
+  EXPECT_EQ(session.PlayerOf(2), peer);
+}
+
+void ExpectSameGame(const GameState& got, const GameState& want) {
+  EXPECT_EQ(got.Board, want.Board);
+  EXPECT_EQ(got.Turn, want.Turn);
+  EXPECT_EQ(got.SowStep, want.SowStep);
+  EXPECT_EQ(got.SowFrom, want.SowFrom);
+  EXPECT_EQ(got.SowCount, want.SowCount);
+  EXPECT_EQ(got.CompMove, want.CompMove);
+  EXPECT_EQ(got.AwaitingPeer, want.AwaitingPeer);
+  EXPECT_EQ(got.OwnNo, want.OwnNo);
+  EXPECT_EQ(got.PeerNo, want.PeerNo);
+  EXPECT_EQ(got.Random, want.Random);
+}
+
+void ExpectSameMemory(const PositionMemory& got, const PositionMemory& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const BrainRec a = got[i];
+    const BrainRec b = want[i];
+    EXPECT_TRUE(a.Cells == b.Cells && a.Played == b.Played && a.Won == b.Won && a.Mark == b.Mark) << "record " << i;
+  }
+}
+
+// A move offered to a player and answered by it must be exactly the move
+// the rules played straight away: same state, same memory, same line out.
+TEST(Session, APersonsMoveGoesThroughTheirPlayerAndPlaysAsBefore) {
+  const struct {
+    GameMode mode;
+    int first_mover;
+    int cell;
+  } cases[] = {
+      {GameMode::kComputer, 1, 4},
+      {GameMode::kTwoPeople, 1, 2},
+      {GameMode::kTwoPeople, 2, 10},
+      {GameMode::kSecondCopy, 1, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", cell " << c.cell);
+    GameState s;
+    PositionMemory brain;
+    brain.Record(Cells{0, 6, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}, 1, 5);  // an earlier game's
+    FakeLink link;
+    Session session(s, brain, &link);
+    if (c.mode == GameMode::kSecondCopy) {
+      ASSERT_TRUE(session.StartGame(c.mode));
+    } else {
+      StartGame(s, brain, c.mode, c.first_mover);
+    }
+    GameState want = s;
+    PositionMemory want_brain = brain;
+    ASSERT_TRUE(XodFrom(want, want_brain, c.cell));
+
+    ASSERT_TRUE(session.PlayPit(c.cell));
+    ExpectSameGame(s, want);
+    EXPECT_EQ(link.sent, c.mode == GameMode::kSecondCopy ? std::vector<int>{c.cell} : std::vector<int>{});
+    SowOut(s, brain);
+    SowOut(want, want_brain);
+    ExpectSameGame(s, want);
+    ExpectSameMemory(brain, want_brain);
+  }
+}
+
+TEST(Session, APeersMoveGoesThroughItsPlayerAndPlaysAsBefore) {
+  GameState s;
+  PositionMemory brain;
+  FakeLink link;
+  Session session(s, brain, &link);
+  ASSERT_TRUE(session.StartGame(GameMode::kSecondCopy));
+  ASSERT_TRUE(session.PlayPit(3));
+  SowOut(s, brain);
+  ASSERT_EQ(s.Turn, kTurnSide2);
+
+  for (const int pit : {0, 7, 2}) {  // off the row, off the row, played
+    SCOPED_TRACE(testing::Message() << "pit " << pit);
+    GameState want = s;
+    PositionMemory want_brain = brain;
+    const bool played = XodFrom(want, want_brain, pit + 7);
+    EXPECT_EQ(session.OnPeerMove(pit), played);
+    ExpectSameGame(s, want);
+    SowOut(s, brain);
+    SowOut(want, want_brain);
+    ExpectSameGame(s, want);
+    ExpectSameMemory(brain, want_brain);
+  }
+  EXPECT_EQ(link.sent, std::vector<int>{3}) << "the other copy's moves are not sent back";
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // heuristic, then its memory) and a gentle level for beginners; the strong
 // one that searches lives with the solver. The companion's match, the
 // trainer and the benchmarks play through these, and so does the window for
-// side 2's computer. Every player answers a pit of the side to move that
-// holds seeds, and reads the game and the memory beside it without changing
+// side 2's computer; the person here and the other copy are players too.
+// Every player answers a pit of the side to move that holds seeds (or 0 for
+// "not yet"), and reads the game and the memory beside it without changing
 // either.
 #pragma once
 
@@ -92,5 +93,28 @@ class EasyPlayer final : public Player {
  private:
   std::mt19937 random_{0};
 };
+
+// A side whose moves come from outside the engine: the move is offered
+// first (the cell the person here chose, or the one the link handed over)
+// and answered by the next Pick, once; 0 while none is offered. The
+// session plays what it answers at once, so nothing is left pending.
+class OfferedMovePlayer : public Player {
+ public:
+  void Offer(int cell) { offered_ = cell; }
+  int Pick(const Game&, const PositionMemory&) override {
+    const int cell = offered_;
+    offered_ = 0;
+    return cell;
+  }
+
+ private:
+  int offered_ = 0;
+};
+
+// The person at this screen: a click or a key the session accepted.
+class PersonPlayer final : public OfferedMovePlayer {};
+
+// The person at the other running copy: the move its line brought.
+class PeerPlayer final : public OfferedMovePlayer {};
 
 }  // namespace quorin

@@ -23,6 +23,7 @@ struct Game;
 struct GameState;
 class PositionMemory;
 class Player;
+class PersonPlayer;
 class Session;
 struct BoardView;
 struct TickInput;
@@ -126,6 +127,11 @@ class Session {
   void SetComputer(Player& computer) { computer_ = &computer; }
   Player& Computer() const { return *computer_; }
 
+  // Who plays `side` (1 or 2) in the game on view: the person here, a
+  // second person here, the computer or the other copy. Null before any
+  // game and for any other side.
+  const Player* PlayerOf(int side) const;
+
   // While the memory is read in the background the game buttons wait, as
   // they do during a game. The window says when it starts and ends.
   void SetMemoryLoading(bool loading) { memory_loading_ = loading; }
@@ -187,12 +193,17 @@ class Session {
 
   // A held button's command runs on its release only while nothing is sown.
   bool CommandsRun() const;
+  // The person here whose move a click or key of side `side` is.
+  PersonPlayer& PersonOf(int side) const;
 
   GameState& s_;
   PositionMemory& brain_;
   SecondCopyLink* link_;
   std::unique_ptr<Player> own_computer_;
   Player* computer_;
+  // The people here and the other copy, who play what they are offered.
+  struct OfferedPlayers;
+  std::unique_ptr<OfferedPlayers> offered_;
   bool memory_loading_ = false;
 };
 
