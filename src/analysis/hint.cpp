@@ -22,17 +22,6 @@ constexpr int kLikelyExactWithoutTables = 14;
 constexpr std::size_t kTableBytesPerThread = std::size_t{64} << 20;
 constexpr int kMostTableThreads = 4;
 
-// The move with the highest proven floor, the higher ceiling breaking ties,
-// then the lower pit: of exact values, the best move.
-std::size_t Best(const std::vector<MoveValue>& moves) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < moves.size(); ++i) {
-    const Bounds a = moves[i].value, b = moves[best].value;
-    if (a.lo > b.lo || (a.lo == b.lo && a.hi > b.hi)) best = i;
-  }
-  return best;
-}
-
 // Can no other move be better than moves[i]?
 bool ProvenBest(const std::vector<MoveValue>& moves, std::size_t i) {
   for (std::size_t k = 0; k < moves.size(); ++k)
@@ -63,7 +52,7 @@ Hint Adviser::Advise(const Cells& board, int side, Clock::duration budget, const
   solver_->SetDeadline(start + (likely_exact ? budget * 3 / 4 : budget / 4));
   const std::vector<MoveValue> moves = solver_->AnalyseMoves(pits);
 
-  std::size_t chosen = Best(moves);
+  std::size_t chosen = BestMove(moves);
   if (!ProvenBest(moves, chosen)) {
     // Unproven: the look ahead's move, unless the bounds already show that
     // another is better.

@@ -381,6 +381,15 @@ int Solver::Guess(const Pits& pits) {
   return v;
 }
 
+std::size_t BestMove(const std::vector<MoveValue>& moves) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < moves.size(); ++i) {
+    const Bounds a = moves[i].value, b = moves[best].value;
+    if (a.lo > b.lo || (a.lo == b.lo && a.hi > b.hi)) best = i;
+  }
+  return best;
+}
+
 std::vector<MoveValue> Solver::AnalyseMoves(const Pits& pits) {
   if (threads_ > 1) return AnalyseInParallel(pits);
   stopped_ = false;

@@ -79,17 +79,6 @@ std::string Shown(const MoveValue& m, bool best) {
   return best ? ">=" + std::to_string(m.value.lo) : "<=" + std::to_string(m.value.hi);
 }
 
-// The best move: the highest value, or with bounds the highest lower bound
-// (the higher upper bound breaking ties); the first pit among equals.
-std::size_t Best(const std::vector<MoveValue>& moves) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < moves.size(); ++i) {
-    const Bounds a = moves[i].value, b = moves[best].value;
-    if (a.lo > b.lo || (a.lo == b.lo && a.hi > b.hi)) best = i;
-  }
-  return best;
-}
-
 // `start` is when the time for this board began: setting up counts.
 void Answer(const Cells& board, int side, double seconds, int threads, Solver::Clock::time_point start,
             const EndgameTables* tables, std::ostream& out) {
@@ -98,7 +87,7 @@ void Answer(const Cells& board, int side, double seconds, int threads, Solver::C
   solver.SetDeadline(start +
                      std::chrono::duration_cast<Solver::Clock::duration>(std::chrono::duration<double>(seconds)));
   const std::vector<MoveValue> moves = solver.AnalyseMoves(PitsOf(board, side));
-  const std::size_t best = Best(moves);
+  const std::size_t best = BestMove(moves);
   const int first = side == 1 ? 1 : 8;
   std::string text;
   for (std::size_t i = 0; i < moves.size(); ++i)

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "file_reasons.h"
 #include "quorin/engine/decimal.h"
 #include "quorin/files/atomic_file.h"
 #include "quorin/files/folder_lock.h"
@@ -89,12 +90,9 @@ std::optional<ComputerLevel> LevelNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Why Because(Cause cause, int error = 0) {
-  Why why;
-  why.cause = cause;
-  why.error = error;
-  return why;
-}
+using file_reasons::Because;
+using file_reasons::KindOf;
+using file_reasons::StepFailed;
 
 Why BadLine(std::size_t line) {
   Why why = Because(Cause::kBadLine);
@@ -102,36 +100,10 @@ Why BadLine(std::size_t line) {
   return why;
 }
 
-Why KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return Because(Cause::kIsFolder);
-  if (S_ISFIFO(mode)) return Because(Cause::kIsPipe);
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return Because(Cause::kIsDevice);
-  if (S_ISSOCK(mode)) return Because(Cause::kIsSocket);
-  return Because(Cause::kIsOther);
-}
-
 Why TooLarge(std::uint64_t size) {
   Why why = Because(Cause::kStatisticsTooLarge);
   why.size = size;
   return why;
-}
-
-Why StepFailed(AtomicWrite::Step step, int error) {
-  switch (step) {
-    case AtomicWrite::Step::kNone:
-      return Because(Cause::kStepNothing, error);
-    case AtomicWrite::Step::kCreate:
-      return Because(Cause::kStepCreate, error);
-    case AtomicWrite::Step::kWrite:
-      return Because(Cause::kStepWrite, error);
-    case AtomicWrite::Step::kSync:
-      return Because(Cause::kStepSync, error);
-    case AtomicWrite::Step::kPlace:
-      return Because(Cause::kStepPlace, error);
-    case AtomicWrite::Step::kSyncFolder:
-      return Because(Cause::kStepSyncFolder, error);
-  }
-  return Because(Cause::kStepWrite, error);
 }
 
 Problem About(FileFailure failure, const fs::path& file, Why why, Then then = Then::kNone) {

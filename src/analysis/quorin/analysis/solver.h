@@ -124,6 +124,10 @@ struct MoveValue {
   Bounds value{};  // gain of the move plus what follows, from the mover's side
 };
 
+// The best of `moves` (not empty): the highest proven floor, the higher
+// ceiling breaking ties, the first among equals; of exact values, the best.
+std::size_t BestMove(const std::vector<MoveValue>& moves);
+
 // The searcher: MTD(f), null-window tests ("is the value at least g?") to
 // the end of the game or the tables, around a first estimate from a short
 // iterative-deepening look ahead, with proven bounds kept in a transposition
