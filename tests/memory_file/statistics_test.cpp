@@ -419,7 +419,9 @@ TEST(Statistics, AReadOnlyFileOrFolderStaysAsItIs) {
   EXPECT_EQ(RecordUnprivileged(file), Cause::kOpeningToWrite);
   EXPECT_EQ(ReadBytes(file), before);
 
-  fs::permissions(file, read_only | fs::perms::others_write);
+  // The file writable by whoever runs the child (its owner, or nobody as
+  // another user), the folder by nobody.
+  fs::permissions(file, read_only | fs::perms::owner_write | fs::perms::others_write);
   fs::permissions(dir.path(), read_only | fs::perms::owner_exec | fs::perms::others_exec);
   EXPECT_EQ(RecordUnprivileged(file), Cause::kStepCreate);
   EXPECT_EQ(ReadBytes(file), before);
