@@ -590,6 +590,22 @@ void RecordTable::ClearMarks() {
   marked_.clear();
 }
 
+void RecordTable::Truncate(std::size_t n) {
+  ClearMarks();
+  while (order_.size() > n) {
+    const std::uint32_t entry = order_.back();
+    order_.pop_back();
+    if (entry & kShadow) {
+      shadows_.resize(entry & ~kShadow);
+      continue;
+    }
+    Slot& s = table_.data()[entry];
+    // Counters spilled to the side table stay there, unused.
+    s.counters.fill(0);
+    s.info = static_cast<std::uint8_t>((s.info & ~3) | kDetached);
+  }
+}
+
 std::size_t RecordTable::BytesHeld() const {
   return table_.capacity() * sizeof(Slot) + order_.capacity() * sizeof(std::uint32_t) +
          shadows_.capacity() * sizeof(Slot) + spilled_.capacity() * sizeof(Counters) +
