@@ -118,6 +118,11 @@ class TForm1 : public QWidget {
   quorin::app::BoardMenu& Menu() const { return *menu_; }
   void OpenMenu(const QPoint& global);
 
+  // Ctrl+Z and Ctrl+Y, and the menu's Undo and Redo: at once, or, pressed
+  // while seeds move or the computer is to move, once they have settled.
+  void UndoMove();
+  void RedoMove();
+
   // The event handlers, callable with picture coordinates.
   void Image1MouseDown(int x, int y);
   void Image1MouseUp(int x, int y);
@@ -273,6 +278,11 @@ class TForm1 : public QWidget {
   quorin::app::BoardMenu* menu_ = nullptr;  // a child, made with the window
   // A focused region kept a while shows its tooltip, as a resting pointer.
   QTimer focus_tip_{this};
+
+  // Undos (true) and redos (false) asked for and waiting for the seeds to
+  // settle, in the order asked.
+  std::vector<bool> waiting_undos_;
+  void DoWaitingUndos();
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

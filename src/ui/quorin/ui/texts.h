@@ -50,11 +50,18 @@ enum class MenuEntry : std::uint8_t {
   kStrong,
   kTwoPeople,
   kSecondCopy,
+  kUndo,
+  kRedo,
   kHowToPlay,
   kMinimise,
   kClose
 };
 QString MenuText(MenuEntry entry);
+
+// Why Undo (Ctrl+Z) or Redo (Ctrl+Y) cannot act now; empty when it acts, at
+// once or as soon as the seeds have settled.
+QString UndoReason(const GameState& s);
+QString RedoReason(const GameState& s);
 
 // Everything a pointer resting on `region` should be told, one line each:
 // a cell's name and count, whether and how it can be played, and the status
