@@ -107,8 +107,8 @@ bool PlayWhole(GameState& s, PositionMemory& brain, int pit) {
 }
 
 UndoBlock WhyNoTakeBackOrReplay(const GameState& s) {
-  if (s.LinkMode || ModeOf(s) == GameMode::kSecondCopy) return UndoBlock::kSecondCopy;
   if (s.Turn == kTurnNone) return UndoBlock::kNoGame;
+  if (s.LinkMode || ModeOf(s) == GameMode::kSecondCopy) return UndoBlock::kSecondCopy;
   if (s.Turn == kTurnFinished) return UndoBlock::kGameFinished;
   if (s.SowStep != 0 || s.CompMove != 0 || (s.ComputerSide != 0 && s.Turn == s.ComputerSide))
     return UndoBlock::kMovesUnderWay;
