@@ -165,6 +165,13 @@ void RecordTable::PutInList(const Slot& slot, std::uint64_t hash) {
   std::size_t at;
   if (Insert(slot, hash, at)) {
     order_.push_back(static_cast<std::uint32_t>(at));
+  } else if ((table_.data()[at].info & 3) == kDetached) {
+    // A record taken out of the list comes back in the slot it kept.
+    Slot& s = table_.data()[at];
+    const auto reach = static_cast<std::uint8_t>(s.info & ~3);
+    s = slot;
+    s.info = static_cast<std::uint8_t>((slot.info & 3) | reach);
+    order_.push_back(static_cast<std::uint32_t>(at));
   } else {
     order_.push_back(kShadow | static_cast<std::uint32_t>(shadows_.size()));
     shadows_.push_back(slot);

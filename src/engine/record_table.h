@@ -211,9 +211,8 @@ class RecordTable {
   // Every mark dropped and the records from place `n` on taken out of the
   // list, as if never added. A table record stays in its slot, detached and
   // emptied of counters, so that no other record moves; Record gives it
-  // back its place (Attach) when its position is met again, as Add would.
-  // For the records play added: an Append afterwards would take a detached
-  // position for one held.
+  // back its place (Attach) when its position is met again, as Add would,
+  // and an Append of its position fills it again.
   void Truncate(std::size_t n);
   bool Detached(std::size_t at) const { return (table_.data()[at].info & 3) == kDetached; }
   void Attach(std::size_t at) {

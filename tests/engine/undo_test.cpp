@@ -294,5 +294,46 @@ TEST(Undo, AGameFinishedAfterUndoAndRedoSavesTheSameFile) {
   EXPECT_EQ(EncodeBrain(brain), EncodeBrain(plain_brain));
 }
 
+// Records taken out by a rewind are gone for every way in: found by no
+// lookup, listed nowhere, and made anew at the tail by a move or an append.
+TEST(Undo, ARewoundMemoryHoldsNoTraceOfTheRecordsTakenOut) {
+  PositionMemory m = Trained(2, 9);
+  const PositionMemory before = m;
+  const std::size_t held = m.size();
+  GameState s;
+  StartGame(s, m, GameMode::kTwoPeople, 1);
+  std::vector<std::pair<Cells, int>> met;
+  for (const int pit : {3, 10, 1, 9}) {
+    met.emplace_back(s.Board, s.Turn);
+    PlayOut(s, m, pit);
+  }
+  ASSERT_GT(m.size(), held) << "the game met positions the memory did not hold";
+  const BrainRec added = m[held];
+  m.Rewind(held);
+  EXPECT_EQ(m.size(), held);
+  EXPECT_EQ(m.MarkedCount(), 0u);
+  for (std::size_t i = 0; i < held; ++i) EXPECT_EQ(m[i].Mark, 0);
+  for (const auto& [board, turn] : met)
+    EXPECT_EQ(m.Find(board, turn).has_value(), before.Find(board, turn).has_value());
+
+  BrainRec back = added;
+  back.Mark = 0;
+  back.Played[2] = 5;
+  back.Won[2] = 4;
+  m.Append(back);
+  ASSERT_EQ(m.size(), held + 1);
+  Cells board{};
+  for (int c = 1; c < kCellCount; ++c) {
+    if (c != kStore1) board[c] = added.Cells[c];
+  }
+  const std::optional<BrainRec> found = m.Find(board, 1);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->Played, back.Played);
+  EXPECT_EQ(m[held].Won, back.Won);
+  m.Rewind(held);
+  EXPECT_FALSE(m.Find(board, 1).has_value());
+  EXPECT_EQ(m.Choose(board, 1, 4), 4) << "a record taken out teaches nothing";
+}
+
 }  // namespace
 }  // namespace quorin
