@@ -47,6 +47,8 @@ bool XodFrom(GameState& s, PositionMemory& brain, int pit) {
   s.CompMove = 0;
   s.SowStep = 1;
   s.Moves.push_back(static_cast<std::int8_t>(pit));
+  // The move taken back next, played again, keeps the rest to play again;
+  // any other leaves them behind.
   if (!s.TakenBack.empty()) {
     if (s.TakenBack.back() == pit) {
       s.TakenBack.pop_back();

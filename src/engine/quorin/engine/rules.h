@@ -32,8 +32,8 @@ bool CanXodFrom(const GameState& s, int cell);
 bool XodFromAllowed(const Game& g, int pit);
 
 // Records the position in `brain`, notes the move in Moves and lifts the
-// seeds of `pit`. With its
-// precondition (XodFromAllowed) broken it changes nothing and returns false.
+// seeds of `pit`. With its precondition (XodFromAllowed) broken it changes
+// nothing and returns false.
 bool XodFrom(GameState& s, PositionMemory& brain, int pit);
 
 // First step of every tick: the next seed of the move being sown falls.
