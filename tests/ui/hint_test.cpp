@@ -7,9 +7,11 @@
 // pit's tooltip and the reader's names, until the next move or five
 // seconds of ticks. Each position's answer is held against Advise alone.
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include "quorin/engine/session.h"
 #include "quorin/ui/regions.h"
 #include "quorin/ui/texts.h"
+#include "shared_tables.h"
 #include "tform1.h"
 
 namespace {
@@ -302,6 +305,36 @@ TEST_F(HintTest, NoHintIsGivenWhereThePersonHereIsNotToMoveAndTheMenuSaysWhy) {
   QKeyEvent ctrl_h(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, "\x08");
   QApplication::sendEvent(form_.get(), &ctrl_h);
   EXPECT_FALSE(form_->HintThinking());
+}
+
+// The strong level and the hint read the tables once between them: the
+// first to ask reads, a second at the same time waits and gets the same;
+// tables built while the game runs are taken up, a bad file never is.
+TEST(SharedTables, TheFileIsReadOnceForEveryoneOnceItIsThere) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string file = (dir.path() + "/endgame.tables").toStdString();
+  quorin::app::SharedTables shared(file);
+  EXPECT_EQ(shared.Get(), nullptr);
+  std::string error;
+  ASSERT_TRUE(quorin::EndgameTables::Build(6, 1).Save(file, error)) << error;
+  const quorin::EndgameTables* seen[2] = {};
+  std::thread a([&] { seen[0] = shared.Get(); });
+  std::thread b([&] { seen[1] = shared.Get(); });
+  a.join();
+  b.join();
+  ASSERT_NE(seen[0], nullptr);
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[0]->MaxSeeds(), 6);
+  EXPECT_EQ(shared.Get(), seen[0]);
+
+  const std::string damaged = (dir.path() + "/damaged.tables").toStdString();
+  std::ofstream(damaged, std::ios::binary) << "dataqrn";
+  quorin::app::SharedTables bad(damaged);
+  EXPECT_EQ(bad.Get(), nullptr);
+  ASSERT_TRUE(quorin::EndgameTables::Build(4, 1).Save(damaged, error)) << error;
+  EXPECT_EQ(bad.Get(), nullptr);
+  EXPECT_EQ(quorin::app::SharedTables("").Get(), nullptr);
 }
 
 }  // namespace
