@@ -281,7 +281,7 @@ class TForm1 : public QWidget {
   Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
   quorin::app::KeyboardFocus focus_;
   std::filesystem::path settings_file_;
-  // Read once for the strong level and the hint; both outlive no user.
+  // Read once for the strong level and the hint: made before both, gone after.
   std::unique_ptr<quorin::app::SharedTables> tables_;
   std::unique_ptr<quorin::app::ComputerLevels> levels_;
   std::unique_ptr<quorin::app::BoardHint> hint_;
