@@ -49,6 +49,7 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   for (const ButtonEntry& b : kButtons) {
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kHint), &QAction::triggered, this, [this] { form_.AskHint(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
@@ -84,6 +85,7 @@ void BoardMenu::Refresh() {
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
   Allow(*Action(MenuEntry::kUndo), ui::UndoReason(form_.State()));
   Allow(*Action(MenuEntry::kRedo), ui::RedoReason(form_.State()));
+  Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
 }
 
 void BoardMenu::Open(const QPoint& global) {
