@@ -439,6 +439,7 @@ void TForm1::DoWaitingUndos() {
     if (why == quorin::UndoBlock::kNone) acted = (undo ? session_->Undo() : session_->Redo()) || acted;
   }
   if (!acted) return;
+  hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
