@@ -114,8 +114,10 @@ class Lookahead {
 
  private:
   // Far enough ahead that the records arrive in time, near enough that
-  // they are still in the cache when the game comes to them.
-  static constexpr std::size_t kAhead = 8;
+  // they are still in the cache when the game comes to them. The guesses
+  // are made several at a time and their records asked for together: each
+  // first costs a walk of the page tables, and walks at once overlap.
+  static constexpr std::size_t kAhead = 12, kRefill = 4;
 
   void Restart(const Cells& board, int turn, std::size_t next) {
     count_ = 0;
@@ -124,6 +126,8 @@ class Lookahead {
     next_ = next;
   }
   void Fill() {
+    if (count_ > kRefill) return;
+    const std::size_t from = count_;
     while (count_ < kAhead && turn_ != 0) {
       int pit;
       if (turn_ == kTurnSide1) {
@@ -135,13 +139,19 @@ class Lookahead {
       }
       if (pit == 0) {
         turn_ = 0;
-        return;
+        break;
       }
-      brain_.Prefetch(board_, turn_);
-      ring_[(head_ + count_++) % kAhead] = {board_, turn_, pit};
+      Ply& ply = ring_[(head_ + count_++) % kAhead];
+      ply.board = board_;
+      ply.turn = turn_;
+      ply.pit = pit;
       const Sown move = Sow(board_, pit);
       board_ = move.cells;
       turn_ = move.end == MoveEnd::kGameOver ? 0 : move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
+    }
+    for (std::size_t k = from; k < count_; ++k) {
+      const Ply& ply = ring_[(head_ + k) % kAhead];
+      brain_.Prefetch(ply.board, ply.turn);
     }
   }
 
