@@ -117,7 +117,7 @@ class Lookahead {
   // they are still in the cache when the game comes to them. The guesses
   // are made several at a time and their records asked for together: each
   // first costs a walk of the page tables, and walks at once overlap.
-  static constexpr std::size_t kAhead = 12, kRefill = 4;
+  static constexpr std::size_t kAhead = 16, kRefill = 4;
 
   void Restart(const Cells& board, int turn, std::size_t next) {
     count_ = 0;
