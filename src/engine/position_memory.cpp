@@ -89,13 +89,9 @@ void PositionMemory::Prefetch(const Cells& board, int turn) const {
 void PositionMemory::Record(const Cells& board, int turn, int pos) {
   RecordTable& table = Table();
   const RecordTable::Key key = RecordTable::KeyOf(board, turn);
-  std::size_t at = table.Lookup(key);
-  if (at == RecordTable::kNone) {
-    at = table.Add(key);
-  } else if (table.Detached(at)) {
-    // A record taken back with its move: made anew, where Add would put it.
-    table.Attach(at);
-  }
+  const std::size_t at = table.FindOrAdd(key);
+  // A record taken back with its move: made anew, where Add would put it.
+  if (table.Detached(at)) table.Attach(at);
   // The move as the side's view numbers it, its sign the side.
   table.Mark(at, static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7));
 }
