@@ -49,6 +49,8 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   for (const ButtonEntry& b : kButtons) {
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kReview), &QAction::triggered, this, [this] { form_.OpenReview(); });
+      connect(Add(*menu_, MenuEntry::kStatistics), &QAction::triggered, this, [this] { form_.OpenStatistics(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
@@ -77,6 +79,8 @@ void BoardMenu::Refresh() {
     Allow(a, why_not_computer);
   }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
+  Allow(*Action(MenuEntry::kReview), form_.Played().Empty() ? ui::NoReviewReason() : QString());
+  Allow(*Action(MenuEntry::kStatistics), {});
 }
 
 void BoardMenu::Open(const QPoint& global) {

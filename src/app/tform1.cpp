@@ -37,6 +37,8 @@
 #include "quorin/ui/texts.h"
 #include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
+#include "review_window.h"
+#include "statistics_window.h"
 
 namespace {
 
@@ -225,6 +227,8 @@ void TForm1::EndBySignal() {
 }
 
 void TForm1::SaveBeforeTheDisplayGoes() {
+  // Nothing is unwound: the review's search must not outlive what it reads.
+  if (review_) review_->StopAndWait();
   StandardErrorReport report;
   FormDestroy(report);
 }
@@ -246,6 +250,7 @@ void TForm1::Timer1Timer() {
     move_file_->PollMoveFile(*session_);
     ShowFrame(view.value_or(quorin::BoardView{}));
   }
+  played_.Observe(state_);
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
   if (finished && !result_kept_) {
@@ -380,6 +385,22 @@ void TForm1::OpenRules() {
   // as the keys 1 to 6 find it.
   rules_->Open(quorin::PitForKey(state_, 1) > quorin::kStore1 ? 2 : 1);
   RefreshRulesStatus();
+}
+
+void TForm1::OpenReview() {
+  if (played_.Empty()) return;
+  if (!review_) {
+    quorin::app::ReviewWindow::Options o;
+    o.tables_file = options_.tables_file.value_or(quorin::app::DefaultTablesFile());
+    review_ = new quorin::app::ReviewWindow(this, o);
+  }
+  review_->Review(played_.Start(), played_.Moves(), played_.Mode());
+}
+
+void TForm1::OpenStatistics() {
+  if (!statistics_)
+    statistics_ = new quorin::app::StatisticsWindow(this, quorin::StatisticsFileBeside(options_.memory_file));
+  statistics_->Open();
 }
 
 void TForm1::RefreshRulesStatus() {
@@ -551,12 +572,14 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  played_.Observe(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  played_.Observe(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
@@ -684,5 +707,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   // window goes with the board.
   Timer1.stop();
   if (rules_) rules_->hide();
+  if (review_) review_->close();
+  if (statistics_) statistics_->hide();
   e->accept();
 }

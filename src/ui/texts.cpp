@@ -181,6 +181,12 @@ QString MenuText(MenuEntry entry) {
       return Tr(QT_TRANSLATE_NOOP("Board", "Two people at this screen"));
     case MenuEntry::kSecondCopy:
       return Tr(QT_TRANSLATE_NOOP("Board", "Against a second copy"));
+    case MenuEntry::kReview:
+      //: The menu's entry that opens the review of the game on the board, or of the last one.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Review this game"));
+    case MenuEntry::kStatistics:
+      //: The menu's entry that opens the record of games won, lost and drawn.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Statistics"));
     case MenuEntry::kHowToPlay:
       return Tr(QT_TRANSLATE_NOOP("Board", "How to play"));
     case MenuEntry::kMinimise:
@@ -192,6 +198,8 @@ QString MenuText(MenuEntry entry) {
   }
   return {};
 }
+
+QString NoReviewReason() { return Tr(QT_TRANSLATE_NOOP("Board", "No move has been played in this game yet")); }
 
 QString ButtonReason(const GameState& s, int region, const DescribeContext& context) {
   switch (WhyButtonRests(s, region, context)) {

@@ -50,11 +50,18 @@ enum class MenuEntry : std::uint8_t {
   kStrong,
   kTwoPeople,
   kSecondCopy,
+  // The game's review and the record of games, in windows of their own.
+  kReview,
+  kStatistics,
   kHowToPlay,
   kMinimise,
   kClose
 };
 QString MenuText(MenuEntry entry);
+
+// Why "Review this game" does nothing now: no move played in this game, and
+// none finished since.
+QString NoReviewReason();
 
 // Everything a pointer resting on `region` should be told, one line each:
 // a cell's name and count, whether and how it can be played, and the status
