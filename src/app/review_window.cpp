@@ -342,7 +342,7 @@ void ReviewWindow::keyPressEvent(QKeyEvent* e) {
 
 void ReviewWindow::PlaceBesideBoard() {
   placed_ = true;
-  const QScreen* screen = board_->screen();
+  const QScreen* screen = board_ ? board_->screen() : nullptr;
   if (!screen) return;
   const QRect room = screen->availableGeometry();
   const QRect board = board_->frameGeometry();
