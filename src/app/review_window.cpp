@@ -44,7 +44,7 @@ constexpr const char* kHeaderTips[] = {
     QT_TRANSLATE_NOOP("Review",
                       "How many seeds ahead (+) or behind (-) its player ends the game, with best play after it"),
     QT_TRANSLATE_NOOP("Review", "The same after the best move there"),
-    QT_TRANSLATE_NOOP("Review", "The best move there, as its player counts the pits"),
+    QT_TRANSLATE_NOOP("Review", "The best move there, as its player counts the pits; a dash where none is proven best"),
     QT_TRANSLATE_NOOP("Review", "The seeds the move gave away: best less played"),
     QT_TRANSLATE_NOOP("Review", "Proven worse than the best move, and whether it turned the result"),
 };
@@ -265,7 +265,10 @@ void ReviewWindow::Heard(int generation, std::size_t index, const ReviewedMove& 
   const int row = static_cast<int>(index);
   table_->item(row, Column(ReviewColumn::kPlayed))->setText(Shown(m.FinalPlayed(), true));
   table_->item(row, Column(ReviewColumn::kBest))->setText(Shown(m.FinalBest(), true));
-  table_->item(row, Column(ReviewColumn::kBestPit))->setText(QString::number(PitAsCounted(m.best_cell)));
+  // Which move is best is known only where its value is: an open range
+  // would name the lowest pit of many.
+  table_->item(row, Column(ReviewColumn::kBestPit))
+      ->setText(m.best.Exact() ? QString::number(PitAsCounted(m.best_cell)) : QStringLiteral("\u2013"));
   table_->item(row, Column(ReviewColumn::kLost))->setText(Shown(m.lost, false));
   QString mark;
   if (m.Mistake()) mark = Tr(QT_TRANSLATE_NOOP("Review", "mistake"));

@@ -90,7 +90,7 @@ StatisticsWindow::StatisticsWindow(QWidget* board, std::filesystem::path file)
   layout->addWidget(table_, 1);
   layout->addWidget(notes_);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(560, 320);
+  resize(560, 280);
 }
 
 void StatisticsWindow::Open() {

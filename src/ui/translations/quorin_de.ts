@@ -801,10 +801,6 @@
         <translation>Dasselbe nach dem besten Zug an dieser Stelle</translation>
     </message>
     <message>
-        <source>The best move there, as its player counts the pits</source>
-        <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt</translation>
-    </message>
-    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Die Samen, die der Zug verschenkt hat: bester weniger gespielter</translation>
     </message>
@@ -936,6 +932,10 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Wo ein Wert ein Bereich ist, reichte die Zeit nicht, ihn zu klären; der Bereich ist bewiesen.</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt; ein Strich, wo keiner nachweislich der beste ist</translation>
     </message>
 </context>
 <context>

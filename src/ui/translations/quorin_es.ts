@@ -801,10 +801,6 @@
         <translation>Lo mismo tras el mejor movimiento en esa posición</translation>
     </message>
     <message>
-        <source>The best move there, as its player counts the pits</source>
-        <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos</translation>
-    </message>
-    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Las semillas que el movimiento regaló: mejor menos jugado</translation>
     </message>
@@ -936,6 +932,10 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Donde un valor es un intervalo, se acabó el tiempo antes de fijarlo; el intervalo está demostrado.</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos; un guion donde ninguno está demostrado como el mejor</translation>
     </message>
 </context>
 <context>

@@ -801,10 +801,6 @@
         <translation>La même chose après le meilleur coup à cet endroit</translation>
     </message>
     <message>
-        <source>The best move there, as its player counts the pits</source>
-        <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous</translation>
-    </message>
-    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Les graines que le coup a perdues : meilleur moins joué</translation>
     </message>
@@ -936,6 +932,10 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Là où une valeur est un intervalle, le temps a manqué pour la fixer ; l&apos;intervalle est prouvé.</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous ; un tiret là où aucun n&apos;est prouvé meilleur</translation>
     </message>
 </context>
 <context>
