@@ -221,7 +221,8 @@ void ReviewWindow::Start() {
                                          "ends ahead (+) or behind (-) with best play; the solver takes up to %1 s "
                                          "a position, and a range is what it proved where the time ran out."))
                         .arg(QString::number(per_position.count() / 1000.0, 'g', 2)));
-  summary_->setText(Tr(QT_TRANSLATE_NOOP("Review", "Working from the last move back…")));
+  working_text_ = Tr(QT_TRANSLATE_NOOP("Review", "Working from the last move back…"));
+  summary_->setText(working_text_);
 
   ReviewOptions options;
   options.per_position = per_position;
@@ -235,8 +236,11 @@ void ReviewWindow::Start() {
         tables->tried = true;
         std::error_code error;
         std::string why;
-        if (!file.empty() && std::filesystem::exists(file, error))
+        if (!file.empty() && std::filesystem::exists(file, error)) {
+          QMetaObject::invokeMethod(
+              this, [this, generation] { TablesBeingRead(generation); }, Qt::QueuedConnection);
           tables->tables = EndgameTables::Load(file.string(), why);
+        }
       }
       options.tables = tables->tables ? &*tables->tables : nullptr;
       review = ReviewGame(
@@ -262,6 +266,7 @@ void ReviewWindow::Start() {
 
 void ReviewWindow::Heard(int generation, std::size_t index, const ReviewedMove& m) {
   if (generation != generation_ || !working_ || index >= moves_.size()) return;
+  if (summary_->text() != working_text_) summary_->setText(working_text_);
   const int row = static_cast<int>(index);
   table_->item(row, Column(ReviewColumn::kPlayed))->setText(Shown(m.FinalPlayed(), true));
   table_->item(row, Column(ReviewColumn::kBest))->setText(Shown(m.FinalBest(), true));
@@ -282,6 +287,11 @@ void ReviewWindow::Heard(int generation, std::size_t index, const ReviewedMove& 
       table_->item(row, c)->setFont(bold);
     }
   }
+}
+
+void ReviewWindow::TablesBeingRead(int generation) {
+  if (generation != generation_ || !working_) return;
+  summary_->setText(Tr(QT_TRANSLATE_NOOP("Review", "Reading the endgame tables…")));
 }
 
 void ReviewWindow::Progressed(int generation, std::size_t done, std::size_t total) {
@@ -330,8 +340,10 @@ void ReviewWindow::Done(int generation, const std::optional<quorin::Review>& rev
 }
 
 void ReviewWindow::closeEvent(QCloseEvent* e) {
-  // A closed review is a stopped one; opening it again starts it anew.
+  // A closed review is a stopped one; opening it again starts it anew. The
+  // tables are large: they go once the thread that holds them ends.
   Stop();
+  tables_ = std::make_shared<Tables>();
   QWidget::closeEvent(e);
 }
 

@@ -88,6 +88,7 @@ class ReviewWindow : public QWidget {
   void Stop();
   void Start();
   void Heard(int generation, std::size_t index, const ReviewedMove& move);
+  void TablesBeingRead(int generation);
   void Progressed(int generation, std::size_t done, std::size_t total);
   void Done(int generation, const std::optional<quorin::Review>& review, const std::string& fault);
   void PlaceBesideBoard();
@@ -99,6 +100,7 @@ class ReviewWindow : public QWidget {
   QTableWidget* table_;
   QProgressBar* progress_;
   QLabel* summary_;
+  QString working_text_;
 
   Cells start_{};
   std::vector<Move> moves_;
@@ -112,8 +114,9 @@ class ReviewWindow : public QWidget {
   int generation_ = 0;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::thread worker_;
-  // Read once, on a worker, and kept for later reviews; one worker runs
-  // at a time, and it alone touches them.
+  // Read on a worker at the first review after the window opens, and kept
+  // while it stays open; one worker runs at a time, and it alone touches
+  // them.
   struct Tables {
     bool tried = false;
     std::optional<EndgameTables> tables;

@@ -208,7 +208,13 @@ TEST(ReviewWindowTest, ItsRowsAreTheSolversValuesAndItsBarReachesTheEnd) {
   const std::optional<std::vector<quorin::GamePosition>> positions = quorin::ReplayGame(start, moves, fault);
   ASSERT_TRUE(positions) << fault;
 
-  ReviewWindow window(nullptr, {.tables_file = {}, .per_position = std::chrono::milliseconds(5000), .threads = 1});
+  // With small endgame tables beside it, read on the review's thread.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string tables_file = (dir.path() + "/endgame.tables").toStdString();
+  ASSERT_TRUE(quorin::EndgameTables::Build(4, 1).Save(tables_file, fault)) << fault;
+  ReviewWindow window(nullptr,
+                      {.tables_file = tables_file, .per_position = std::chrono::milliseconds(5000), .threads = 1});
   std::vector<std::size_t> done_heard;
   QObject::connect(&window.Progress(), &QProgressBar::valueChanged,
                    [&](int v) { done_heard.push_back(static_cast<std::size_t>(v)); });

@@ -937,6 +937,10 @@
         <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
         <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt; ein Strich, wo keiner nachweislich der beste ist</translation>
     </message>
+    <message>
+        <source>Reading the endgame tables…</source>
+        <translation>Die Endspieltabellen werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

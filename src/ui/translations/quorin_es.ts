@@ -937,6 +937,10 @@
         <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
         <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos; un guion donde ninguno está demostrado como el mejor</translation>
     </message>
+    <message>
+        <source>Reading the endgame tables…</source>
+        <translation>Leyendo las tablas de finales…</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -937,6 +937,10 @@
         <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
         <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous ; un tiret là où aucun n&apos;est prouvé meilleur</translation>
     </message>
+    <message>
+        <source>Reading the endgame tables…</source>
+        <translation>Lecture des tables de fin de partie…</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
