@@ -71,6 +71,7 @@ class ReviewFormTest : public testing::Test {
     o.memory_file = (dir_.path() + "/dataqrn.dat").toStdString();
     o.settings_file = (dir_.path() + "/quorin.conf").toStdString();
     o.tables_file = (dir_.path() + "/no.tables").toStdString();
+    o.move_file_folder = dir_.path().toStdString();
     o.report = &report_;
     o.start_timer = false;
     o.cursor = []() -> std::optional<QPoint> { return QPoint(-100, -100); };
