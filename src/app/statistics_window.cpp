@@ -93,7 +93,7 @@ StatisticsWindow::StatisticsWindow(QWidget* board, std::filesystem::path file)
   resize(560, 280);
 }
 
-void StatisticsWindow::Open() {
+void StatisticsWindow::Reread() {
   CollectingErrorReport report;
   Statistics stats;
   state_ = LoadStatistics(file_, stats, report);
@@ -108,7 +108,10 @@ void StatisticsWindow::Open() {
   const bool read = state_ == StatisticsFileState::kWhole || state_ == StatisticsFileState::kAbsent;
   if (!read) table_->clearContents();
   table_->setEnabled(read);
+}
 
+void StatisticsWindow::Open() {
+  Reread();
   if (!placed_) {
     placed_ = true;
     const QScreen* screen = board_->screen();

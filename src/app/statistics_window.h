@@ -26,6 +26,8 @@ class StatisticsWindow : public QWidget {
 
   // Reads the file again and brings the window up.
   void Open();
+  // Reads the file again, where the window is.
+  void Reread();
 
   // What the last reading found.
   StatisticsFileState FileState() const { return state_; }

@@ -314,6 +314,13 @@ void TForm1::RecordFinishedGame() {
     } catch (const std::exception&) {
       // Nothing may leave the thread; a record not kept loses one game.
     }
+    // A statistics window on view shows the game just added.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (statistics_ && statistics_->isVisible()) statistics_->Reread();
+        },
+        Qt::QueuedConnection);
     if (report->problems.empty()) return;
     QMetaObject::invokeMethod(
         this,

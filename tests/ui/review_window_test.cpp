@@ -382,4 +382,22 @@ TEST_F(ReviewFormTest, StatisticsShowsTheRecordAndReportsADamagedOneLeavingItAlo
   EXPECT_EQ(listing(), there) << "nothing kept aside, nothing new";
 }
 
+// A statistics window on view follows the record: a game played to its end
+// shows there once it has been added.
+TEST_F(ReviewFormTest, AnOpenStatisticsWindowShowsTheGameJustEnded) {
+  form_->OpenStatistics();
+  quorin::app::StatisticsWindow& w = *form_->StatisticsShown();
+  EXPECT_EQ(w.FileState(), quorin::StatisticsFileState::kAbsent);
+  EXPECT_EQ(w.Table().item(3, 0)->text(), "0");
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kTwoPeople, 1);
+  for (int moves = 0; S().Turn != quorin::kTurnFinished && moves < 300; ++moves) {
+    form_->PressRegion(FirstPlayable());
+    Settle();
+  }
+  ASSERT_EQ(S().Turn, quorin::kTurnFinished);
+  form_->Timer1Timer();
+  EXPECT_TRUE(RunUntil([&] { return w.Table().item(3, 0)->text() == "1"; })) << "the game never showed";
+  EXPECT_EQ(w.FileState(), quorin::StatisticsFileState::kWhole);
+}
+
 }  // namespace
