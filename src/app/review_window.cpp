@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "quorin/analysis/hint.h"
@@ -30,6 +31,8 @@ constexpr std::chrono::milliseconds kWholeReview{30'000};
 constexpr std::chrono::milliseconds kMostPerPosition{1'000};
 constexpr std::chrono::milliseconds kLeastPerPosition{150};
 constexpr int kMostThreads = 4;
+// Room beside a cell's text, and for bold, in pixels.
+constexpr int kCellMargin = 16;
 
 constexpr const char* kHeaders[] = {
     QT_TRANSLATE_NOOP("Review", "Move"), QT_TRANSLATE_NOOP("Review", "Who"),
@@ -113,6 +116,7 @@ ReviewWindow::ReviewWindow(QWidget* board, Options options)
   table_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Review", "Moves of the game")));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
   for (int c = 0; c < Column(ReviewColumn::kCount); ++c) {
@@ -120,6 +124,11 @@ ReviewWindow::ReviewWindow(QWidget* board, Options options)
     header->setToolTip(Tr(kHeaderTips[c]));
     table_->setHorizontalHeaderItem(c, header);
   }
+
+  // The rows fill from the last move up, and the view follows them until
+  // the reader scrolls or picks a row.
+  connect(table_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { follow_ = false; });
+  connect(table_, &QTableWidget::cellPressed, this, [this] { follow_ = false; });
 
   progress_ = new QProgressBar(this);
   progress_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Review", "Progress of the review")));
@@ -212,6 +221,8 @@ void ReviewWindow::Start() {
           Cell({}, c == ReviewColumn::kMistake ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
   }
   table_->resizeColumnsToContents();
+  follow_ = true;
+  table_->scrollToBottom();
   progress_->setRange(0, static_cast<int>(moves_.size()));
   progress_->setValue(0);
   progress_->show();
@@ -280,6 +291,15 @@ void ReviewWindow::Heard(int generation, std::size_t index, const ReviewedMove& 
   //: A mistake that turned the result: "mistake: a win became a draw".
   if (m.turned) mark = Tr(QT_TRANSLATE_NOOP("Review", "mistake: %1")).arg(Turned(m));
   table_->item(row, Column(ReviewColumn::kMistake))->setText(mark);
+  // Wider values than the column has room for widen it; a review of many
+  // rows is not measured whole at every one.
+  for (const ReviewColumn c :
+       {ReviewColumn::kPlayed, ReviewColumn::kBest, ReviewColumn::kLost, ReviewColumn::kMistake}) {
+    const int room = table_->columnWidth(Column(c));
+    if (table_->fontMetrics().horizontalAdvance(table_->item(row, Column(c))->text()) + kCellMargin > room)
+      table_->resizeColumnToContents(Column(c));
+  }
+  if (follow_) table_->scrollToItem(table_->item(row, 0));
   if (m.Mistake()) {
     for (int c = 0; c < Column(ReviewColumn::kCount); ++c) {
       QFont bold = table_->item(row, c)->font();

@@ -108,6 +108,7 @@ class ReviewWindow : public QWidget {
   bool working_ = false;
   bool complete_ = false;
   bool placed_ = false;
+  bool follow_ = true;  // the view shows each row as it fills
 
   // Each review is a generation: what an earlier, stopped one still sends
   // is dropped.
