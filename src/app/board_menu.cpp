@@ -49,6 +49,7 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   for (const ButtonEntry& b : kButtons) {
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kHint), &QAction::triggered, this, [this] { form_.AskHint(); });
       connect(Add(*menu_, MenuEntry::kReview), &QAction::triggered, this, [this] { form_.OpenReview(); });
       connect(Add(*menu_, MenuEntry::kStatistics), &QAction::triggered, this, [this] { form_.OpenStatistics(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
@@ -79,6 +80,7 @@ void BoardMenu::Refresh() {
     Allow(a, why_not_computer);
   }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
+  Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
   Allow(*Action(MenuEntry::kReview), form_.Played().Empty() ? ui::NoReviewReason() : QString());
   Allow(*Action(MenuEntry::kStatistics), {});
 }

@@ -238,22 +238,13 @@ void ReviewWindow::Start() {
   ReviewOptions options;
   options.per_position = per_position;
   options.threads = options_.threads > 0 ? options_.threads : Threads();
-  worker_ = std::thread([this, generation, options, start = start_, moves = moves_, stop = stop_, tables = tables_,
-                         file = options_.tables_file]() mutable {
+  worker_ = std::thread([this, generation, options, start = start_, moves = moves_, stop = stop_,
+                         tables = options_.tables]() mutable {
     std::optional<quorin::Review> review;
     std::string fault;
     try {
-      if (!tables->tried) {
-        tables->tried = true;
-        std::error_code error;
-        std::string why;
-        if (!file.empty() && std::filesystem::exists(file, error)) {
-          QMetaObject::invokeMethod(
-              this, [this, generation] { TablesBeingRead(generation); }, Qt::QueuedConnection);
-          tables->tables = EndgameTables::Load(file.string(), why);
-        }
-      }
-      options.tables = tables->tables ? &*tables->tables : nullptr;
+      // Read here when no search has read them yet: the window never waits.
+      options.tables = tables ? tables->Get() : nullptr;
       review = ReviewGame(
           start, moves, options, fault, stop.get(),
           [this, generation](std::size_t done, std::size_t total) {
@@ -309,11 +300,6 @@ void ReviewWindow::Heard(int generation, std::size_t index, const ReviewedMove& 
   }
 }
 
-void ReviewWindow::TablesBeingRead(int generation) {
-  if (generation != generation_ || !working_) return;
-  summary_->setText(Tr(QT_TRANSLATE_NOOP("Review", "Reading the endgame tables…")));
-}
-
 void ReviewWindow::Progressed(int generation, std::size_t done, std::size_t total) {
   if (generation != generation_ || !working_) return;
   progress_->setRange(0, static_cast<int>(total));
@@ -360,10 +346,8 @@ void ReviewWindow::Done(int generation, const std::optional<quorin::Review>& rev
 }
 
 void ReviewWindow::closeEvent(QCloseEvent* e) {
-  // A closed review is a stopped one; opening it again starts it anew. The
-  // tables are large: they go once the thread that holds them ends.
+  // A closed review is a stopped one; opening it again starts it anew.
   Stop();
-  tables_ = std::make_shared<Tables>();
   QWidget::closeEvent(e);
 }
 

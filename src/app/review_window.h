@@ -32,6 +32,7 @@
 #include "quorin/analysis/solver.h"
 #include "quorin/engine/board.h"
 #include "quorin/engine/turn.h"
+#include "shared_tables.h"
 
 namespace quorin::app {
 
@@ -47,9 +48,9 @@ class ReviewWindow : public QWidget {
 
  public:
   struct Options {
-    // The endgame tables, read on the thread at the first review when the
-    // file is there; empty: none.
-    std::filesystem::path tables_file;
+    // The endgame tables the window's searches share, which must outlive
+    // this window's thread; null: none.
+    SharedTables* tables = nullptr;
     // Null: ReviewTimePerPosition.
     std::optional<std::chrono::milliseconds> per_position;
     int threads = 0;  // 0: half the processors this process may use, at most 4
@@ -88,7 +89,6 @@ class ReviewWindow : public QWidget {
   void Stop();
   void Start();
   void Heard(int generation, std::size_t index, const ReviewedMove& move);
-  void TablesBeingRead(int generation);
   void Progressed(int generation, std::size_t done, std::size_t total);
   void Done(int generation, const std::optional<quorin::Review>& review, const std::string& fault);
   void PlaceBesideBoard();
@@ -115,14 +115,6 @@ class ReviewWindow : public QWidget {
   int generation_ = 0;
   std::shared_ptr<std::atomic<bool>> stop_;
   std::thread worker_;
-  // Read on a worker at the first review after the window opens, and kept
-  // while it stays open; one worker runs at a time, and it alone touches
-  // them.
-  struct Tables {
-    bool tried = false;
-    std::optional<EndgameTables> tables;
-  };
-  std::shared_ptr<Tables> tables_ = std::make_shared<Tables>();
 };
 
 }  // namespace quorin::app

@@ -114,7 +114,7 @@ TEST_F(BoardMenuTest, TheRightButtonOpensTheMenuAndNeitherPlaysNorCommands) {
     if (!a->isSeparator()) entries.push_back(a->text());
   EXPECT_EQ(entries,
             (std::vector<QString>{"New game against the computer", "Two people at this screen", "Against a second copy",
-                                  "Review this game", "Statistics", "How to play", "Minimise", "Close"}));
+                                  "Hint", "Review this game", "Statistics", "How to play", "Minimise", "Close"}));
 }
 
 TEST_F(BoardMenuTest, EntriesThatCannotActAreGreyedWithTheButtonsReasons) {

@@ -214,8 +214,8 @@ TEST(ReviewWindowTest, ItsRowsAreTheSolversValuesAndItsBarReachesTheEnd) {
   ASSERT_TRUE(dir.isValid());
   const std::string tables_file = (dir.path() + "/endgame.tables").toStdString();
   ASSERT_TRUE(quorin::EndgameTables::Build(4, 1).Save(tables_file, fault)) << fault;
-  ReviewWindow window(nullptr,
-                      {.tables_file = tables_file, .per_position = std::chrono::milliseconds(5000), .threads = 1});
+  quorin::app::SharedTables tables(tables_file);
+  ReviewWindow window(nullptr, {.tables = &tables, .per_position = std::chrono::milliseconds(5000), .threads = 1});
   std::vector<std::size_t> done_heard;
   QObject::connect(&window.Progress(), &QProgressBar::valueChanged,
                    [&](int v) { done_heard.push_back(static_cast<std::size_t>(v)); });
@@ -293,7 +293,7 @@ TEST(ReviewWindowTest, ClosingOrDestroyingItMidWorkStopsTheSearch) {
   }
   std::string fault;
   ASSERT_TRUE(quorin::ReplayGame(quorin::OpeningBoard(), moves, fault)) << fault;
-  const ReviewWindow::Options slow{.tables_file = {}, .per_position = std::chrono::milliseconds(60000), .threads = 2};
+  const ReviewWindow::Options slow{.tables = nullptr, .per_position = std::chrono::milliseconds(60000), .threads = 2};
   {
     ReviewWindow window(nullptr, slow);
     window.Review(quorin::OpeningBoard(), moves, quorin::GameMode::kComputer);

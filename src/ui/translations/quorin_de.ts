@@ -295,6 +295,57 @@
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Tipp: Mulde %1, der beste Zug, sein Wert nicht bewiesen.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Tipp: Mulde %1, der beste gefundene Zug, nicht bewiesen.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Tipp: Mulde %1, bei bestem Spiel endet es unentschieden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen vorn.</numerusform>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen vorn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen zurück.</numerusform>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen zurück.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>Kein Spiel läuft</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>Das Spiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>Der Computer ist am Zug</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>Die andere Kopie ist am Zug</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Der Tipp wird gerade ermittelt</translation>
+    </message>
+    <message>
         <source>Review this game</source>
         <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
         <translation>Diese Partie auswerten</translation>
@@ -801,6 +852,10 @@
         <translation>Dasselbe nach dem besten Zug an dieser Stelle</translation>
     </message>
     <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt; ein Strich, wo keiner nachweislich der beste ist</translation>
+    </message>
+    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Die Samen, die der Zug verschenkt hat: bester weniger gespielter</translation>
     </message>
@@ -932,14 +987,6 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Wo ein Wert ein Bereich ist, reichte die Zeit nicht, ihn zu klären; der Bereich ist bewiesen.</translation>
-    </message>
-    <message>
-        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
-        <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt; ein Strich, wo keiner nachweislich der beste ist</translation>
-    </message>
-    <message>
-        <source>Reading the endgame tables…</source>
-        <translation>Die Endspieltabellen werden gelesen…</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,57 @@
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Pista: hoyo %1, la mejor jugada, su valor sin demostrar.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Pista: hoyo %1, la mejor jugada encontrada, sin demostrar.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Pista: hoyo %1, con el mejor juego la partida acaba en empate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semilla de ventaja.</numerusform>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semillas de ventaja.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semilla de desventaja.</numerusform>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semillas de desventaja.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>No hay ninguna partida en curso</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partida ha terminado</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>Le toca al ordenador</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>Le toca a la otra copia</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Se está calculando la pista</translation>
+    </message>
+    <message>
         <source>Review this game</source>
         <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
         <translation>Analizar esta partida</translation>
@@ -801,6 +852,10 @@
         <translation>Lo mismo tras el mejor movimiento en esa posición</translation>
     </message>
     <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos; un guion donde ninguno está demostrado como el mejor</translation>
+    </message>
+    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Las semillas que el movimiento regaló: mejor menos jugado</translation>
     </message>
@@ -932,14 +987,6 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Donde un valor es un intervalo, se acabó el tiempo antes de fijarlo; el intervalo está demostrado.</translation>
-    </message>
-    <message>
-        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
-        <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos; un guion donde ninguno está demostrado como el mejor</translation>
-    </message>
-    <message>
-        <source>Reading the endgame tables…</source>
-        <translation>Leyendo las tablas de finales…</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,57 @@
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Conseil&#xa0;: trou %1, le meilleur coup, sa valeur non prouvée.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Conseil&#xa0;: trou %1, le meilleur coup trouvé, non prouvé.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Conseil&#xa0;: trou %1, avec le meilleur jeu la partie est nulle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graine d&apos;avance.</numerusform>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graines d&apos;avance.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graine de retard.</numerusform>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graines de retard.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partie est terminée</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>C&apos;est à l&apos;ordinateur de jouer</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>C&apos;est à l&apos;autre copie de jouer</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Le conseil est en cours de calcul</translation>
+    </message>
+    <message>
         <source>Review this game</source>
         <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
         <translation>Analyser cette partie</translation>
@@ -801,6 +852,10 @@
         <translation>La même chose après le meilleur coup à cet endroit</translation>
     </message>
     <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous ; un tiret là où aucun n&apos;est prouvé meilleur</translation>
+    </message>
+    <message>
         <source>The seeds the move gave away: best less played</source>
         <translation>Les graines que le coup a perdues : meilleur moins joué</translation>
     </message>
@@ -932,14 +987,6 @@
     <message>
         <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
         <translation>Là où une valeur est un intervalle, le temps a manqué pour la fixer ; l&apos;intervalle est prouvé.</translation>
-    </message>
-    <message>
-        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
-        <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous ; un tiret là où aucun n&apos;est prouvé meilleur</translation>
-    </message>
-    <message>
-        <source>Reading the endgame tables…</source>
-        <translation>Lecture des tables de fin de partie…</translation>
     </message>
 </context>
 <context>
