@@ -477,10 +477,13 @@ TEST_F(ScreenReaderE2eTest, AReaderReadsTheReviewsTableOfMoves) {
   ASSERT_TRUE(WaitFor([&] { return Enabled(regions_[1]) || Enabled(regions_[8]); })) << "neither player may move";
   twin_->State().Turn = Enabled(regions_[1]) ? 1 : 2;
   const int pit = twin_->State().Turn == 1 ? 4 : 11;
+  Forget();
   ASSERT_TRUE(Press(regions_[pit]));
   twin_->PressRegion(pit);
   RunTwinUntilQuiet();
-  ASSERT_TRUE(WaitFor([&] { return Name(regions_[pit]) == TwinName(pit); })) << Name(regions_[pit]).toStdString();
+  // The move's end is announced once its seeds have settled.
+  ASSERT_TRUE(WaitFor([&] { return BoardSaid() > 0; })) << "the move was never announced";
+  ASSERT_EQ(Name(board_), TwinName(-1));
 
   // Down through the entries the menu offers now, as the twin's has them.
   twin_->Menu().Refresh();
