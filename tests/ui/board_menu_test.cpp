@@ -112,8 +112,9 @@ TEST_F(BoardMenuTest, TheRightButtonOpensTheMenuAndNeitherPlaysNorCommands) {
   std::vector<QString> entries;
   for (const QAction* a : form_->Menu().Menu().actions())
     if (!a->isSeparator()) entries.push_back(a->text());
-  EXPECT_EQ(entries, (std::vector<QString>{"New game against the computer", "Two people at this screen",
-                                           "Against a second copy", "Hint", "How to play", "Minimise", "Close"}));
+  EXPECT_EQ(entries,
+            (std::vector<QString>{"New game against the computer", "Two people at this screen", "Against a second copy",
+                                  "Hint", "Review this game", "Statistics", "How to play", "Minimise", "Close"}));
 }
 
 TEST_F(BoardMenuTest, EntriesThatCannotActAreGreyedWithTheButtonsReasons) {
