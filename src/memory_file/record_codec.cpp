@@ -661,75 +661,130 @@ struct Staging {
 // The records that begin in `stretch`: checked, and the good ones up to the
 // first bad one into `to`. The stretch's records run on past its end as
 // far as they need; the one holding the end of the stream, if that cuts a
-// record short, is checked as the reader in pieces checks it.
-StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to) {
-  StretchFinding found;
-  std::uint64_t r = stretch.FirstRecord();
-  const std::uint64_t past = stretch.PastRecord();
-  if (r >= past) return found;
-  std::uint64_t skip = r * kRecordDigits - stretch.first;
-  const std::uint64_t last = std::min(past, to.whole);  // whole records to cut
-  const bool holds_end = past > to.whole;
-  constexpr std::size_t kBatch = 64;
-  std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
-  std::size_t count = 0;
-  // The records cut, handed over at the end of each cut.
-  PositionMemory::LoadedRecord batch[sizeof(digits) / kRecordDigits];
-  // False once the damage is met or the records are all cut.
-  auto cut = [&] {
-    std::size_t at = std::min<std::uint64_t>(skip, count);
-    skip -= at;
+// record short, is checked as the reader in pieces checks it. A step at a
+// time, so that one thread can read two stretches at once: each step waits
+// on the one before it, and the processor runs the other stretch's step
+// meanwhile.
+class StretchReader {
+ public:
+  StretchReader(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to)
+      : in_(in), run_(run), to_(to), total_(in.total()), bit_(stretch.bit) {
+    r_ = stretch.FirstRecord();
+    const std::uint64_t past = stretch.PastRecord();
+    over_ = r_ >= past;
+    skip_ = over_ ? 0 : r_ * kRecordDigits - stretch.first;
+    last_ = std::min(past, to.whole);  // whole records to cut
+    holds_end_ = past > to.whole;
+  }
+
+  // One step through the stretch's codes; false, and nothing done, once
+  // only the last codes are left or the reading is over.
+  [[gnu::always_inline]] bool Step() {
+    if (over_ || bit_ + 64 > total_) return false;
+    bit_ += TakeRuns(in_.Word(bit_), digits_, count_);
+    if (count_ >= kRecordDigits * kBatch && !Cut()) {
+      over_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  // What the stretch showed, once Step is false.
+  StretchFinding Finish() {
+    if (over_) return found_;
+    // The last codes, one at a time: one cut off by the end is dropped.
+    while (bit_ < total_) {
+      const auto rest = static_cast<unsigned>(in_.Word(bit_));
+      const auto length = static_cast<std::uint64_t>(DigitLength(rest));
+      if (bit_ + length > total_) break;
+      digits_[count_++] = static_cast<std::uint8_t>(DigitValue(rest));
+      bit_ += length;
+    }
+    if (!Cut() || !holds_end_) return found_;
+    // The record the end cut short, as DecodePacked checks it.
+    std::uint64_t record_bits = total_ - bit_;
+    for (std::size_t k = 0; k < count_; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits_[k]));
+    if (count_ > 0 && record_bits >= kRecordDigits) {
+      if (bit_ < total_) {
+        digits_[count_++] =
+            static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in_.Word(bit_)), total_ - bit_));
+      }
+      std::fill(digits_ + count_, digits_ + kRecordDigits, std::uint8_t{0});
+      if (!DigitsFromAGame(digits_)) {
+        found_.damaged = to_.whole;
+        found_.damage = DamageAt(digits_, to_.whole - to_.guard + 1);
+      }
+    }
+    return found_;
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 64;
+
+  // The whole records among the digits to `to_`; false once the damage is
+  // met or the records are all cut.
+  [[gnu::noinline]] bool Cut() {
+    std::size_t at = std::min<std::uint64_t>(skip_, count_);
+    skip_ -= at;
     std::size_t held = 0;
     std::uint64_t first = 0;
     auto hand_over = [&] {
-      if (held > 0) to.records->Add(run, std::span(batch, held), static_cast<std::uint32_t>(first - to.guard));
+      if (held > 0) to_.records->Add(run_, std::span(batch_, held), static_cast<std::uint32_t>(first - to_.guard));
     };
-    for (; at + kRecordDigits <= count && r < last; at += kRecordDigits, ++r) {
-      const std::uint8_t* d = digits + at;
-      if (r == 0 && to.guard == 1) continue;
+    for (; at + kRecordDigits <= count_ && r_ < last_; at += kRecordDigits, ++r_) {
+      const std::uint8_t* d = digits_ + at;
+      if (r_ == 0 && to_.guard == 1) continue;
       if (!DigitsFromAGame(d)) [[unlikely]] {
         hand_over();
-        found.damaged = r;
-        found.damage = DamageAt(d, r - to.guard + 1);
+        found_.damaged = r_;
+        found_.damage = DamageAt(d, r_ - to_.guard + 1);
         return false;
       }
-      if (held == 0) first = r;
-      batch[held++] = LoadedFromDigits(d);
+      if (held == 0) first = r_;
+      batch_[held++] = LoadedFromDigits(d);
     }
     hand_over();
-    std::memmove(digits, digits + at, count - at);
-    count -= at;
-    return r < last || holds_end;
-  };
-  const std::uint64_t total = in.total();
-  std::uint64_t bit = stretch.bit;
-  while (bit + 64 <= total) {
-    bit += TakeRuns(in.Word(bit), digits, count);
-    if (count >= kRecordDigits * kBatch && !cut()) return found;
+    std::memmove(digits_, digits_ + at, count_ - at);
+    count_ -= at;
+    return r_ < last_ || holds_end_;
   }
-  // The last codes, one at a time: one cut off by the end is dropped.
-  while (bit < total) {
-    const auto rest = static_cast<unsigned>(in.Word(bit));
-    const auto length = static_cast<std::uint64_t>(DigitLength(rest));
-    if (bit + length > total) break;
-    digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
-    bit += length;
-  }
-  if (!cut() || !holds_end) return found;
-  // The record the end cut short, as DecodePacked checks it.
-  std::uint64_t record_bits = total - bit;
-  for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits[k]));
-  if (count > 0 && record_bits >= kRecordDigits) {
-    if (bit < total) {
-      digits[count++] = static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in.Word(bit)), total - bit));
+
+  const BitStream& in_;
+  std::size_t run_;
+  const Staging& to_;
+  std::uint64_t total_, bit_;
+  std::uint64_t r_ = 0, skip_ = 0, last_ = 0;
+  bool holds_end_ = false, over_ = false;
+  StretchFinding found_;
+  std::uint8_t digits_[kRecordDigits * kBatch + 64 + 64];
+  std::size_t count_ = 0;
+  // The records cut, handed over at the end of each cut.
+  PositionMemory::LoadedRecord batch_[sizeof(digits_) / kRecordDigits];
+};
+
+// Stretches `e` and `e + 1` (when there is one) on one thread, their steps
+// taking turns.
+void ReadStretches(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, const Staging& to,
+                   std::vector<StretchFinding>& found) {
+  if (e + 1 == stretches.size()) {
+    StretchReader one(in, e, stretches[e], to);
+    while (one.Step()) {
     }
-    std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
-    if (!DigitsFromAGame(digits)) {
-      found.damaged = to.whole;
-      found.damage = DamageAt(digits, to.whole - to.guard + 1);
-    }
+    found[e] = one.Finish();
+    return;
   }
-  return found;
+  StretchReader a(in, e, stretches[e], to), b(in, e + 1, stretches[e + 1], to);
+  for (;;) {
+    const bool more_a = a.Step();
+    const bool more_b = b.Step();
+    if (!more_a || !more_b) break;
+  }
+  while (a.Step()) {
+  }
+  while (b.Step()) {
+  }
+  found[e] = a.Finish();
+  found[e + 1] = b.Finish();
 }
 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
@@ -740,7 +795,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint8_t* const bytes = file.bytes();
   const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
+  // Two parts a thread: each thread reads two stretches at once.
+  const std::size_t most = sharing.parts != 0 ? sharing.parts : 2 * std::size_t{threads};
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
   const BitStream in(bytes, size);
@@ -783,7 +839,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
   }
   std::vector<StretchFinding> found(stretches.size());
-  RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, e, stretches[e], to); });
+  RunParts((stretches.size() + 1) / 2, threads,
+           [&](std::size_t pair) { ReadStretches(in, stretches, 2 * pair, to, found); });
 
   DecodeOutcome outcome;
   std::size_t taken = static_cast<std::size_t>(to.whole - guard);
