@@ -582,21 +582,37 @@ class BitStream {
   // Moves `bit` code by code to `limit` or a little past it, or to the end
   // of the whole codes, adding the codes passed to `codes`.
   void CountTo(std::uint64_t& bit, std::uint64_t limit, std::uint64_t& codes) const {
-    // Four steps of twelve bits at most from each word.
-    while (bit < limit && bit + 48 <= total_) {
-      std::uint64_t w = Word(bit);
-      unsigned used = 0;
-      for (int step = 0; step < 4; ++step) {
-        const std::uint8_t e = kCountTable[w & ((1u << kCountBits) - 1)];
-        codes += e & 15u;
-        w >>= e >> 4;
-        used += e >> 4;
-      }
-      bit += used;
-    }
+    while (bit < limit && bit + 48 <= total_) CountWord(bit, codes);
     while (bit < limit && Step(bit)) ++codes;
   }
 
+  // CountTo for two readers at once, their steps taking turns: each step
+  // waits on the one before it, and the processor runs the other's meanwhile.
+  void CountTwo(std::uint64_t& a, std::uint64_t a_limit, std::uint64_t& a_codes, std::uint64_t& b,
+                std::uint64_t b_limit, std::uint64_t& b_codes) const {
+    while (a < a_limit && a + 48 <= total_ && b < b_limit && b + 48 <= total_) {
+      CountWord(a, a_codes);
+      CountWord(b, b_codes);
+    }
+    CountTo(a, a_limit, a_codes);
+    CountTo(b, b_limit, b_codes);
+  }
+
+ private:
+  // Four steps of twelve bits at most from the word at `bit`.
+  [[gnu::always_inline]] void CountWord(std::uint64_t& bit, std::uint64_t& codes) const {
+    std::uint64_t w = Word(bit);
+    unsigned used = 0;
+    for (int step = 0; step < 4; ++step) {
+      const std::uint8_t e = kCountTable[w & ((1u << kCountBits) - 1)];
+      codes += e & 15u;
+      w >>= e >> 4;
+      used += e >> 4;
+    }
+    bit += used;
+  }
+
+ public:
  private:
   const std::uint8_t* bytes_;
   std::uint64_t total_;
@@ -611,10 +627,11 @@ struct PartReach {
 };
 
 // Part k's reader: from start[k] on until it meets the reader of a later
-// part within `bound` bits of that part's start, or to the end.
-PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, std::size_t k, std::uint64_t bound) {
+// part within `bound` bits of that part's start, or to the end; `a` and
+// `codes` where it is and what it has read, if it has started.
+PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, std::size_t k, std::uint64_t bound,
+                  std::uint64_t a, std::uint64_t codes) {
   const std::size_t parts = start.size() - 1;
-  std::uint64_t a = start[k], codes = 0;
   for (std::size_t j = k + 1;; ++j) {
     in.CountTo(a, start[j], codes);
     if (j == parts) return {parts, a, codes, 0};
@@ -807,7 +824,20 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint64_t bound = std::clamp<std::uint64_t>(sharing.meet_bits, 1, std::uint64_t{size / parts} * 8);
 
   std::vector<PartReach> reach(parts);
-  RunParts(parts, threads, [&](std::size_t k) { reach[k] = ReachOf(in, start, k, bound); });
+  // Two parts at a time on each thread, each read to the next part's start
+  // first.
+  RunParts((parts + 1) / 2, threads, [&](std::size_t pair) {
+    const std::size_t k = 2 * pair;
+    std::uint64_t a = start[k], a_codes = 0;
+    if (k + 1 == parts) {
+      reach[k] = ReachOf(in, start, k, bound, a, a_codes);
+      return;
+    }
+    std::uint64_t b = start[k + 1], b_codes = 0;
+    in.CountTwo(a, start[k + 1], a_codes, b, start[k + 2], b_codes);
+    reach[k] = ReachOf(in, start, k, bound, a, a_codes);
+    reach[k + 1] = ReachOf(in, start, k + 1, bound, b, b_codes);
+  });
 
   // The parts' readers joined into the stream's: each stretch begins where
   // the one before met it.
