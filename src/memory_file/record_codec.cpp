@@ -779,29 +779,39 @@ class StretchReader {
   PositionMemory::LoadedRecord batch_[sizeof(digits_) / kRecordDigits];
 };
 
-// Stretches `e` and `e + 1` (when there is one) on one thread, their steps
-// taking turns.
-void ReadStretches(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, const Staging& to,
-                   std::vector<StretchFinding>& found) {
-  if (e + 1 == stretches.size()) {
-    StretchReader one(in, e, stretches[e], to);
-    while (one.Step()) {
+// Stretches `e` to `e + N - 1` on one thread, their steps taking turns.
+template <std::size_t N>
+void ReadTogether(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, const Staging& to,
+                  std::vector<StretchFinding>& found) {
+  std::array<std::optional<StretchReader>, N> readers;
+  for (std::size_t k = 0; k < N; ++k) readers[k].emplace(in, e + k, stretches[e + k], to);
+  for (bool all = true; all;) {
+    for (std::optional<StretchReader>& r : readers) all = r->Step() && all;
+  }
+  for (std::size_t k = 0; k < N; ++k) {
+    while (readers[k]->Step()) {
     }
-    found[e] = one.Finish();
-    return;
+    found[e + k] = readers[k]->Finish();
   }
-  StretchReader a(in, e, stretches[e], to), b(in, e + 1, stretches[e + 1], to);
-  for (;;) {
-    const bool more_a = a.Step();
-    const bool more_b = b.Step();
-    if (!more_a || !more_b) break;
+}
+
+// The stretches a thread reads at once.
+constexpr std::size_t kTogether = 4;
+
+// Group `g` of kTogether stretches (fewer at the end).
+void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t g, const Staging& to,
+               std::vector<StretchFinding>& found) {
+  const std::size_t e = g * kTogether;
+  switch (std::min(kTogether, stretches.size() - e)) {
+    case 4:
+      return ReadTogether<4>(in, stretches, e, to, found);
+    case 3:
+      return ReadTogether<3>(in, stretches, e, to, found);
+    case 2:
+      return ReadTogether<2>(in, stretches, e, to, found);
+    default:
+      return ReadTogether<1>(in, stretches, e, to, found);
   }
-  while (a.Step()) {
-  }
-  while (b.Step()) {
-  }
-  found[e] = a.Finish();
-  found[e + 1] = b.Finish();
 }
 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
@@ -812,8 +822,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint8_t* const bytes = file.bytes();
   const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  // Two parts a thread: each thread reads two stretches at once.
-  const std::size_t most = sharing.parts != 0 ? sharing.parts : 2 * std::size_t{threads};
+  // Each thread reads kTogether stretches at once.
+  const std::size_t most = sharing.parts != 0 ? sharing.parts : kTogether * threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
   const BitStream in(bytes, size);
@@ -869,8 +879,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
   }
   std::vector<StretchFinding> found(stretches.size());
-  RunParts((stretches.size() + 1) / 2, threads,
-           [&](std::size_t pair) { ReadStretches(in, stretches, 2 * pair, to, found); });
+  RunParts((stretches.size() + kTogether - 1) / kTogether, threads,
+           [&](std::size_t g) { ReadGroup(in, stretches, g, to, found); });
 
   DecodeOutcome outcome;
   std::size_t taken = static_cast<std::size_t>(to.whole - guard);
