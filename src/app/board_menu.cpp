@@ -49,6 +49,7 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   for (const ButtonEntry& b : kButtons) {
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kHint), &QAction::triggered, this, [this] { form_.AskHint(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
@@ -77,6 +78,7 @@ void BoardMenu::Refresh() {
     Allow(a, why_not_computer);
   }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
+  Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
 }
 
 void BoardMenu::Open(const QPoint& global) {

@@ -4,7 +4,6 @@
 #include "computer_levels.h"
 
 #include <cstdlib>
-#include <system_error>
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -67,8 +66,8 @@ std::filesystem::path DefaultTablesFile() {
   return dir / "quorin" / "endgame.tables";
 }
 
-ThinkingPlayer::ThinkingPlayer(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time)
-    : tables_file_(std::move(tables_file)), move_time_(move_time) {}
+ThinkingPlayer::ThinkingPlayer(SharedTables& tables, StrongPlayer::Clock::duration move_time)
+    : tables_(tables), move_time_(move_time) {}
 
 ThinkingPlayer::~ThinkingPlayer() {
   stop_.store(true, std::memory_order_relaxed);
@@ -101,15 +100,7 @@ int ThinkingPlayer::Pick(const Game& g, const PositionMemory& brain) {
   board_ = g.Board;
   side_ = g.Turn;
   thread_ = std::thread([this, avoid] {
-    if (!strong_) {
-      std::error_code error;
-      if (!tables_file_.empty() && std::filesystem::exists(tables_file_, error)) {
-        // A file that cannot be used leaves the level playing without it.
-        std::string why;
-        tables_ = EndgameTables::Load(tables_file_.string(), why);
-      }
-      strong_ = std::make_unique<StrongPlayer>(tables_ ? &*tables_ : nullptr, move_time_);
-    }
+    if (!strong_) strong_ = std::make_unique<StrongPlayer>(tables_.Get(), move_time_);
     answer_ = strong_->Think(board_, side_, move_time_, &stop_, avoid);
     done_.store(true, std::memory_order_release);
   });

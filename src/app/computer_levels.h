@@ -19,6 +19,7 @@
 #include "quorin/analysis/solver.h"
 #include "quorin/analysis/strong_player.h"
 #include "quorin/engine/player.h"
+#include "shared_tables.h"
 
 namespace quorin::app {
 
@@ -46,11 +47,11 @@ std::filesystem::path DefaultTablesFile();
 // thinking on a thread of its own, on a copy of the board, and answers 0
 // (not yet); a later Pick answers the move once it is found. A position
 // that changed meanwhile (Esc, a new game) has its thinking dropped. The
-// endgame tables are read on that thread before the first thought, when
-// the file is there; without them it plays without.
+// endgame tables are asked for on that thread before the first thought;
+// without them it plays without.
 class ThinkingPlayer final : public Player {
  public:
-  explicit ThinkingPlayer(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time = kStrongMoveTime);
+  explicit ThinkingPlayer(SharedTables& tables, StrongPlayer::Clock::duration move_time = kStrongMoveTime);
   ~ThinkingPlayer() override;
   ThinkingPlayer(const ThinkingPlayer&) = delete;
   ThinkingPlayer& operator=(const ThinkingPlayer&) = delete;
@@ -63,10 +64,9 @@ class ThinkingPlayer final : public Player {
  private:
   void Finish();
 
-  std::filesystem::path tables_file_;
+  SharedTables& tables_;
   StrongPlayer::Clock::duration move_time_;
-  // Made on the thinking thread, which alone uses them.
-  std::optional<EndgameTables> tables_;
+  // Made on the thinking thread, which alone uses it.
   std::unique_ptr<StrongPlayer> strong_;
 
   std::thread thread_;
@@ -80,8 +80,8 @@ class ThinkingPlayer final : public Player {
 // One player of each level, for the session to play side 2 through.
 class ComputerLevels {
  public:
-  explicit ComputerLevels(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time = kStrongMoveTime)
-      : strong_(std::move(tables_file), move_time) {}
+  explicit ComputerLevels(SharedTables& tables, StrongPlayer::Clock::duration move_time = kStrongMoveTime)
+      : strong_(tables, move_time) {}
   Player& PlayerOf(ComputerLevel level);
   bool Thinking() const { return strong_.Thinking(); }
 

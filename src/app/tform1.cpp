@@ -129,8 +129,10 @@ void TForm1::FormCreate() {
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, brain_, &*move_file_);
   settings_file_ = options_.settings_file.empty() ? quorin::app::DefaultSettingsFile() : options_.settings_file;
-  levels_ = std::make_unique<quorin::app::ComputerLevels>(
-      options_.tables_file.value_or(quorin::app::DefaultTablesFile()), options_.strong_move_time);
+  tables_ =
+      std::make_unique<quorin::app::SharedTables>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()));
+  levels_ = std::make_unique<quorin::app::ComputerLevels>(*tables_, options_.strong_move_time);
+  hint_ = std::make_unique<quorin::app::BoardHint>(*tables_, options_.hint_time, [this] { HintChanged(); });
   level_ = quorin::app::ReadLevel(settings_file_);
   session_->SetComputer(levels_->PlayerOf(level_));
   menu_ = new quorin::app::BoardMenu(*this);
@@ -241,11 +243,16 @@ void TForm1::Timer1Timer() {
     const std::optional<QPoint> at = CursorPos();
     input.region = at ? std::optional<int>(quorin::ui::GetInd(at->x(), at->y())) : std::nullopt;
   }
-  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
+  hint_->Follow(state_);
+  std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
+  // The hint's pit in the light beads of a pit under the pointer.
+  if (const quorin::Hint* hint = hint_->Shown(); hint && view && view->seeds)
+    view->highlighted = static_cast<std::uint16_t>(view->highlighted | (1u << hint->cell));
   if (input.normal) {
     move_file_->PollMoveFile(*session_);
     ShowFrame(view.value_or(quorin::BoardView{}));
   }
+  hint_->Tick();
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
   if (finished && !result_kept_) {
@@ -324,7 +331,7 @@ void TForm1::RecordFinishedGame() {
 void TForm1::UpdatePointer() {
   const std::optional<QPoint> at = CursorPos();
   const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
-  const bool computer_thinking = levels_->Thinking();
+  const bool computer_thinking = levels_->Thinking() || hint_->Thinking();
   const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
   if (shape == pointer_shape_) return;
   pointer_shape_ = shape;
@@ -338,6 +345,28 @@ void TForm1::StartAgainstComputer(quorin::app::ComputerLevel level) {
     session_->SetComputer(levels_->PlayerOf(level));
   }
   PressRegion(quorin::kButtonComputer);
+}
+
+void TForm1::AskHint() {
+  hint_->Ask(state_);
+  UpdatePointer();
+  if (menu_->IsOpen()) menu_->Refresh();
+}
+
+QString TForm1::HintSaid() const {
+  const quorin::Hint* hint = hint_->Shown();
+  if (!hint) return {};
+  return quorin::ui::HintText(hint->pit, hint->Exact() ? std::optional<int>(hint->margin.lo) : std::nullopt,
+                              hint->proven_best);
+}
+
+QString TForm1::WhyNoHintNow() const { return quorin::ui::HintReason(state_, hint_->Thinking()); }
+
+void TForm1::HintChanged() {
+  RefreshTip();
+  UpdatePointer();
+  if (menu_->IsOpen()) menu_->Refresh();
+  quorin::app::AnnounceHint(*this);
 }
 
 void TForm1::OpenMenu(const QPoint& global) {
@@ -387,7 +416,9 @@ void TForm1::RefreshRulesStatus() {
 }
 
 QString TForm1::TipText(int region) const {
-  return quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  const QString tip = quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  const quorin::Hint* hint = hint_->Shown();
+  return hint && hint->cell == region ? tip + QLatin1Char('\n') + HintSaid() : tip;
 }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
@@ -551,12 +582,14 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
@@ -633,6 +666,10 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (CommandKey(*e) || KeyboardKey(*e)) return;
+  if (e->key() == Qt::Key_H && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    AskHint();
+    return;
+  }
   if (e->key() == Qt::Key_F1) {
     OpenRules();
     return;
