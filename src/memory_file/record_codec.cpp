@@ -795,14 +795,13 @@ void ReadTogether(const BitStream& in, const std::vector<Stretch>& stretches, st
   }
 }
 
-// The stretches a thread reads at once.
+// The most stretches a thread reads at once.
 constexpr std::size_t kTogether = 4;
 
-// Group `g` of kTogether stretches (fewer at the end).
-void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t g, const Staging& to,
-               std::vector<StretchFinding>& found) {
-  const std::size_t e = g * kTogether;
-  switch (std::min(kTogether, stretches.size() - e)) {
+// `together` stretches from `e` on (fewer at the end) on one thread.
+void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, std::size_t together,
+               const Staging& to, std::vector<StretchFinding>& found) {
+  switch (std::min(together, stretches.size() - e)) {
     case 4:
       return ReadTogether<4>(in, stretches, e, to, found);
     case 3:
@@ -822,7 +821,7 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint8_t* const bytes = file.bytes();
   const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  // Each thread reads kTogether stretches at once.
+  // Each thread reads up to kTogether stretches at once.
   const std::size_t most = sharing.parts != 0 ? sharing.parts : kTogether * threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
@@ -835,11 +834,12 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
 
   std::vector<PartReach> reach(parts);
   // Two parts at a time on each thread, each read to the next part's start
-  // first.
-  RunParts((parts + 1) / 2, threads, [&](std::size_t pair) {
-    const std::size_t k = 2 * pair;
+  // first, where that leaves no thread idle.
+  const std::size_t parts_together = parts >= 2 * std::size_t{threads} ? 2 : 1;
+  RunParts((parts + parts_together - 1) / parts_together, threads, [&](std::size_t group) {
+    const std::size_t k = parts_together * group;
     std::uint64_t a = start[k], a_codes = 0;
-    if (k + 1 == parts) {
+    if (parts_together == 1 || k + 1 == parts) {
       reach[k] = ReachOf(in, start, k, bound, a, a_codes);
       return;
     }
@@ -879,8 +879,10 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
   }
   std::vector<StretchFinding> found(stretches.size());
-  RunParts((stretches.size() + kTogether - 1) / kTogether, threads,
-           [&](std::size_t g) { ReadGroup(in, stretches, g, to, found); });
+  // As many at once on each thread as leave none idle.
+  const std::size_t together = std::clamp<std::size_t>(stretches.size() / threads, 1, kTogether);
+  RunParts((stretches.size() + together - 1) / together, threads,
+           [&](std::size_t g) { ReadGroup(in, stretches, g * together, together, to, found); });
 
   DecodeOutcome outcome;
   std::size_t taken = static_cast<std::size_t>(to.whole - guard);
