@@ -85,7 +85,8 @@ bool Review::Exact() const {
 }
 
 std::optional<Review> ReviewGame(const Cells& start, const std::vector<Move>& moves, const ReviewOptions& options,
-                                 std::string& fault, const std::atomic<bool>* stop, const ReviewProgress& progress) {
+                                 std::string& fault, const std::atomic<bool>* stop, const ReviewProgress& progress,
+                                 const ReviewedMoveHeard& heard) {
   const std::optional<std::vector<GamePosition>> positions = ReplayGame(start, moves, fault);
   if (!positions) return std::nullopt;
   const std::size_t n = moves.size();
@@ -126,6 +127,7 @@ std::optional<Review> ReviewGame(const Cells& start, const std::vector<Move>& mo
     r.lost = {std::max(0, r.best.lo - r.played.hi), r.best.hi - r.played.lo};
     const Bounds before = r.FinalBest(), after = r.FinalPlayed();
     r.turned = (before.lo > 0 && after.hi <= 0) || (before.lo >= 0 && after.hi < 0);
+    if (heard) heard(i, r);
     if (progress) progress(done + 1, n);
   }
   for (std::size_t i = 0; i < n; ++i) {

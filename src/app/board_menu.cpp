@@ -50,6 +50,8 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
       connect(Add(*menu_, MenuEntry::kHint), &QAction::triggered, this, [this] { form_.AskHint(); });
+      connect(Add(*menu_, MenuEntry::kReview), &QAction::triggered, this, [this] { form_.OpenReview(); });
+      connect(Add(*menu_, MenuEntry::kStatistics), &QAction::triggered, this, [this] { form_.OpenStatistics(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
@@ -86,6 +88,8 @@ void BoardMenu::Refresh() {
   Allow(*Action(MenuEntry::kUndo), ui::UndoReason(form_.State()));
   Allow(*Action(MenuEntry::kRedo), ui::RedoReason(form_.State()));
   Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
+  Allow(*Action(MenuEntry::kReview), form_.Played().Empty() ? ui::NoReviewReason() : QString());
+  Allow(*Action(MenuEntry::kStatistics), {});
 }
 
 void BoardMenu::Open(const QPoint& global) {

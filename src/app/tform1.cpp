@@ -37,6 +37,8 @@
 #include "quorin/ui/texts.h"
 #include "quorin/ui/window_place.h"
 #include "quorin/ui/window_shape.h"
+#include "review_window.h"
+#include "statistics_window.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ TForm1::TForm1(Options options)
 
 TForm1::~TForm1() {
   FormDestroy();
+  // The review's search reads the shared tables, which go before the
+  // child windows do.
+  if (review_) review_->StopAndWait();
   // The reader cannot be stopped half-way; its memory is dropped with the
   // window, and so is its hand-over, which Qt discards with this object.
   if (loader_.joinable()) loader_.join();
@@ -227,6 +232,8 @@ void TForm1::EndBySignal() {
 }
 
 void TForm1::SaveBeforeTheDisplayGoes() {
+  // Nothing is unwound: the review's search must not outlive what it reads.
+  if (review_) review_->StopAndWait();
   StandardErrorReport report;
   FormDestroy(report);
 }
@@ -255,6 +262,7 @@ void TForm1::Timer1Timer() {
   // The seeds of the tick have fallen: an undo asked meanwhile acts now, and
   // the next frame shows its board.
   if (!waiting_undos_.empty()) DoWaitingUndos();
+  played_.Observe(state_);
   hint_->Tick();
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
@@ -319,6 +327,13 @@ void TForm1::RecordFinishedGame() {
     } catch (const std::exception&) {
       // Nothing may leave the thread; a record not kept loses one game.
     }
+    // A statistics window on view shows the game just added.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (statistics_ && statistics_->isVisible()) statistics_->Reread();
+        },
+        Qt::QueuedConnection);
     if (report->problems.empty()) return;
     QMetaObject::invokeMethod(
         this,
@@ -439,6 +454,7 @@ void TForm1::DoWaitingUndos() {
     if (why == quorin::UndoBlock::kNone) acted = (undo ? session_->Undo() : session_->Redo()) || acted;
   }
   if (!acted) return;
+  played_.Adopt(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
@@ -450,6 +466,22 @@ void TForm1::OpenRules() {
   // as the keys 1 to 6 find it.
   rules_->Open(quorin::PitForKey(state_, 1) > quorin::kStore1 ? 2 : 1);
   RefreshRulesStatus();
+}
+
+void TForm1::OpenReview() {
+  if (played_.Empty()) return;
+  if (!review_) {
+    quorin::app::ReviewWindow::Options o;
+    o.tables = tables_.get();
+    review_ = new quorin::app::ReviewWindow(this, o);
+  }
+  review_->Review(played_.Start(), played_.Moves(), played_.Mode());
+}
+
+void TForm1::OpenStatistics() {
+  if (!statistics_)
+    statistics_ = new quorin::app::StatisticsWindow(this, quorin::StatisticsFileBeside(options_.memory_file));
+  statistics_->Open();
 }
 
 void TForm1::RefreshRulesStatus() {
@@ -623,6 +655,7 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  played_.Observe(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
@@ -630,6 +663,7 @@ void TForm1::Image1MouseUp(int x, int y) {
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  played_.Observe(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
@@ -762,5 +796,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   // window goes with the board.
   Timer1.stop();
   if (rules_) rules_->hide();
+  if (review_) review_->close();
+  if (statistics_) statistics_->hide();
   e->accept();
 }

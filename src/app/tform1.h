@@ -25,6 +25,7 @@
 #include "board_hint.h"
 #include "computer_levels.h"
 #include "keyboard_focus.h"
+#include "played_moves.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
@@ -42,7 +43,9 @@
 
 namespace quorin::app {
 class BoardMenu;
-}
+class ReviewWindow;
+class StatisticsWindow;
+}  // namespace quorin::app
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -117,6 +120,15 @@ class TForm1 : public QWidget {
   // The menu's entries of the levels: the level is kept, then the game
   // starts as button 14 starts it.
   void StartAgainstComputer(quorin::app::ComputerLevel level);
+  // The moves of the game on the board, or of the last one until the next
+  // starts; "Review this game" reviews them in a window of its own, made on
+  // first use (nullptr before), as is "Statistics".
+  const quorin::app::PlayedMoves& Played() const { return played_; }
+  void OpenReview();
+  quorin::app::ReviewWindow* Review() const { return review_; }
+  void OpenStatistics();
+  quorin::app::StatisticsWindow* StatisticsShown() const { return statistics_; }
+
   // The board's context menu, opened at `global` (screen coordinates).
   quorin::app::BoardMenu& Menu() const { return *menu_; }
   void OpenMenu(const QPoint& global);
@@ -292,6 +304,9 @@ class TForm1 : public QWidget {
   void HintChanged();
   quorin::app::ComputerLevel level_ = quorin::app::kDefaultLevel;
   quorin::app::BoardMenu* menu_ = nullptr;  // a child, made with the window
+  quorin::app::PlayedMoves played_;
+  quorin::app::ReviewWindow* review_ = nullptr;  // child windows, made on first use
+  quorin::app::StatisticsWindow* statistics_ = nullptr;
   // A focused region kept a while shows its tooltip, as a resting pointer.
   QTimer focus_tip_{this};
 

@@ -582,21 +582,37 @@ class BitStream {
   // Moves `bit` code by code to `limit` or a little past it, or to the end
   // of the whole codes, adding the codes passed to `codes`.
   void CountTo(std::uint64_t& bit, std::uint64_t limit, std::uint64_t& codes) const {
-    // Four steps of twelve bits at most from each word.
-    while (bit < limit && bit + 48 <= total_) {
-      std::uint64_t w = Word(bit);
-      unsigned used = 0;
-      for (int step = 0; step < 4; ++step) {
-        const std::uint8_t e = kCountTable[w & ((1u << kCountBits) - 1)];
-        codes += e & 15u;
-        w >>= e >> 4;
-        used += e >> 4;
-      }
-      bit += used;
-    }
+    while (bit < limit && bit + 48 <= total_) CountWord(bit, codes);
     while (bit < limit && Step(bit)) ++codes;
   }
 
+  // CountTo for two readers at once, their steps taking turns: each step
+  // waits on the one before it, and the processor runs the other's meanwhile.
+  void CountTwo(std::uint64_t& a, std::uint64_t a_limit, std::uint64_t& a_codes, std::uint64_t& b,
+                std::uint64_t b_limit, std::uint64_t& b_codes) const {
+    while (a < a_limit && a + 48 <= total_ && b < b_limit && b + 48 <= total_) {
+      CountWord(a, a_codes);
+      CountWord(b, b_codes);
+    }
+    CountTo(a, a_limit, a_codes);
+    CountTo(b, b_limit, b_codes);
+  }
+
+ private:
+  // Four steps of twelve bits at most from the word at `bit`.
+  [[gnu::always_inline]] void CountWord(std::uint64_t& bit, std::uint64_t& codes) const {
+    std::uint64_t w = Word(bit);
+    unsigned used = 0;
+    for (int step = 0; step < 4; ++step) {
+      const std::uint8_t e = kCountTable[w & ((1u << kCountBits) - 1)];
+      codes += e & 15u;
+      w >>= e >> 4;
+      used += e >> 4;
+    }
+    bit += used;
+  }
+
+ public:
  private:
   const std::uint8_t* bytes_;
   std::uint64_t total_;
@@ -611,10 +627,11 @@ struct PartReach {
 };
 
 // Part k's reader: from start[k] on until it meets the reader of a later
-// part within `bound` bits of that part's start, or to the end.
-PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, std::size_t k, std::uint64_t bound) {
+// part within `bound` bits of that part's start, or to the end; `a` and
+// `codes` where it is and what it has read, if it has started.
+PartReach ReachOf(const BitStream& in, const std::vector<std::uint64_t>& start, std::size_t k, std::uint64_t bound,
+                  std::uint64_t a, std::uint64_t codes) {
   const std::size_t parts = start.size() - 1;
-  std::uint64_t a = start[k], codes = 0;
   for (std::size_t j = k + 1;; ++j) {
     in.CountTo(a, start[j], codes);
     if (j == parts) return {parts, a, codes, 0};
@@ -661,75 +678,139 @@ struct Staging {
 // The records that begin in `stretch`: checked, and the good ones up to the
 // first bad one into `to`. The stretch's records run on past its end as
 // far as they need; the one holding the end of the stream, if that cuts a
-// record short, is checked as the reader in pieces checks it.
-StretchFinding ReadStretch(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to) {
-  StretchFinding found;
-  std::uint64_t r = stretch.FirstRecord();
-  const std::uint64_t past = stretch.PastRecord();
-  if (r >= past) return found;
-  std::uint64_t skip = r * kRecordDigits - stretch.first;
-  const std::uint64_t last = std::min(past, to.whole);  // whole records to cut
-  const bool holds_end = past > to.whole;
-  constexpr std::size_t kBatch = 64;
-  std::uint8_t digits[kRecordDigits * kBatch + 64 + 64];
-  std::size_t count = 0;
-  // The records cut, handed over at the end of each cut.
-  PositionMemory::LoadedRecord batch[sizeof(digits) / kRecordDigits];
-  // False once the damage is met or the records are all cut.
-  auto cut = [&] {
-    std::size_t at = std::min<std::uint64_t>(skip, count);
-    skip -= at;
+// record short, is checked as the reader in pieces checks it. A step at a
+// time, so that one thread can read two stretches at once: each step waits
+// on the one before it, and the processor runs the other stretch's step
+// meanwhile.
+class StretchReader {
+ public:
+  StretchReader(const BitStream& in, std::size_t run, const Stretch& stretch, const Staging& to)
+      : in_(in), run_(run), to_(to), total_(in.total()), bit_(stretch.bit) {
+    r_ = stretch.FirstRecord();
+    const std::uint64_t past = stretch.PastRecord();
+    over_ = r_ >= past;
+    skip_ = over_ ? 0 : r_ * kRecordDigits - stretch.first;
+    last_ = std::min(past, to.whole);  // whole records to cut
+    holds_end_ = past > to.whole;
+  }
+
+  // One step through the stretch's codes; false, and nothing done, once
+  // only the last codes are left or the reading is over.
+  [[gnu::always_inline]] bool Step() {
+    if (over_ || bit_ + 64 > total_) return false;
+    bit_ += TakeRuns(in_.Word(bit_), digits_, count_);
+    if (count_ >= kRecordDigits * kBatch && !Cut()) {
+      over_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  // What the stretch showed, once Step is false.
+  StretchFinding Finish() {
+    if (over_) return found_;
+    // The last codes, one at a time: one cut off by the end is dropped.
+    while (bit_ < total_) {
+      const auto rest = static_cast<unsigned>(in_.Word(bit_));
+      const auto length = static_cast<std::uint64_t>(DigitLength(rest));
+      if (bit_ + length > total_) break;
+      digits_[count_++] = static_cast<std::uint8_t>(DigitValue(rest));
+      bit_ += length;
+    }
+    if (!Cut() || !holds_end_) return found_;
+    // The record the end cut short, as DecodePacked checks it.
+    std::uint64_t record_bits = total_ - bit_;
+    for (std::size_t k = 0; k < count_; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits_[k]));
+    if (count_ > 0 && record_bits >= kRecordDigits) {
+      if (bit_ < total_) {
+        digits_[count_++] =
+            static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in_.Word(bit_)), total_ - bit_));
+      }
+      std::fill(digits_ + count_, digits_ + kRecordDigits, std::uint8_t{0});
+      if (!DigitsFromAGame(digits_)) {
+        found_.damaged = to_.whole;
+        found_.damage = DamageAt(digits_, to_.whole - to_.guard + 1);
+      }
+    }
+    return found_;
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 64;
+
+  // The whole records among the digits to `to_`; false once the damage is
+  // met or the records are all cut.
+  [[gnu::noinline]] bool Cut() {
+    std::size_t at = std::min<std::uint64_t>(skip_, count_);
+    skip_ -= at;
     std::size_t held = 0;
     std::uint64_t first = 0;
     auto hand_over = [&] {
-      if (held > 0) to.records->Add(run, std::span(batch, held), static_cast<std::uint32_t>(first - to.guard));
+      if (held > 0) to_.records->Add(run_, std::span(batch_, held), static_cast<std::uint32_t>(first - to_.guard));
     };
-    for (; at + kRecordDigits <= count && r < last; at += kRecordDigits, ++r) {
-      const std::uint8_t* d = digits + at;
-      if (r == 0 && to.guard == 1) continue;
+    for (; at + kRecordDigits <= count_ && r_ < last_; at += kRecordDigits, ++r_) {
+      const std::uint8_t* d = digits_ + at;
+      if (r_ == 0 && to_.guard == 1) continue;
       if (!DigitsFromAGame(d)) [[unlikely]] {
         hand_over();
-        found.damaged = r;
-        found.damage = DamageAt(d, r - to.guard + 1);
+        found_.damaged = r_;
+        found_.damage = DamageAt(d, r_ - to_.guard + 1);
         return false;
       }
-      if (held == 0) first = r;
-      batch[held++] = LoadedFromDigits(d);
+      if (held == 0) first = r_;
+      batch_[held++] = LoadedFromDigits(d);
     }
     hand_over();
-    std::memmove(digits, digits + at, count - at);
-    count -= at;
-    return r < last || holds_end;
-  };
-  const std::uint64_t total = in.total();
-  std::uint64_t bit = stretch.bit;
-  while (bit + 64 <= total) {
-    bit += TakeRuns(in.Word(bit), digits, count);
-    if (count >= kRecordDigits * kBatch && !cut()) return found;
+    std::memmove(digits_, digits_ + at, count_ - at);
+    count_ -= at;
+    return r_ < last_ || holds_end_;
   }
-  // The last codes, one at a time: one cut off by the end is dropped.
-  while (bit < total) {
-    const auto rest = static_cast<unsigned>(in.Word(bit));
-    const auto length = static_cast<std::uint64_t>(DigitLength(rest));
-    if (bit + length > total) break;
-    digits[count++] = static_cast<std::uint8_t>(DigitValue(rest));
-    bit += length;
+
+  const BitStream& in_;
+  std::size_t run_;
+  const Staging& to_;
+  std::uint64_t total_, bit_;
+  std::uint64_t r_ = 0, skip_ = 0, last_ = 0;
+  bool holds_end_ = false, over_ = false;
+  StretchFinding found_;
+  std::uint8_t digits_[kRecordDigits * kBatch + 64 + 64];
+  std::size_t count_ = 0;
+  // The records cut, handed over at the end of each cut.
+  PositionMemory::LoadedRecord batch_[sizeof(digits_) / kRecordDigits];
+};
+
+// Stretches `e` to `e + N - 1` on one thread, their steps taking turns.
+template <std::size_t N>
+void ReadTogether(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, const Staging& to,
+                  std::vector<StretchFinding>& found) {
+  std::array<std::optional<StretchReader>, N> readers;
+  for (std::size_t k = 0; k < N; ++k) readers[k].emplace(in, e + k, stretches[e + k], to);
+  for (bool all = true; all;) {
+    for (std::optional<StretchReader>& r : readers) all = r->Step() && all;
   }
-  if (!cut() || !holds_end) return found;
-  // The record the end cut short, as DecodePacked checks it.
-  std::uint64_t record_bits = total - bit;
-  for (std::size_t k = 0; k < count; ++k) record_bits += static_cast<std::uint64_t>(DigitCodeLength(digits[k]));
-  if (count > 0 && record_bits >= kRecordDigits) {
-    if (bit < total) {
-      digits[count++] = static_cast<std::uint8_t>(CutDigitValue(static_cast<unsigned>(in.Word(bit)), total - bit));
+  for (std::size_t k = 0; k < N; ++k) {
+    while (readers[k]->Step()) {
     }
-    std::fill(digits + count, digits + kRecordDigits, std::uint8_t{0});
-    if (!DigitsFromAGame(digits)) {
-      found.damaged = to.whole;
-      found.damage = DamageAt(digits, to.whole - to.guard + 1);
-    }
+    found[e + k] = readers[k]->Finish();
   }
-  return found;
+}
+
+// The most stretches a thread reads at once.
+constexpr std::size_t kTogether = 4;
+
+// `together` stretches from `e` on (fewer at the end) on one thread.
+void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, std::size_t together,
+               const Staging& to, std::vector<StretchFinding>& found) {
+  switch (std::min(together, stretches.size() - e)) {
+    case 4:
+      return ReadTogether<4>(in, stretches, e, to, found);
+    case 3:
+      return ReadTogether<3>(in, stretches, e, to, found);
+    case 2:
+      return ReadTogether<2>(in, stretches, e, to, found);
+    default:
+      return ReadTogether<1>(in, stretches, e, to, found);
+  }
 }
 
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
@@ -740,7 +821,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint8_t* const bytes = file.bytes();
   const std::size_t size = file.size;
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  const std::size_t most = sharing.parts != 0 ? sharing.parts : threads;
+  // Each thread reads up to kTogether stretches at once.
+  const std::size_t most = sharing.parts != 0 ? sharing.parts : kTogether * threads;
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
   const BitStream in(bytes, size);
@@ -751,7 +833,21 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   const std::uint64_t bound = std::clamp<std::uint64_t>(sharing.meet_bits, 1, std::uint64_t{size / parts} * 8);
 
   std::vector<PartReach> reach(parts);
-  RunParts(parts, threads, [&](std::size_t k) { reach[k] = ReachOf(in, start, k, bound); });
+  // Two parts at a time on each thread, each read to the next part's start
+  // first, where that leaves no thread idle.
+  const std::size_t parts_together = parts >= 2 * std::size_t{threads} ? 2 : 1;
+  RunParts((parts + parts_together - 1) / parts_together, threads, [&](std::size_t group) {
+    const std::size_t k = parts_together * group;
+    std::uint64_t a = start[k], a_codes = 0;
+    if (parts_together == 1 || k + 1 == parts) {
+      reach[k] = ReachOf(in, start, k, bound, a, a_codes);
+      return;
+    }
+    std::uint64_t b = start[k + 1], b_codes = 0;
+    in.CountTwo(a, start[k + 1], a_codes, b, start[k + 2], b_codes);
+    reach[k] = ReachOf(in, start, k, bound, a, a_codes);
+    reach[k + 1] = ReachOf(in, start, k + 1, bound, b, b_codes);
+  });
 
   // The parts' readers joined into the stream's: each stretch begins where
   // the one before met it.
@@ -783,7 +879,10 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
   }
   std::vector<StretchFinding> found(stretches.size());
-  RunParts(stretches.size(), threads, [&](std::size_t e) { found[e] = ReadStretch(in, e, stretches[e], to); });
+  // As many at once on each thread as leave none idle.
+  const std::size_t together = std::clamp<std::size_t>(stretches.size() / threads, 1, kTogether);
+  RunParts((stretches.size() + together - 1) / together, threads,
+           [&](std::size_t g) { ReadGroup(in, stretches, g * together, together, to, found); });
 
   DecodeOutcome outcome;
   std::size_t taken = static_cast<std::size_t>(to.whole - guard);

@@ -191,6 +191,12 @@ QString MenuText(MenuEntry entry) {
     case MenuEntry::kHint:
       //: The menu's entry that shows the best move for the person to move (the H key).
       return Tr(QT_TRANSLATE_NOOP("Board", "Hint"));
+    case MenuEntry::kReview:
+      //: The menu's entry that opens the review of the game on the board, or of the last one.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Review this game"));
+    case MenuEntry::kStatistics:
+      //: The menu's entry that opens the record of games won, lost and drawn.
+      return Tr(QT_TRANSLATE_NOOP("Board", "Statistics"));
     case MenuEntry::kHowToPlay:
       return Tr(QT_TRANSLATE_NOOP("Board", "How to play"));
     case MenuEntry::kMinimise:
@@ -232,6 +238,8 @@ QString UndoReason(const GameState& s) {
 QString RedoReason(const GameState& s) {
   return UndoBlockText(WhyNoRedo(s), QT_TRANSLATE_NOOP("Board", "No move taken back to play again"));
 }
+
+QString NoReviewReason() { return Tr(QT_TRANSLATE_NOOP("Board", "No move has been played in this game yet")); }
 
 QString ButtonReason(const GameState& s, int region, const DescribeContext& context) {
   switch (WhyButtonRests(s, region, context)) {

@@ -20,12 +20,20 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "board_menu.h"
 #include "quorin/analysis/hint.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
+#include "quorin/ui/texts.h"
+#include "review_window.h"
 #include "tform1.h"
 #include "x_session.h"
 
@@ -176,6 +184,20 @@ class ScreenReaderE2eTest : public testing::Test {
     }
     g_object_unref(desktop);
     return found;
+  }
+  // The first object below `a` of role `role` named `name`; a reference of
+  // the caller's own, or nullptr.
+  static AtspiAccessible* FindBelow(AtspiAccessible* a, AtspiRole role, const QString& name) {
+    const int n = Count(a);
+    for (int i = 0; i < n; ++i) {
+      AtspiAccessible* child = ChildAt(a, i);
+      if (!child) continue;
+      if (Role(child) == role && Name(child) == name) return child;
+      AtspiAccessible* found = FindBelow(child, role, name);
+      g_object_unref(child);
+      if (found) return found;
+    }
+    return nullptr;
   }
   static AtspiRole Role(AtspiAccessible* a) {
     GError* e = nullptr;
@@ -439,6 +461,83 @@ TEST_F(GermanScreenReaderE2eTest, TheGameSpeaksTheDesktopsLanguage) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("Spieler ist am Zug. Vorn 0, hinten 0.")))
       << "the status line: " << text.toStdString();
   EXPECT_FALSE(text.contains("seeds")) << text.toStdString();
+}
+
+// The review as a reader meets it: chosen from the board's menu with the
+// right button and the keys, a window whose table of moves goes by its name
+// and whose first row reads the move played, its value filled in once the
+// search has settled it.
+TEST_F(ScreenReaderE2eTest, AReaderReadsTheReviewsTableOfMoves) {
+  ASSERT_TRUE(WaitFor([&] { return (board_ = FindBoard()) != nullptr; })) << "the game's board never reached the bus";
+  ASSERT_EQ(Count(board_), 20);
+  for (int r = 0; r < 20; ++r) regions_.push_back(ChildAt(board_, r));
+  Forget();
+  ASSERT_TRUE(Press(regions_[15]));
+  twin_->PressRegion(15);
+  ASSERT_TRUE(WaitFor([&] { return Enabled(regions_[1]) || Enabled(regions_[8]); })) << "neither player may move";
+  twin_->State().Turn = Enabled(regions_[1]) ? 1 : 2;
+  const int pit = twin_->State().Turn == 1 ? 4 : 11;
+  Forget();
+  ASSERT_TRUE(Press(regions_[pit]));
+  twin_->PressRegion(pit);
+  RunTwinUntilQuiet();
+  // The move's end is announced once its seeds have settled.
+  ASSERT_TRUE(WaitFor([&] { return BoardSaid() > 0; })) << "the move was never announced";
+  ASSERT_EQ(Name(board_), TwinName(-1));
+
+  // Down through the entries the menu offers now, as the twin's has them.
+  twin_->Menu().Refresh();
+  const QAction* wanted = twin_->Menu().Action(quorin::ui::MenuEntry::kReview);
+  ASSERT_TRUE(wanted->isEnabled());
+  QStringList keys = {"key"};
+  const QMenu& menu = twin_->Menu().Menu();
+  const bool disabled_too = menu.style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, &menu);
+  for (const QAction* a : menu.actions()) {
+    if (a->isSeparator() || !a->isVisible() || (!a->isEnabled() && !disabled_too)) continue;
+    keys << "Down";
+    if (a == wanted) break;
+  }
+  keys << "Return";
+  const QString pid = QString::number(x_.Game().processId());
+  const auto windows = [&] {
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+  };
+  const qsizetype board_only = windows();
+  const QPoint book = Extents(regions_[17]).center();
+  x_.Run("xdotool", {"mousemove", "--sync", QString::number(book.x()), QString::number(book.y())});
+  x_.Run("xdotool", {"click", "3"});
+  ASSERT_TRUE(WaitFor([&] { return windows() > board_only; })) << "no menu opened";
+  x_.Run("xdotool", keys);
+
+  AtspiAccessible* window = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (window = FindTopLevel(ATSPI_ROLE_FILLER, "Review of the game")) != nullptr; }))
+      << "no window \"Review of the game\"";
+  AtspiAccessible* table = FindBelow(window, ATSPI_ROLE_TABLE, "Moves of the game");
+  g_object_unref(window);
+  ASSERT_NE(table, nullptr) << "no table \"Moves of the game\"";
+  AtspiTable* cells = atspi_accessible_get_table_iface(table);
+  ASSERT_NE(cells, nullptr);
+  GError* e = nullptr;
+  EXPECT_EQ(atspi_table_get_n_rows(cells, &e), 1);
+  Drop(e);
+  const auto cell = [&](int column) {
+    GError* error = nullptr;
+    AtspiAccessible* a = atspi_table_get_accessible_at(cells, 0, column, &error);
+    Drop(error);
+    if (!a) return QString("(no cell)");
+    const QString name = Name(a);
+    g_object_unref(a);
+    return name;
+  };
+  twin_->OpenReview();
+  const QTableWidget& twin_table = twin_->Review()->Table();
+  for (const int c : {0, 1, 2}) EXPECT_EQ(cell(c), twin_table.item(0, c)->text()) << "column " << c;
+  // The opening is never settled in its budget: a proven range, once the
+  // search has given up on it.
+  ASSERT_TRUE(WaitFor([&] { return !cell(3).isEmpty(); })) << "the first row's value never came";
+  EXPECT_TRUE(cell(3).contains(QRegularExpression(R"(^[-+]?\d+( to [-+]?\d+)?$)"))) << cell(3).toStdString();
+  g_object_unref(cells);
+  g_object_unref(table);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolTip>
 
@@ -959,6 +961,78 @@ TEST_F(WideScreenE2eTest, TheRulesOpenClearOfThePitsAndF1BringsThemBackFromMinim
     return x_.Run("xwininfo", {"-id", rules}).contains("IsViewable") &&
            stack.indexOf(rules) > stack.indexOf(x_.GameWindow());
   })) << "F1 left it minimised or behind the board";
+}
+
+// The review of the game and the statistics, chosen from the board's menu
+// with the right button and the keys, each in an ordinary window of its
+// own; on a screen wide enough for the review beside the board.
+class ReviewE2eTest : public E2eTest {
+ protected:
+  static XSession::Setup Large() {
+    XSession::Setup s;
+    s.screen = QSize(1920, 1080);
+    return s;
+  }
+  ReviewE2eTest() : E2eTest(Large()) {}
+
+  QString Visible(const QString& title) {
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).trimmed();
+  }
+  qsizetype GameWindows() {
+    const QString pid = QString::number(x_.Game().processId());
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+  }
+  // Opens the menu with the right button at `at` and goes down to `entry`
+  // as the keys do, over the entries the twin's menu offers now; false when
+  // no menu opened or the entry cannot act.
+  bool Choose(quorin::ui::MenuEntry entry, Point at) {
+    twin_->Menu().Refresh();
+    const QAction* wanted = twin_->Menu().Action(entry);
+    if (!wanted->isEnabled()) return false;
+    const bool disabled_too =
+        twin_->Menu().Menu().style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, &twin_->Menu().Menu());
+    QStringList keys = {"key"};
+    for (const QAction* a : twin_->Menu().Menu().actions()) {
+      if (a->isSeparator() || !a->isVisible() || (!a->isEnabled() && !disabled_too)) continue;
+      keys << "Down";
+      if (a == wanted) break;
+    }
+    keys << "Return";
+    const qsizetype before = GameWindows();
+    MouseTo(at);
+    x_.Run("xdotool", {"click", "3"});
+    if (!XSession::WaitFor([&] { return GameWindows() > before; }, kScreenTimeoutMs)) return false;
+    x_.Run("xdotool", keys);
+    return true;
+  }
+};
+
+TEST_F(ReviewE2eTest, TheMenuOpensTheReviewOfTheGameAndTheStatistics) {
+  StartGame(15);
+  Click(Centre(Twin().Turn == 1 ? 2 : 12));
+  RunTwinUntilQuiet();
+  ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+
+  ASSERT_TRUE(Choose(quorin::ui::MenuEntry::kReview, Centre(17))) << "no menu opened";
+  QString review;
+  ASSERT_TRUE(XSession::WaitFor([&] { return !(review = Visible("Review of the game")).isEmpty(); }, kScreenTimeoutMs))
+      << "no review opened";
+  // An ordinary window, beside the board, which plays on unchanged.
+  EXPECT_TRUE(x_.Run("xprop", {"-id", review, "_NET_FRAME_EXTENTS"}).contains("="));
+  Click(Centre(Twin().Turn == 1 ? 3 : 11));
+  RunTwinUntilQuiet();
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+
+  ASSERT_TRUE(Choose(quorin::ui::MenuEntry::kStatistics, Centre(17))) << "no menu opened";
+  QString stats;
+  ASSERT_TRUE(XSession::WaitFor([&] { return !(stats = Visible("Statistics")).isEmpty(); }, kScreenTimeoutMs))
+      << "no statistics opened";
+  EXPECT_TRUE(PressIn(stats, "Escape", [&] { return Visible("Statistics").isEmpty(); })) << "Esc left it open";
+  EXPECT_TRUE(PressIn(review, "Escape", [&] { return Visible("Review of the game").isEmpty(); })) << "Esc left it open";
+  EXPECT_EQ(x_.Game().state(), QProcess::Running);
+  // Closing the board while nothing is left to stop ends the game as always.
+  Click(Centre(19));
+  EXPECT_TRUE(WaitForExit());
 }
 
 }  // namespace

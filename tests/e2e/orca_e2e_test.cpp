@@ -6,16 +6,21 @@
 // test's own whose one voice writes every text it is given to a file. The
 // test plays with the keyboard alone and waits for what Orca says.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include "x_session.h"
@@ -49,6 +54,52 @@ bool WriteFile(const QString& path, const QByteArray& text) {
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
+// Orca allows one of itself for each user: it will not start beside
+// another, and `--replace` kills every other. Runs of this test by one user
+// (two builds' suites at once) take turns through a lock of the user's.
+class OrcaTurn {
+ public:
+  OrcaTurn() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray dir = runtime.isEmpty() ? QByteArray("/tmp") : runtime;
+    path_ = dir + "/quorin-orca-e2e-" + QByteArray::number(getuid()) + ".lock";
+    fd_ = open(path_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0 || st.st_uid != getuid()) {
+      error_ = "cannot use the lock " + path_;
+      return;
+    }
+    while (flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        error_ = "cannot take the lock " + path_;
+        return;
+      }
+    }
+    held_ = true;
+  }
+  ~OrcaTurn() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OrcaTurn(const OrcaTurn&) = delete;
+  OrcaTurn& operator=(const OrcaTurn&) = delete;
+
+  bool held() const { return held_; }
+  const QByteArray& error() const { return error_; }
+
+ private:
+  QByteArray path_, error_;
+  int fd_ = -1;
+  bool held_ = false;
+};
+
+// Whether an Orca of this user runs that no turn of this test started: the
+// user's own screen reader, which the test must not replace.
+bool UsersOrcaRuns() {
+  QProcess pgrep;
+  pgrep.start("pgrep", {"-u", QString::number(getuid()), "-x", "orca"});
+  return pgrep.waitForFinished(10000) && pgrep.exitStatus() == QProcess::NormalExit && pgrep.exitCode() == 0;
+}
+
 class OrcaE2eTest : public testing::Test {
  protected:
   static XSession::Setup Desktop() {
@@ -59,6 +110,8 @@ class OrcaE2eTest : public testing::Test {
   OrcaE2eTest() : x_(Desktop()) {}
 
   void SetUp() override {
+    ASSERT_TRUE(turn_.held()) << turn_.error().toStdString();
+    if (UsersOrcaRuns()) GTEST_SKIP() << "an Orca of this user's is running, which the test would replace";
     ASSERT_TRUE(x_.ok()) << x_.error().toStdString();
     const QString home = x_.Home();
     const QString config = home + "/speech";
@@ -161,6 +214,8 @@ class OrcaE2eTest : public testing::Test {
 
   void Keys(const QStringList& keys) { x_.Run("xdotool", QStringList{"key"} + keys); }
 
+  // Taken first and let go last, Orca and all.
+  OrcaTurn turn_;
   XSession x_;
   QString spoken_, socket_;
   std::unique_ptr<QProcess> speech_, orca_;

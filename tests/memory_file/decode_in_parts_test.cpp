@@ -123,6 +123,27 @@ TEST(DecodeInParts, TrainedMemoryReadsAsInPieces) {
   ExpectSameMemory(got, want);
 }
 
+TEST(DecodeInParts, PositionMetInEveryPartIsFoundAtItsFirstRecord) {
+  // A few positions over and over, each time with other counters: every
+  // part, and every share of the memory, holds copies of each, and the
+  // first in the file is the one found wherever the others are read.
+  std::mt19937 random(19);
+  const std::vector<BrainRec> positions = TrainedRecords(random, 5);
+  std::vector<BrainRec> records;
+  for (int k = 0; k < 2000; ++k) {
+    BrainRec rec = positions[random() % positions.size()];
+    rec.Played.fill(0);
+    rec.Won.fill(0);
+    const int j = 1 + k % 6;
+    if (rec.Cells[j] > 0) {
+      rec.Played[j] = 1 + k % 900;
+      rec.Won[j] = k % 2 == 0 ? rec.Played[j] : 0;
+    }
+    records.push_back(rec);
+  }
+  ExpectReadAsInPieces(Encode(records), "five positions in 2000 records");
+}
+
 TEST(DecodeInParts, FileCutAtEveryByteReadsAsInPieces) {
   std::mt19937 random(5);
   std::vector<BrainRec> records = TrainedRecords(random, 24);

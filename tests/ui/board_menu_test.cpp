@@ -112,9 +112,9 @@ TEST_F(BoardMenuTest, TheRightButtonOpensTheMenuAndNeitherPlaysNorCommands) {
   std::vector<QString> entries;
   for (const QAction* a : form_->Menu().Menu().actions())
     if (!a->isSeparator()) entries.push_back(a->text());
-  EXPECT_EQ(entries,
-            (std::vector<QString>{"New game against the computer", "Two people at this screen", "Against a second copy",
-                                  "Undo", "Redo", "Hint", "How to play", "Minimise", "Close"}));
+  EXPECT_EQ(entries, (std::vector<QString>{"New game against the computer", "Two people at this screen",
+                                           "Against a second copy", "Undo", "Redo", "Hint", "Review this game",
+                                           "Statistics", "How to play", "Minimise", "Close"}));
 }
 
 TEST_F(BoardMenuTest, EntriesThatCannotActAreGreyedWithTheButtonsReasons) {
@@ -262,6 +262,9 @@ TEST_F(BoardMenuTest, UndoAndRedoWaitForTheSeedsAndAreGreyedWithTheirReasons) {
   EXPECT_TRUE(S().Moves.empty());
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(S().Moves, played);
+  // The review's list follows the moves an undo and a redo play unseen.
+  ASSERT_EQ(form_->Played().Moves().size(), played.size());
+  for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(form_->Played().Moves()[i].pit, played[i]);
 
   form_->Menu().Refresh();
   ASSERT_TRUE(A(MenuEntry::kUndo).isEnabled());

@@ -346,6 +346,20 @@
         <translation>Der Tipp wird gerade ermittelt</translation>
     </message>
     <message>
+        <source>Review this game</source>
+        <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
+        <translation>Diese Partie auswerten</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>The menu&apos;s entry that opens the record of games won, lost and drawn.</extracomment>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>No move has been played in this game yet</source>
+        <translation>In dieser Partie wurde noch kein Zug gespielt</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
         <translation>Rückgängig</translation>
@@ -818,6 +832,198 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Pit</source>
+        <translation>Mulde</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bester</translation>
+    </message>
+    <message>
+        <source>Best pit</source>
+        <translation>Beste Mulde</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The move&apos;s number in the game</source>
+        <translation>Die Nummer des Zuges in der Partie</translation>
+    </message>
+    <message>
+        <source>Who played it</source>
+        <translation>Wer ihn gespielt hat</translation>
+    </message>
+    <message>
+        <source>The pit it was played from, as its player counts them, 1 to 6</source>
+        <translation>Die Mulde, aus der er gespielt wurde, so gezählt wie sein Spieler zählt, 1 bis 6</translation>
+    </message>
+    <message>
+        <source>How many seeds ahead (+) or behind (-) its player ends the game, with best play after it</source>
+        <translation>Mit wie vielen Samen Vorsprung (+) oder Rückstand (-) sein Spieler die Partie beendet, bei bestem Spiel danach</translation>
+    </message>
+    <message>
+        <source>The same after the best move there</source>
+        <translation>Dasselbe nach dem besten Zug an dieser Stelle</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Der beste Zug an dieser Stelle, so gezählt wie sein Spieler die Mulden zählt; ein Strich, wo keiner nachweislich der beste ist</translation>
+    </message>
+    <message>
+        <source>The seeds the move gave away: best less played</source>
+        <translation>Die Samen, die der Zug verschenkt hat: bester weniger gespielter</translation>
+    </message>
+    <message>
+        <source>Proven worse than the best move, and whether it turned the result</source>
+        <translation>Nachweislich schlechter als der beste Zug, und ob er das Ergebnis gedreht hat</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A value the search&apos;s time did not settle: the proven lowest and highest (&quot;-2 to +6&quot;).</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>a win became a draw</source>
+        <translation>aus einem Sieg wurde ein Unentschieden</translation>
+    </message>
+    <message>
+        <source>a win became a loss</source>
+        <translation>aus einem Sieg wurde eine Niederlage</translation>
+    </message>
+    <message>
+        <source>a win became a draw or a loss</source>
+        <translation>aus einem Sieg wurde ein Unentschieden oder eine Niederlage</translation>
+    </message>
+    <message>
+        <source>a draw became a loss</source>
+        <translation>aus einem Unentschieden wurde eine Niederlage</translation>
+    </message>
+    <message>
+        <source>a draw or a win became a loss</source>
+        <translation>aus einem Unentschieden oder Sieg wurde eine Niederlage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seed(s)</source>
+        <translation>
+            <numerusform>%n Samen</numerusform>
+            <numerusform>%n Samen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n seed(s)</source>
+        <extracomment>The seeds a side gave away, where part of it is proven and the rest open.</extracomment>
+        <translation>
+            <numerusform>mindestens %n Samen</numerusform>
+            <numerusform>mindestens %n Samen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Auswertung der Partie</translation>
+    </message>
+    <message>
+        <source>Moves of the game</source>
+        <translation>Züge der Partie</translation>
+    </message>
+    <message>
+        <source>Progress of the review</source>
+        <translation>Fortschritt der Auswertung</translation>
+    </message>
+    <message>
+        <source>%v of %m positions</source>
+        <extracomment>The review&apos;s progress bar: positions searched of all the game&apos;s positions.</extracomment>
+        <translation>%v von %m Stellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Front player</source>
+        <translation>Vorderer Spieler</translation>
+    </message>
+    <message>
+        <source>Back player</source>
+        <translation>Hinterer Spieler</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>The other copy</source>
+        <translation>Die andere Kopie</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Der Computer</translation>
+    </message>
+    <message>
+        <source>Each move beside the best move there. Values are the seeds its player ends ahead (+) or behind (-) with best play; the solver takes up to %1 s a position, and a range is what it proved where the time ran out.</source>
+        <translation>Jeder Zug neben dem besten Zug an seiner Stelle. Die Werte sind die Samen, mit denen sein Spieler bei bestem Spiel vorn (+) oder hinten (-) endet; der Löser nimmt sich bis zu %1 s je Stellung, und ein Bereich ist das, was er bewiesen hat, wo die Zeit nicht reichte.</translation>
+    </message>
+    <message>
+        <source>Working from the last move back…</source>
+        <translation>Arbeitet vom letzten Zug rückwärts…</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>mistake: %1</source>
+        <extracomment>A mistake that turned the result: &quot;mistake: a win became a draw&quot;.</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1</source>
+        <extracomment>The moves could not be replayed as a game; %1 says why, in the words of the game&apos;s companion.</extracomment>
+        <translation>Diese Partie lässt sich nicht auswerten: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 given away</source>
+        <extracomment>The seeds one player gave away in the whole game: &quot;You: 4 seeds given away&quot;.</extracomment>
+        <translation>%1: %2 verschenkt</translation>
+    </message>
+    <message>
+        <source>The mistake that turned the result: move %1, %2, pit %3: %4.</source>
+        <extracomment>%1 the move&apos;s number, %2 who played it, %3 the pit, %4 what it turned (&quot;a win became a draw&quot;).</extracomment>
+        <translation>Der Fehler, der das Ergebnis gedreht hat: Zug %1, %2, Mulde %3: %4.</translation>
+    </message>
+    <message>
+        <source>No mistake is proven to have turned the result.</source>
+        <translation>Für keinen Fehler ist bewiesen, dass er das Ergebnis gedreht hat.</translation>
+    </message>
+    <message>
+        <source>Every value is exact.</source>
+        <translation>Jeder Wert ist exakt.</translation>
+    </message>
+    <message>
+        <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
+        <translation>Wo ein Wert ein Bereich ist, reichte die Zeit nicht, ihn zu klären; der Bereich ist bewiesen.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>A desktop computer</source>
@@ -985,6 +1191,105 @@
     <message>
         <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
         <translation>Das Menü des Bretts öffnen, wie es die rechte Maustaste überall auf dem Brett tut: ein neues Spiel gegen den Computer auf der gewählten Stufe (Leicht, Lernend oder Stark; Lernend ist der eigene Computer des Spiels), die anderen Spiele, diese Regeln, minimieren und schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Against the computer, easy</source>
+        <translation>Gegen den Computer, leicht</translation>
+    </message>
+    <message>
+        <source>Against the computer, learning</source>
+        <translation>Gegen den Computer, lernend</translation>
+    </message>
+    <message>
+        <source>Against the computer, strong</source>
+        <translation>Gegen den Computer, stark</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Zwei Personen an diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Gegen eine zweite Kopie</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Games played to their end</source>
+        <translation>Bis zum Ende gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Won by you; between two people here by the front player; against a second copy by the copy that opened the game</source>
+        <translation>Von dir gewonnen; bei zwei Personen hier vom vorderen Spieler; gegen eine zweite Kopie von der Kopie, die die Partie eröffnet hat</translation>
+    </message>
+    <message>
+        <source>Lost by you; between two people here won by the back player; against a second copy won by the copy that joined it</source>
+        <translation>Von dir verloren; bei zwei Personen hier vom hinteren Spieler gewonnen; gegen eine zweite Kopie von der Kopie gewonnen, die beigetreten ist</translation>
+    </message>
+    <message>
+        <source>Games that ended with both stores equal</source>
+        <translation>Partien, die mit gleich vollen Gewinnmulden endeten</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>lernend</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games by mode and level</source>
+        <translation>Partien nach Art und Stufe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest winning streak against the computer: %n game(s) (now %1).</source>
+        <extracomment>%n is the longest run of games won against the computer, %1 the run now.</extracomment>
+        <translation>
+            <numerusform>Längste Siegesserie gegen den Computer: %n Partie (jetzt %1).</numerusform>
+            <numerusform>Längste Siegesserie gegen den Computer: %n Partien (jetzt %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best margin against the computer: no game won yet.</source>
+        <translation>Größter Vorsprung gegen den Computer: noch keine Partie gewonnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best margin against the computer: %n seed(s) (%1).</source>
+        <extracomment>%n seeds, %1 the computer&apos;s level (&quot;learning&quot;).</extracomment>
+        <translation>
+            <numerusform>Größter Vorsprung gegen den Computer: %n Samen (%1).</numerusform>
+            <numerusform>Größter Vorsprung gegen den Computer: %n Samen (%1).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -43,4 +43,41 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Review</name>
+    <message numerus="yes">
+        <source>%n seed(s)</source>
+        <translation>
+            <numerusform>%n seed</numerusform>
+            <numerusform>%n seeds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n seed(s)</source>
+        <extracomment>The seeds a side gave away, where part of it is proven and the rest open.</extracomment>
+        <translation>
+            <numerusform>at least %n seed</numerusform>
+            <numerusform>at least %n seeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message numerus="yes">
+        <source>Longest winning streak against the computer: %n game(s) (now %1).</source>
+        <extracomment>%n is the longest run of games won against the computer, %1 the run now.</extracomment>
+        <translation>
+            <numerusform>Longest winning streak against the computer: %n game (now %1).</numerusform>
+            <numerusform>Longest winning streak against the computer: %n games (now %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best margin against the computer: %n seed(s) (%1).</source>
+        <extracomment>%n seeds, %1 the computer&apos;s level (&quot;learning&quot;).</extracomment>
+        <translation>
+            <numerusform>Best margin against the computer: %n seed (%1).</numerusform>
+            <numerusform>Best margin against the computer: %n seeds (%1).</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

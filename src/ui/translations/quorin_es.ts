@@ -346,6 +346,20 @@
         <translation>Se está calculando la pista</translation>
     </message>
     <message>
+        <source>Review this game</source>
+        <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
+        <translation>Analizar esta partida</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>The menu&apos;s entry that opens the record of games won, lost and drawn.</extracomment>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>No move has been played in this game yet</source>
+        <translation>Aún no se ha jugado ningún movimiento en esta partida</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
         <translation>Deshacer</translation>
@@ -818,6 +832,198 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>Move</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Quién</translation>
+    </message>
+    <message>
+        <source>Pit</source>
+        <translation>Hoyo</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugado</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Best pit</source>
+        <translation>Mejor hoyo</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The move&apos;s number in the game</source>
+        <translation>El número del movimiento en la partida</translation>
+    </message>
+    <message>
+        <source>Who played it</source>
+        <translation>Quién lo jugó</translation>
+    </message>
+    <message>
+        <source>The pit it was played from, as its player counts them, 1 to 6</source>
+        <translation>El hoyo desde el que se jugó, contado como lo cuenta su jugador, del 1 al 6</translation>
+    </message>
+    <message>
+        <source>How many seeds ahead (+) or behind (-) its player ends the game, with best play after it</source>
+        <translation>Con cuántas semillas de ventaja (+) o de desventaja (-) termina la partida su jugador, con el mejor juego después</translation>
+    </message>
+    <message>
+        <source>The same after the best move there</source>
+        <translation>Lo mismo tras el mejor movimiento en esa posición</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>El mejor movimiento en esa posición, contado como su jugador cuenta los hoyos; un guion donde ninguno está demostrado como el mejor</translation>
+    </message>
+    <message>
+        <source>The seeds the move gave away: best less played</source>
+        <translation>Las semillas que el movimiento regaló: mejor menos jugado</translation>
+    </message>
+    <message>
+        <source>Proven worse than the best move, and whether it turned the result</source>
+        <translation>Demostrado peor que el mejor movimiento, y si cambió el resultado</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A value the search&apos;s time did not settle: the proven lowest and highest (&quot;-2 to +6&quot;).</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>a win became a draw</source>
+        <translation>una victoria se convirtió en empate</translation>
+    </message>
+    <message>
+        <source>a win became a loss</source>
+        <translation>una victoria se convirtió en derrota</translation>
+    </message>
+    <message>
+        <source>a win became a draw or a loss</source>
+        <translation>una victoria se convirtió en empate o derrota</translation>
+    </message>
+    <message>
+        <source>a draw became a loss</source>
+        <translation>un empate se convirtió en derrota</translation>
+    </message>
+    <message>
+        <source>a draw or a win became a loss</source>
+        <translation>un empate o una victoria se convirtió en derrota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seed(s)</source>
+        <translation>
+            <numerusform>%n semilla</numerusform>
+            <numerusform>%n semillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n seed(s)</source>
+        <extracomment>The seeds a side gave away, where part of it is proven and the rest open.</extracomment>
+        <translation>
+            <numerusform>al menos %n semilla</numerusform>
+            <numerusform>al menos %n semillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>Moves of the game</source>
+        <translation>Movimientos de la partida</translation>
+    </message>
+    <message>
+        <source>Progress of the review</source>
+        <translation>Progreso del análisis</translation>
+    </message>
+    <message>
+        <source>%v of %m positions</source>
+        <extracomment>The review&apos;s progress bar: positions searched of all the game&apos;s positions.</extracomment>
+        <translation>%v de %m posiciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Front player</source>
+        <translation>Jugador de delante</translation>
+    </message>
+    <message>
+        <source>Back player</source>
+        <translation>Jugador de detrás</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>The other copy</source>
+        <translation>La otra copia</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>El ordenador</translation>
+    </message>
+    <message>
+        <source>Each move beside the best move there. Values are the seeds its player ends ahead (+) or behind (-) with best play; the solver takes up to %1 s a position, and a range is what it proved where the time ran out.</source>
+        <translation>Cada movimiento junto al mejor movimiento en su posición. Los valores son las semillas de ventaja (+) o de desventaja (-) con que termina su jugador con el mejor juego; el solucionador dedica hasta %1 s a cada posición, y un intervalo es lo que demostró donde se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>Working from the last move back…</source>
+        <translation>Trabajando desde el último movimiento hacia atrás…</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>mistake: %1</source>
+        <extracomment>A mistake that turned the result: &quot;mistake: a win became a draw&quot;.</extracomment>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1</source>
+        <extracomment>The moves could not be replayed as a game; %1 says why, in the words of the game&apos;s companion.</extracomment>
+        <translation>Esta partida no se puede analizar: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 given away</source>
+        <extracomment>The seeds one player gave away in the whole game: &quot;You: 4 seeds given away&quot;.</extracomment>
+        <translation>%1: %2 regaladas</translation>
+    </message>
+    <message>
+        <source>The mistake that turned the result: move %1, %2, pit %3: %4.</source>
+        <extracomment>%1 the move&apos;s number, %2 who played it, %3 the pit, %4 what it turned (&quot;a win became a draw&quot;).</extracomment>
+        <translation>El error que cambió el resultado: movimiento %1, %2, hoyo %3: %4.</translation>
+    </message>
+    <message>
+        <source>No mistake is proven to have turned the result.</source>
+        <translation>No se ha demostrado que ningún error cambiara el resultado.</translation>
+    </message>
+    <message>
+        <source>Every value is exact.</source>
+        <translation>Todos los valores son exactos.</translation>
+    </message>
+    <message>
+        <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
+        <translation>Donde un valor es un intervalo, se acabó el tiempo antes de fijarlo; el intervalo está demostrado.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>A desktop computer</source>
@@ -985,6 +1191,105 @@
     <message>
         <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
         <translation>Abrir el menú del tablero, como hace el botón derecho del ratón en cualquier punto del tablero: una partida nueva contra el ordenador en el nivel que elijas (Fácil, Aprendiz o Fuerte; Aprendiz es el ordenador propio del juego), las otras partidas, estas reglas, minimizar y cerrar.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Against the computer, easy</source>
+        <translation>Contra el ordenador, fácil</translation>
+    </message>
+    <message>
+        <source>Against the computer, learning</source>
+        <translation>Contra el ordenador, aprendiz</translation>
+    </message>
+    <message>
+        <source>Against the computer, strong</source>
+        <translation>Contra el ordenador, fuerte</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Dos personas en esta pantalla</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contra una segunda copia</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empatadas</translation>
+    </message>
+    <message>
+        <source>Games played to their end</source>
+        <translation>Partidas jugadas hasta el final</translation>
+    </message>
+    <message>
+        <source>Won by you; between two people here by the front player; against a second copy by the copy that opened the game</source>
+        <translation>Ganadas por ti; entre dos personas aquí por el jugador de delante; contra una segunda copia por la copia que abrió la partida</translation>
+    </message>
+    <message>
+        <source>Lost by you; between two people here won by the back player; against a second copy won by the copy that joined it</source>
+        <translation>Perdidas por ti; entre dos personas aquí ganadas por el jugador de detrás; contra una segunda copia ganadas por la copia que se unió</translation>
+    </message>
+    <message>
+        <source>Games that ended with both stores equal</source>
+        <translation>Partidas que terminaron con los dos almacenes iguales</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiz</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games by mode and level</source>
+        <translation>Partidas por modo y nivel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest winning streak against the computer: %n game(s) (now %1).</source>
+        <extracomment>%n is the longest run of games won against the computer, %1 the run now.</extracomment>
+        <translation>
+            <numerusform>Racha de victorias más larga contra el ordenador: %n partida (ahora %1).</numerusform>
+            <numerusform>Racha de victorias más larga contra el ordenador: %n partidas (ahora %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best margin against the computer: no game won yet.</source>
+        <translation>Mayor margen contra el ordenador: aún no se ha ganado ninguna partida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best margin against the computer: %n seed(s) (%1).</source>
+        <extracomment>%n seeds, %1 the computer&apos;s level (&quot;learning&quot;).</extracomment>
+        <translation>
+            <numerusform>Mayor margen contra el ordenador: %n semilla (%1).</numerusform>
+            <numerusform>Mayor margen contra el ordenador: %n semillas (%1).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

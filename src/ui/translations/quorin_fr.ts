@@ -346,6 +346,20 @@
         <translation>Le conseil est en cours de calcul</translation>
     </message>
     <message>
+        <source>Review this game</source>
+        <extracomment>The menu&apos;s entry that opens the review of the game on the board, or of the last one.</extracomment>
+        <translation>Analyser cette partie</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <extracomment>The menu&apos;s entry that opens the record of games won, lost and drawn.</extracomment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>No move has been played in this game yet</source>
+        <translation>Aucun coup n&apos;a encore été joué dans cette partie</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
         <translation>Annuler</translation>
@@ -818,6 +832,198 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Pit</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joué</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Best pit</source>
+        <translation>Meilleur trou</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The move&apos;s number in the game</source>
+        <translation>Le numéro du coup dans la partie</translation>
+    </message>
+    <message>
+        <source>Who played it</source>
+        <translation>Qui l&apos;a joué</translation>
+    </message>
+    <message>
+        <source>The pit it was played from, as its player counts them, 1 to 6</source>
+        <translation>Le trou d&apos;où il a été joué, compté comme son joueur les compte, de 1 à 6</translation>
+    </message>
+    <message>
+        <source>How many seeds ahead (+) or behind (-) its player ends the game, with best play after it</source>
+        <translation>Avec combien de graines d&apos;avance (+) ou de retard (-) son joueur finit la partie, avec le meilleur jeu ensuite</translation>
+    </message>
+    <message>
+        <source>The same after the best move there</source>
+        <translation>La même chose après le meilleur coup à cet endroit</translation>
+    </message>
+    <message>
+        <source>The best move there, as its player counts the pits; a dash where none is proven best</source>
+        <translation>Le meilleur coup à cet endroit, compté comme son joueur compte les trous ; un tiret là où aucun n&apos;est prouvé meilleur</translation>
+    </message>
+    <message>
+        <source>The seeds the move gave away: best less played</source>
+        <translation>Les graines que le coup a perdues : meilleur moins joué</translation>
+    </message>
+    <message>
+        <source>Proven worse than the best move, and whether it turned the result</source>
+        <translation>Prouvé pire que le meilleur coup, et s&apos;il a renversé le résultat</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A value the search&apos;s time did not settle: the proven lowest and highest (&quot;-2 to +6&quot;).</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>a win became a draw</source>
+        <translation>une victoire est devenue un match nul</translation>
+    </message>
+    <message>
+        <source>a win became a loss</source>
+        <translation>une victoire est devenue une défaite</translation>
+    </message>
+    <message>
+        <source>a win became a draw or a loss</source>
+        <translation>une victoire est devenue un match nul ou une défaite</translation>
+    </message>
+    <message>
+        <source>a draw became a loss</source>
+        <translation>un match nul est devenu une défaite</translation>
+    </message>
+    <message>
+        <source>a draw or a win became a loss</source>
+        <translation>un match nul ou une victoire est devenu une défaite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seed(s)</source>
+        <translation>
+            <numerusform>%n graine</numerusform>
+            <numerusform>%n graines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n seed(s)</source>
+        <extracomment>The seeds a side gave away, where part of it is proven and the rest open.</extracomment>
+        <translation>
+            <numerusform>au moins %n graine</numerusform>
+            <numerusform>au moins %n graines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>Moves of the game</source>
+        <translation>Coups de la partie</translation>
+    </message>
+    <message>
+        <source>Progress of the review</source>
+        <translation>Avancement de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>%v of %m positions</source>
+        <extracomment>The review&apos;s progress bar: positions searched of all the game&apos;s positions.</extracomment>
+        <translation>%v positions sur %m</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Front player</source>
+        <translation>Joueur de devant</translation>
+    </message>
+    <message>
+        <source>Back player</source>
+        <translation>Joueur de derrière</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>The other copy</source>
+        <translation>L&apos;autre copie</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>L&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Each move beside the best move there. Values are the seeds its player ends ahead (+) or behind (-) with best play; the solver takes up to %1 s a position, and a range is what it proved where the time ran out.</source>
+        <translation>Chaque coup à côté du meilleur coup à cet endroit. Les valeurs sont les graines d&apos;avance (+) ou de retard (-) de son joueur à la fin avec le meilleur jeu ; le solveur prend jusqu&apos;à %1 s par position, et un intervalle est ce qu&apos;il a prouvé là où le temps a manqué.</translation>
+    </message>
+    <message>
+        <source>Working from the last move back…</source>
+        <translation>Travail du dernier coup vers le premier…</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>mistake: %1</source>
+        <extracomment>A mistake that turned the result: &quot;mistake: a win became a draw&quot;.</extracomment>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1</source>
+        <extracomment>The moves could not be replayed as a game; %1 says why, in the words of the game&apos;s companion.</extracomment>
+        <translation>Cette partie ne peut pas être analysée : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 given away</source>
+        <extracomment>The seeds one player gave away in the whole game: &quot;You: 4 seeds given away&quot;.</extracomment>
+        <translation>%1 : %2 perdues</translation>
+    </message>
+    <message>
+        <source>The mistake that turned the result: move %1, %2, pit %3: %4.</source>
+        <extracomment>%1 the move&apos;s number, %2 who played it, %3 the pit, %4 what it turned (&quot;a win became a draw&quot;).</extracomment>
+        <translation>L&apos;erreur qui a renversé le résultat : coup %1, %2, trou %3 : %4.</translation>
+    </message>
+    <message>
+        <source>No mistake is proven to have turned the result.</source>
+        <translation>Aucune erreur n&apos;est prouvée avoir renversé le résultat.</translation>
+    </message>
+    <message>
+        <source>Every value is exact.</source>
+        <translation>Chaque valeur est exacte.</translation>
+    </message>
+    <message>
+        <source>Where a value is a range, the time ran out before it was settled; the range is proven.</source>
+        <translation>Là où une valeur est un intervalle, le temps a manqué pour la fixer ; l&apos;intervalle est prouvé.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>A desktop computer</source>
@@ -985,6 +1191,105 @@
     <message>
         <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
         <translation>Ouvrir le menu du plateau, comme le fait le bouton droit de la souris n&apos;importe où sur le plateau : une nouvelle partie contre l&apos;ordinateur au niveau choisi (Facile, Apprenant ou Fort ; Apprenant est l&apos;ordinateur propre au jeu), les autres parties, ces règles, réduire et fermer.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Against the computer, easy</source>
+        <translation>Contre l&apos;ordinateur, facile</translation>
+    </message>
+    <message>
+        <source>Against the computer, learning</source>
+        <translation>Contre l&apos;ordinateur, apprenant</translation>
+    </message>
+    <message>
+        <source>Against the computer, strong</source>
+        <translation>Contre l&apos;ordinateur, fort</translation>
+    </message>
+    <message>
+        <source>Two people at this screen</source>
+        <translation>Deux personnes à cet écran</translation>
+    </message>
+    <message>
+        <source>Against a second copy</source>
+        <translation>Contre une seconde copie</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Nulles</translation>
+    </message>
+    <message>
+        <source>Games played to their end</source>
+        <translation>Parties jouées jusqu&apos;à la fin</translation>
+    </message>
+    <message>
+        <source>Won by you; between two people here by the front player; against a second copy by the copy that opened the game</source>
+        <translation>Gagnées par vous ; entre deux personnes ici par le joueur de devant ; contre une seconde copie par la copie qui a ouvert la partie</translation>
+    </message>
+    <message>
+        <source>Lost by you; between two people here won by the back player; against a second copy won by the copy that joined it</source>
+        <translation>Perdues par vous ; entre deux personnes ici gagnées par le joueur de derrière ; contre une seconde copie gagnées par la copie qui l&apos;a rejointe</translation>
+    </message>
+    <message>
+        <source>Games that ended with both stores equal</source>
+        <translation>Parties terminées avec deux magasins égaux</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>apprenant</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games by mode and level</source>
+        <translation>Parties par mode et niveau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest winning streak against the computer: %n game(s) (now %1).</source>
+        <extracomment>%n is the longest run of games won against the computer, %1 the run now.</extracomment>
+        <translation>
+            <numerusform>Plus longue série de victoires contre l&apos;ordinateur : %n partie (en cours : %1).</numerusform>
+            <numerusform>Plus longue série de victoires contre l&apos;ordinateur : %n parties (en cours : %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best margin against the computer: no game won yet.</source>
+        <translation>Plus large écart contre l&apos;ordinateur : aucune partie gagnée pour l&apos;instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best margin against the computer: %n seed(s) (%1).</source>
+        <extracomment>%n seeds, %1 the computer&apos;s level (&quot;learning&quot;).</extracomment>
+        <translation>
+            <numerusform>Plus large écart contre l&apos;ordinateur : %n graine (%1).</numerusform>
+            <numerusform>Plus large écart contre l&apos;ordinateur : %n graines (%1).</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -91,15 +91,18 @@ struct ReviewOptions {
 
 // Hears how many of the positions have been searched, of how many.
 using ReviewProgress = std::function<void(std::size_t done, std::size_t total)>;
+// Hears each move's row as soon as its position has been searched: the
+// index into the game's moves, and the row.
+using ReviewedMoveHeard = std::function<void(std::size_t index, const ReviewedMove& move)>;
 
 // Reviews the game of `moves` from `start` (ReplayGame's faults give
 // nullopt with `fault` set). Positions are searched from the last to the
 // first: the later ones are quicker, and the bounds they prove serve the
 // earlier ones. A raised `stop` (from any thread) ends it within moments,
 // leaving `complete` false. `progress` is called on this thread once at
-// the start with 0 done and after each position.
+// the start with 0 done and after each position, `heard` just before it.
 std::optional<Review> ReviewGame(const Cells& start, const std::vector<Move>& moves, const ReviewOptions& options,
                                  std::string& fault, const std::atomic<bool>* stop = nullptr,
-                                 const ReviewProgress& progress = {});
+                                 const ReviewProgress& progress = {}, const ReviewedMoveHeard& heard = {});
 
 }  // namespace quorin

@@ -53,6 +53,9 @@ enum class MenuEntry : std::uint8_t {
   kUndo,
   kRedo,
   kHint,
+  // The game's review and the record of games, in windows of their own.
+  kReview,
+  kStatistics,
   kHowToPlay,
   kMinimise,
   kClose
@@ -72,6 +75,10 @@ QString HintText(int pit, std::optional<int> margin, bool proven_best);
 // Why no hint can be given now, empty when one can; `thinking` when one is
 // being worked out already.
 QString HintReason(const GameState& s, bool thinking);
+
+// Why "Review this game" does nothing now: no move played in this game, and
+// none finished since.
+QString NoReviewReason();
 
 // Everything a pointer resting on `region` should be told, one line each:
 // a cell's name and count, whether and how it can be played, and the status
