@@ -3,14 +3,17 @@
 
 #include "computer_levels.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <system_error>
+#include <cstring>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 
 #include "quorin/engine/position_memory.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin::app {
 namespace {
@@ -67,8 +70,37 @@ std::filesystem::path DefaultTablesFile() {
   return dir / "quorin" / "endgame.tables";
 }
 
-ThinkingPlayer::ThinkingPlayer(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time)
-    : tables_file_(std::move(tables_file)), move_time_(move_time) {}
+int BackgroundTablesThreads() { return std::max(1, static_cast<int>(WorkerThreads(8)) - 1); }
+
+QString TablesBuildText(const TablesFile& tables) {
+  if (tables.State() != TablesFile::BuildState::kBuilding) return {};
+  return QCoreApplication::translate("Tables", "Building the endgame tables: %1 %").arg(tables.Percent());
+}
+
+QString TablesFailureText(const TablesBuildFailure& failure) {
+  const QString file = PathText(failure.file);
+  switch (failure.kind) {
+    case TablesBuildFailure::Kind::kNotRegularFile:
+      return QCoreApplication::translate("Tables",
+                                         "The endgame tables could not be written to \"%1\": it is not a regular "
+                                         "file. The strong level plays on without them, by its look-ahead.")
+          .arg(file);
+    case TablesBuildFailure::Kind::kNoMemory:
+      return QCoreApplication::translate("Tables",
+                                         "The endgame tables could not be built: there is not enough memory for "
+                                         "them. The strong level plays on without them, by its look-ahead.");
+    case TablesBuildFailure::Kind::kCannotWrite:
+      break;
+  }
+  // The system's own words, as the C library gives them for the player's locale.
+  return QCoreApplication::translate("Tables",
+                                     "The endgame tables could not be written to \"%1\": %2. The strong level "
+                                     "plays on without them, by its look-ahead.")
+      .arg(file, QString::fromLocal8Bit(std::strerror(failure.error)));
+}
+
+ThinkingPlayer::ThinkingPlayer(TablesFile& tables, StrongPlayer::Clock::duration move_time)
+    : tables_file_(tables), move_time_(move_time) {}
 
 ThinkingPlayer::~ThinkingPlayer() {
   stop_.store(true, std::memory_order_relaxed);
@@ -101,14 +133,12 @@ int ThinkingPlayer::Pick(const Game& g, const PositionMemory& brain) {
   board_ = g.Board;
   side_ = g.Turn;
   thread_ = std::thread([this, avoid] {
-    if (!strong_) {
-      std::error_code error;
-      if (!tables_file_.empty() && std::filesystem::exists(tables_file_, error)) {
-        // A file that cannot be used leaves the level playing without it.
-        std::string why;
-        tables_ = EndgameTables::Load(tables_file_.string(), why);
-      }
-      strong_ = std::make_unique<StrongPlayer>(tables_ ? &*tables_ : nullptr, move_time_);
+    // Tables read or built since the last thought are played from this one on.
+    std::shared_ptr<const EndgameTables> tables = tables_file_.Tables();
+    if (!strong_ || tables != tables_) {
+      strong_ = std::make_unique<StrongPlayer>(tables.get(), move_time_);
+      tables_ = std::move(tables);
+      tables_seeds_.store(tables_ ? tables_->MaxSeeds() : 0, std::memory_order_release);
     }
     answer_ = strong_->Think(board_, side_, move_time_, &stop_, avoid);
     done_.store(true, std::memory_order_release);

@@ -129,8 +129,9 @@ void TForm1::FormCreate() {
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, brain_, &*move_file_);
   settings_file_ = options_.settings_file.empty() ? quorin::app::DefaultSettingsFile() : options_.settings_file;
-  levels_ = std::make_unique<quorin::app::ComputerLevels>(
-      options_.tables_file.value_or(quorin::app::DefaultTablesFile()), options_.strong_move_time);
+  levels_ =
+      std::make_unique<quorin::app::ComputerLevels>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()),
+                                                    options_.strong_move_time, options_.tables_build_seeds);
   level_ = quorin::app::ReadLevel(settings_file_);
   session_->SetComputer(levels_->PlayerOf(level_));
   menu_ = new quorin::app::BoardMenu(*this);
@@ -215,6 +216,9 @@ void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
+  // The tables are for a later game: a build under way ends here, writing
+  // nothing, rather than keep the game from ending.
+  levels_->Tables()->Stop();
   quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
 }
 
@@ -253,6 +257,7 @@ void TForm1::Timer1Timer() {
     RecordFinishedGame();
   }
   result_kept_ = finished;
+  WatchTables();
   RefreshTip();
   RefreshRulesStatus();
   if (menu_->IsOpen()) menu_->Refresh();
@@ -321,6 +326,19 @@ void TForm1::RecordFinishedGame() {
   });
 }
 
+void TForm1::WatchTables() {
+  const bool on = state_.Turn == quorin::kTurnSide1 || state_.Turn == quorin::kTurnSide2;
+  if (on && state_.Mode == quorin::GameMode::kComputer && level_ == quorin::app::ComputerLevel::kStrong)
+    levels_->StrongGameOn();
+  const std::optional<quorin::TablesBuildFailure> failure = levels_->Tables()->TakeFailure();
+  if (!failure) return;
+  quorin::Problem told;
+  told.text = quorin::app::TablesFailureText(*failure).toStdString();
+  // Said outside the tick, which a message box would hold up.
+  QMetaObject::invokeMethod(
+      this, [this, told] { ReportWhenShown({told}); }, Qt::QueuedConnection);
+}
+
 void TForm1::UpdatePointer() {
   const std::optional<QPoint> at = CursorPos();
   const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
@@ -387,7 +405,11 @@ void TForm1::RefreshRulesStatus() {
 }
 
 QString TForm1::TipText(int region) const {
-  return quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  QString tip = quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  // A build under way shows with whatever the pointer rests on.
+  if (const QString building = quorin::app::TablesBuildText(*levels_->Tables()); !tip.isEmpty() && !building.isEmpty())
+    tip += QLatin1Char('\n') + building;
+  return tip;
 }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {
