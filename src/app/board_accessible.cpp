@@ -134,8 +134,11 @@ class BoardAccessible final : public QAccessibleInterface {
     return -1;
   }
   QString text(QAccessible::Text t) const override {
-    if (!form_ || t != QAccessible::Name) return {};
-    return ui::StatusLine(form_->State());
+    if (!form_) return {};
+    if (t == QAccessible::Name) return ui::StatusLine(form_->State());
+    // Work the game does in the background, such as the tables it builds.
+    if (t == QAccessible::Description) return TablesBuildText(*form_->Levels().Tables());
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()) : QRect(); }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -131,6 +132,13 @@ TEST_F(TablesBuildTest, AStrongGameBuildsThemShowingHowFarAndLeavesNothingWhenQu
   EXPECT_TRUE(status.contains(QRegularExpression(QStringLiteral("Building the endgame tables: \\d+ %"))))
       << status.toStdString();
 
+  // A screen reader finds it as the board's description.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(window, nullptr);
+  ASSERT_GT(window->childCount(), 0);
+  EXPECT_TRUE(
+      window->child(0)->text(QAccessible::Description).startsWith(QStringLiteral("Building the endgame tables: ")));
+
   // Quitting mid-build: the window goes at once, and so does the build,
   // leaving no file and no thread.
   form->PressRegion(quorin::kButtonClose);
@@ -150,6 +158,7 @@ TEST_F(TablesBuildTest, OnceBuiltTheStrongLevelPlaysByThem) {
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
   // Done, the progress is no longer shown.
   EXPECT_FALSE(TipAt(*form, 3).contains(QStringLiteral("endgame tables")));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.get())->child(0)->text(QAccessible::Description).isEmpty());
 
   // A thought begun before they were there plays without them; the next
   // one plays by them.
