@@ -205,9 +205,9 @@ EndgameTables EndgameTables::Build(int max_seeds, int threads, const std::functi
   max_seeds = std::clamp(max_seeds, 2, kLimit);
   BuildControl control;
   control.threads = threads;
+  // Each layer's end is where its last position is done.
+  int layer = 0;
   if (progress) {
-    // Each layer's end is where its last position is done.
-    int layer = 0;
     control.progress = [&](std::uint64_t done, std::uint64_t) {
       while (layer <= max_seeds && LayerStart(layer + 1) <= done) progress(layer++);
     };
