@@ -46,8 +46,8 @@ std::filesystem::path DefaultSettingsFile();
 std::filesystem::path DefaultTablesFile();
 
 // The seeds of the tables the game builds in the background when there are
-// none: what one processor makes within a game or two. `tables build`
-// makes larger ones.
+// none: what one processor makes in a minute and a half, within the first
+// game. `tables build` makes larger ones, which take minutes on two.
 inline constexpr int kBackgroundTablesSeeds = 20;
 // The threads it builds on: all processors but the one the strong level
 // thinks on, and one at least.
