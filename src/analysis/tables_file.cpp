@@ -101,7 +101,8 @@ void TablesFile::RunBuild() {
   }
   {
     const std::lock_guard lock(mutex_);
-    if (built) tables_ = std::move(built);
+    // Tables read meanwhile stay: whoever holds them keeps them.
+    if (built && !tables_) tables_ = std::move(built);
     failure_ = failure;
   }
   state_.store(failure ? BuildState::kFailed : BuildState::kBuilt, std::memory_order_release);

@@ -53,7 +53,12 @@ class RegionAccessible final : public QAccessibleInterface, public QAccessibleAc
     if (!form_) return {};
     const GameState& s = form_->State();
     const bool button = IsButton(region_);
-    if (t == QAccessible::Name) return button ? ui::ButtonName(region_) : ui::CellText(s, region_);
+    if (t == QAccessible::Name && !button) {
+      const quorin::Hint* hint = form_->ShownHint();
+      const QString cell = ui::CellText(s, region_);
+      return hint && hint->cell == region_ ? cell + QStringLiteral(". ") + form_->HintSaid() : cell;
+    }
+    if (t == QAccessible::Name) return ui::ButtonName(region_);
     if (t == QAccessible::Description && button)
       return ui::ButtonReason(s, region_, {.memory_loading = form_->MemoryLoading()});
     return {};
@@ -135,9 +140,12 @@ class BoardAccessible final : public QAccessibleInterface {
   }
   QString text(QAccessible::Text t) const override {
     if (!form_) return {};
-    if (t == QAccessible::Name) return ui::StatusLine(form_->State());
+    if (t == QAccessible::Name) {
+      const QString status = ui::StatusLine(form_->State());
+      return form_->ShownHint() ? status + QLatin1Char(' ') + form_->HintSaid() : status;
+    }
     // Work the game does in the background, such as the tables it builds.
-    if (t == QAccessible::Description) return TablesBuildText(*form_->Levels().Tables());
+    if (t == QAccessible::Description) return TablesBuildText(form_->Levels().Tables());
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -289,6 +297,13 @@ void AnnounceBoard(TForm1& form) {
   if (FormAccessible* window = Of(form)) {
     window->Board()->Announce();
     window->Announcement()->Say(ui::StatusLine(form.State()));
+  }
+}
+
+void AnnounceHint(TForm1& form) {
+  if (FormAccessible* window = Of(form)) {
+    window->Board()->Announce();
+    if (form.ShownHint()) window->Announcement()->Say(form.HintSaid());
   }
 }
 

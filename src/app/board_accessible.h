@@ -24,6 +24,10 @@ void AnnounceBoard(TForm1& form);
 // The keyboard moved to region `region`: readers speak it.
 void AnnounceFocus(TForm1& form, int region);
 
+// A hint came into view or left it: the names of its pit and the board
+// change, and readers hear the hint that came.
+void AnnounceHint(TForm1& form);
+
 // Tells readers of every pit and button whose enabled state changed since
 // they were last told.
 void TellStates(TForm1& form);

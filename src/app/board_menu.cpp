@@ -49,6 +49,7 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
   for (const ButtonEntry& b : kButtons) {
     if (b.entry == MenuEntry::kMinimise) {
       menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kHint), &QAction::triggered, this, [this] { form_.AskHint(); });
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
@@ -77,13 +78,14 @@ void BoardMenu::Refresh() {
     Allow(a, why_not_computer);
   }
   // How far the strong level's tables have come, where the level is chosen.
-  if (const QString building = TablesBuildText(*form_.Levels().Tables()); !building.isEmpty()) {
+  if (const QString building = TablesBuildText(form_.Levels().Tables()); !building.isEmpty()) {
     QAction& strong = *Action(MenuEntry::kStrong);
     const QString why = strong.statusTip();
     strong.setToolTip(why.isEmpty() ? building : why + QLatin1Char('\n') + building);
     strong.setStatusTip(strong.toolTip());
   }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
+  Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
 }
 
 void BoardMenu::Open(const QPoint& global) {

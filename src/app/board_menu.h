@@ -3,8 +3,8 @@
 
 // The board's context menu, opened by the right button anywhere on the
 // board, the Menu key and Shift+F10: a new game against the computer at one
-// of its levels (the chosen one checked), the other two games, the rules,
-// minimise and close. Each entry does what its button does, through the
+// of its levels (the chosen one checked), the other two games, a hint, the
+// rules, minimise and close. Each entry does what its button does, through the
 // same press and release; one that cannot act now is greyed, and its
 // tooltip and status tip say why, in the words of the button's tooltip.
 #pragma once
@@ -45,7 +45,7 @@ class BoardMenu : public QObject {
 
   TForm1& form_;
   QMenu* menu_;
-  std::array<QAction*, 9> actions_{};
+  std::array<QAction*, static_cast<int>(ui::MenuEntry::kClose) + 1> actions_{};
 };
 
 }  // namespace quorin::app

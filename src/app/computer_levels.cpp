@@ -99,8 +99,8 @@ QString TablesFailureText(const TablesBuildFailure& failure) {
       .arg(file, QString::fromLocal8Bit(std::strerror(failure.error)));
 }
 
-ThinkingPlayer::ThinkingPlayer(TablesFile& tables, StrongPlayer::Clock::duration move_time)
-    : tables_file_(tables), move_time_(move_time) {}
+ThinkingPlayer::ThinkingPlayer(SharedTables& tables, StrongPlayer::Clock::duration move_time)
+    : tables_(tables), move_time_(move_time) {}
 
 ThinkingPlayer::~ThinkingPlayer() {
   stop_.store(true, std::memory_order_relaxed);
@@ -134,11 +134,11 @@ int ThinkingPlayer::Pick(const Game& g, const PositionMemory& brain) {
   side_ = g.Turn;
   thread_ = std::thread([this, avoid] {
     // Tables read or built since the last thought are played from this one on.
-    std::shared_ptr<const EndgameTables> tables = tables_file_.Tables();
-    if (!strong_ || tables != tables_) {
-      strong_ = std::make_unique<StrongPlayer>(tables.get(), move_time_);
-      tables_ = std::move(tables);
-      tables_seeds_.store(tables_ ? tables_->MaxSeeds() : 0, std::memory_order_release);
+    const EndgameTables* tables = tables_.Get();
+    if (!strong_ || tables != playing_by_) {
+      strong_ = std::make_unique<StrongPlayer>(tables, move_time_);
+      playing_by_ = tables;
+      tables_seeds_.store(tables ? tables->MaxSeeds() : 0, std::memory_order_release);
     }
     answer_ = strong_->Think(board_, side_, move_time_, &stop_, avoid);
     done_.store(true, std::memory_order_release);

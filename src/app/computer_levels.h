@@ -22,6 +22,7 @@
 #include "quorin/analysis/strong_player.h"
 #include "quorin/analysis/tables_file.h"
 #include "quorin/engine/player.h"
+#include "shared_tables.h"
 
 namespace quorin::app {
 
@@ -68,7 +69,7 @@ QString TablesFailureText(const TablesBuildFailure& failure);
 // the background made them; without them it plays by its look ahead.
 class ThinkingPlayer final : public Player {
  public:
-  explicit ThinkingPlayer(TablesFile& tables, StrongPlayer::Clock::duration move_time = kStrongMoveTime);
+  explicit ThinkingPlayer(SharedTables& tables, StrongPlayer::Clock::duration move_time = kStrongMoveTime);
   ~ThinkingPlayer() override;
   ThinkingPlayer(const ThinkingPlayer&) = delete;
   ThinkingPlayer& operator=(const ThinkingPlayer&) = delete;
@@ -83,10 +84,10 @@ class ThinkingPlayer final : public Player {
  private:
   void Finish();
 
-  TablesFile& tables_file_;
+  SharedTables& tables_;
   StrongPlayer::Clock::duration move_time_;
   // Made on the thinking thread, which alone uses them.
-  std::shared_ptr<const EndgameTables> tables_;
+  const EndgameTables* playing_by_ = nullptr;
   std::unique_ptr<StrongPlayer> strong_;
   std::atomic<int> tables_seeds_{0};
 
@@ -99,27 +100,23 @@ class ThinkingPlayer final : public Player {
 };
 
 // One player of each level, for the session to play side 2 through, and
-// the endgame tables of the strong one.
+// the endgame tables of the strong one, which must outlive them.
 class ComputerLevels {
  public:
-  // The tables at `tables_file`, built with `build_seeds` (0: never) when
-  // a strong game finds none there.
-  explicit ComputerLevels(std::filesystem::path tables_file, StrongPlayer::Clock::duration move_time = kStrongMoveTime,
-                          int build_seeds = kBackgroundTablesSeeds, int build_threads = BackgroundTablesThreads())
-      : tables_(std::make_shared<TablesFile>(std::move(tables_file), build_seeds, build_threads)),
-        strong_(*tables_, move_time) {}
+  explicit ComputerLevels(SharedTables& tables, StrongPlayer::Clock::duration move_time = kStrongMoveTime)
+      : tables_(tables), strong_(tables, move_time) {}
   Player& PlayerOf(ComputerLevel level);
   bool Thinking() const { return strong_.Thinking(); }
   const ThinkingPlayer& Strong() const { return strong_; }
 
   // A strong game is on: the tables are built in the background when they
   // are not there yet. Quick, for every tick.
-  void StrongGameOn() { tables_->BuildIfMissing(); }
-  // The tables, for whoever else plays by them: the same ones, read once.
-  const std::shared_ptr<TablesFile>& Tables() const { return tables_; }
+  void StrongGameOn() { tables_.File().BuildIfMissing(); }
+  // The tables' file and its build, which the hint shares.
+  TablesFile& Tables() const { return tables_.File(); }
 
  private:
-  std::shared_ptr<TablesFile> tables_;
+  SharedTables& tables_;
   EasyPlayer easy_;
   LearningPlayer learning_;
   ThinkingPlayer strong_;

@@ -129,9 +129,11 @@ void TForm1::FormCreate() {
   move_file_.emplace(options_.move_file_folder, Report());
   session_.emplace(state_, brain_, &*move_file_);
   settings_file_ = options_.settings_file.empty() ? quorin::app::DefaultSettingsFile() : options_.settings_file;
-  levels_ =
-      std::make_unique<quorin::app::ComputerLevels>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()),
-                                                    options_.strong_move_time, options_.tables_build_seeds);
+  tables_ =
+      std::make_unique<quorin::app::SharedTables>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()),
+                                                  options_.tables_build_seeds, quorin::app::BackgroundTablesThreads());
+  levels_ = std::make_unique<quorin::app::ComputerLevels>(*tables_, options_.strong_move_time);
+  hint_ = std::make_unique<quorin::app::BoardHint>(*tables_, options_.hint_time, [this] { HintChanged(); });
   level_ = quorin::app::ReadLevel(settings_file_);
   session_->SetComputer(levels_->PlayerOf(level_));
   menu_ = new quorin::app::BoardMenu(*this);
@@ -218,7 +220,7 @@ void TForm1::FormDestroy(quorin::ErrorReport& report) {
   Timer1.stop();
   // The tables are for a later game: a build under way ends here, writing
   // nothing, rather than keep the game from ending.
-  levels_->Tables()->Stop();
+  levels_->Tables().Stop();
   quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
 }
 
@@ -245,11 +247,16 @@ void TForm1::Timer1Timer() {
     const std::optional<QPoint> at = CursorPos();
     input.region = at ? std::optional<int>(quorin::ui::GetInd(at->x(), at->y())) : std::nullopt;
   }
-  const std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
+  hint_->Follow(state_);
+  std::optional<quorin::BoardView> view = quorin::Timer1Timer(*session_, input);
+  // The hint's pit in the light beads of a pit under the pointer.
+  if (const quorin::Hint* hint = hint_->Shown(); hint && view && view->seeds)
+    view->highlighted = static_cast<std::uint16_t>(view->highlighted | (1u << hint->cell));
   if (input.normal) {
     move_file_->PollMoveFile(*session_);
     ShowFrame(view.value_or(quorin::BoardView{}));
   }
+  hint_->Tick();
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
   if (finished && !result_kept_) {
@@ -330,7 +337,7 @@ void TForm1::WatchTables() {
   const bool on = state_.Turn == quorin::kTurnSide1 || state_.Turn == quorin::kTurnSide2;
   if (on && state_.Mode == quorin::GameMode::kComputer && level_ == quorin::app::ComputerLevel::kStrong)
     levels_->StrongGameOn();
-  const std::optional<quorin::TablesBuildFailure> failure = levels_->Tables()->TakeFailure();
+  const std::optional<quorin::TablesBuildFailure> failure = levels_->Tables().TakeFailure();
   if (!failure) return;
   quorin::Problem told;
   told.text = quorin::app::TablesFailureText(*failure).toStdString();
@@ -342,7 +349,7 @@ void TForm1::WatchTables() {
 void TForm1::UpdatePointer() {
   const std::optional<QPoint> at = CursorPos();
   const int region = at ? quorin::ui::GetInd(at->x(), at->y()) : -1;
-  const bool computer_thinking = levels_->Thinking();
+  const bool computer_thinking = levels_->Thinking() || hint_->Thinking();
   const Qt::CursorShape shape = quorin::ui::PointerShape(*session_, region, computer_thinking);
   if (shape == pointer_shape_) return;
   pointer_shape_ = shape;
@@ -356,6 +363,28 @@ void TForm1::StartAgainstComputer(quorin::app::ComputerLevel level) {
     session_->SetComputer(levels_->PlayerOf(level));
   }
   PressRegion(quorin::kButtonComputer);
+}
+
+void TForm1::AskHint() {
+  hint_->Ask(state_);
+  UpdatePointer();
+  if (menu_->IsOpen()) menu_->Refresh();
+}
+
+QString TForm1::HintSaid() const {
+  const quorin::Hint* hint = hint_->Shown();
+  if (!hint) return {};
+  return quorin::ui::HintText(hint->pit, hint->Exact() ? std::optional<int>(hint->margin.lo) : std::nullopt,
+                              hint->proven_best);
+}
+
+QString TForm1::WhyNoHintNow() const { return quorin::ui::HintReason(state_, hint_->Thinking()); }
+
+void TForm1::HintChanged() {
+  RefreshTip();
+  UpdatePointer();
+  if (menu_->IsOpen()) menu_->Refresh();
+  quorin::app::AnnounceHint(*this);
 }
 
 void TForm1::OpenMenu(const QPoint& global) {
@@ -406,8 +435,10 @@ void TForm1::RefreshRulesStatus() {
 
 QString TForm1::TipText(int region) const {
   QString tip = quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  const quorin::Hint* hint = hint_->Shown();
+  if (hint && hint->cell == region) tip += QLatin1Char('\n') + HintSaid();
   // A build under way shows with whatever the pointer rests on.
-  if (const QString building = quorin::app::TablesBuildText(*levels_->Tables()); !tip.isEmpty() && !building.isEmpty())
+  if (const QString building = quorin::app::TablesBuildText(levels_->Tables()); !tip.isEmpty() && !building.isEmpty())
     tip += QLatin1Char('\n') + building;
   return tip;
 }
@@ -573,12 +604,14 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
+  hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
+  hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
 }
@@ -655,6 +688,10 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (CommandKey(*e) || KeyboardKey(*e)) return;
+  if (e->key() == Qt::Key_H && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    AskHint();
+    return;
+  }
   if (e->key() == Qt::Key_F1) {
     OpenRules();
     return;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "board_hint.h"
 #include "computer_levels.h"
 #include "keyboard_focus.h"
 #include "quorin/engine/describe.h"
@@ -82,6 +83,8 @@ class TForm1 : public QWidget {
     // The seeds of the tables built in the background when a strong game
     // finds none; 0: never built.
     int tables_build_seeds = quorin::app::kBackgroundTablesSeeds;
+    // How long a hint may take from the asking.
+    std::chrono::milliseconds hint_time = quorin::kHintTime;
   };
 
   TForm1();
@@ -122,6 +125,16 @@ class TForm1 : public QWidget {
   // The board's context menu, opened at `global` (screen coordinates).
   quorin::app::BoardMenu& Menu() const { return *menu_; }
   void OpenMenu(const QPoint& global);
+
+  // H and the menu's entry: the best move for the person to move, worked
+  // out off the tick and shown, once it comes, as the pointer lights a pit.
+  void AskHint();
+  // The hint on view (nullptr none), what it says, and why none can be
+  // given now (empty when one can).
+  const quorin::Hint* ShownHint() const { return hint_->Shown(); }
+  QString HintSaid() const;
+  QString WhyNoHintNow() const;
+  bool HintThinking() const { return hint_->Thinking(); }
 
   // The event handlers, callable with picture coordinates.
   void Image1MouseDown(int x, int y);
@@ -273,7 +286,11 @@ class TForm1 : public QWidget {
   Qt::CursorShape pointer_shape_ = Qt::ArrowCursor;
   quorin::app::KeyboardFocus focus_;
   std::filesystem::path settings_file_;
+  // Read once for the strong level and the hint: made before both, gone after.
+  std::unique_ptr<quorin::app::SharedTables> tables_;
   std::unique_ptr<quorin::app::ComputerLevels> levels_;
+  std::unique_ptr<quorin::app::BoardHint> hint_;
+  void HintChanged();
   quorin::app::ComputerLevel level_ = quorin::app::kDefaultLevel;
   quorin::app::BoardMenu* menu_ = nullptr;  // a child, made with the window
   // A focused region kept a while shows its tooltip, as a resting pointer.

@@ -117,6 +117,15 @@ ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext&
   return ButtonRest::kNone;
 }
 
+HintRest WhyNoHint(const GameState& s) {
+  if (s.Turn == kTurnNone) return HintRest::kNoGame;
+  if (s.Turn == kTurnFinished) return HintRest::kGameFinished;
+  if (s.SowStep != 0 || s.CompMove != 0) return HintRest::kMoveBeingSown;
+  for (int cell = 1; cell < kCellCount; ++cell)
+    if (CanXodFrom(s, cell)) return HintRest::kNone;
+  return s.LinkMode ? HintRest::kOtherCopysMove : HintRest::kComputersMove;
+}
+
 int KeyForPit(const GameState& s, int cell) {
   for (int key = 1; key <= 6; ++key)
     if (PitForKey(s, key) == cell) return key;

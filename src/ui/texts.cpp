@@ -181,6 +181,9 @@ QString MenuText(MenuEntry entry) {
       return Tr(QT_TRANSLATE_NOOP("Board", "Two people at this screen"));
     case MenuEntry::kSecondCopy:
       return Tr(QT_TRANSLATE_NOOP("Board", "Against a second copy"));
+    case MenuEntry::kHint:
+      //: The menu's entry that shows the best move for the person to move (the H key).
+      return Tr(QT_TRANSLATE_NOOP("Board", "Hint"));
     case MenuEntry::kHowToPlay:
       return Tr(QT_TRANSLATE_NOOP("Board", "How to play"));
     case MenuEntry::kMinimise:
@@ -207,6 +210,39 @@ QString ButtonReason(const GameState& s, int region, const DescribeContext& cont
       break;
   }
   return {};
+}
+
+QString HintText(int pit, std::optional<int> margin, bool proven_best) {
+  if (!margin)
+    return Tr(proven_best ? QT_TRANSLATE_NOOP("Board", "Hint: pit %1, the best move, its value not proven.")
+                          : QT_TRANSLATE_NOOP("Board", "Hint: pit %1, the best move found, not proven."))
+        .arg(pit);
+  if (*margin == 0) return Tr(QT_TRANSLATE_NOOP("Board", "Hint: pit %1, with best play the game is drawn.")).arg(pit);
+  if (*margin > 0)
+    return QCoreApplication::translate("Board", "Hint: pit %1, with best play you finish %n seed(s) ahead.", nullptr,
+                                       *margin)
+        .arg(pit);
+  return QCoreApplication::translate("Board", "Hint: pit %1, with best play you finish %n seed(s) behind.", nullptr,
+                                     -*margin)
+      .arg(pit);
+}
+
+QString HintReason(const GameState& s, bool thinking) {
+  switch (WhyNoHint(s)) {
+    case HintRest::kNoGame:
+      return Tr(QT_TRANSLATE_NOOP("Board", "No game is on"));
+    case HintRest::kGameFinished:
+      return Tr(QT_TRANSLATE_NOOP("Board", "The game is over"));
+    case HintRest::kMoveBeingSown:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Seeds are moving: wait until they have fallen"));
+    case HintRest::kComputersMove:
+      return Tr(QT_TRANSLATE_NOOP("Board", "It is the computer's move"));
+    case HintRest::kOtherCopysMove:
+      return Tr(QT_TRANSLATE_NOOP("Board", "It is the other copy's move"));
+    case HintRest::kNone:
+      break;
+  }
+  return thinking ? Tr(QT_TRANSLATE_NOOP("Board", "The hint is being worked out")) : QString();
 }
 
 QString RegionTip(const GameState& s, int region, const DescribeContext& context) {

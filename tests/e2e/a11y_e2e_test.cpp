@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "quorin/analysis/hint.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/rules.h"
 #include "tform1.h"
@@ -348,6 +349,44 @@ TEST_F(ScreenReaderE2eTest, AReaderFollowsAWholeGameOfTwoPeople) {
   EXPECT_EQ(s.Board[0] + s.Board[7], 72);
   EXPECT_TRUE(result.contains(QString::number(s.Board[0])) && result.contains(QString::number(s.Board[7])))
       << result.toStdString();
+}
+
+// H in the real game: the reader finds the hint in the names of its pit
+// and of the board, the pit the one its words name, until it goes by itself.
+TEST_F(ScreenReaderE2eTest, TheHintIsInTheNamesOfItsPitAndOfTheBoardWhileItShows) {
+  ASSERT_TRUE(WaitFor([&] { return (board_ = FindBoard()) != nullptr; })) << "the game's board never reached the bus";
+  ASSERT_EQ(Count(board_), 20);
+  for (int r = 0; r < 20; ++r) regions_.push_back(ChildAt(board_, r));
+  Forget();
+  ASSERT_TRUE(Press(regions_[15]));
+  twin_->PressRegion(15);
+  ASSERT_TRUE(WaitFor([&] { return BoardSaid() > 0; })) << "the new game was never announced";
+  ASSERT_TRUE(Enabled(regions_[1]) || Enabled(regions_[8])) << "neither player may move";
+  twin_->State().Turn = Enabled(regions_[1]) ? 1 : 2;
+
+  ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
+  x_.Run("xdotool", {"key", "h"});
+  int cell = -1;
+  QString said;
+  ASSERT_TRUE(WaitFor([&] {
+    for (int c = 1; c <= 13; ++c) {
+      const QString name = c == quorin::kStore1 ? QString() : Name(regions_[c]);
+      if (const qsizetype at = name.indexOf("Hint: pit "); at >= 0) {
+        cell = c;
+        said = name.mid(at);
+        return true;
+      }
+    }
+    return false;
+  })) << "no pit's name ever told a hint";
+  EXPECT_TRUE(quorin::CanXodFrom(twin_->State(), cell)) << "cell " << cell;
+  EXPECT_TRUE(said.startsWith(QString("Hint: pit %1, ").arg(quorin::PitAsCounted(cell)))) << said.toStdString();
+  EXPECT_EQ(Name(regions_[cell]), TwinName(cell) + ". " + said);
+  EXPECT_EQ(Name(board_), TwinName(-1) + " " + said);
+
+  EXPECT_TRUE(WaitFor([&] { return Name(board_) == TwinName(-1); }))
+      << "the hint stayed: " << Name(board_).toStdString();
+  EXPECT_EQ(Name(regions_[cell]), TwinName(cell));
 }
 
 // The game in German, as a German desktop starts it: the board's names,

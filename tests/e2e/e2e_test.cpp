@@ -465,6 +465,51 @@ TEST_F(E2eTest, KeysOneToSixPlayTheRowOfThePlayerToMove) {
   }
 }
 
+// H lights the pit of the hint on the real board exactly as the pointer
+// over it lights it (the twin hovering there shows what that is), until five
+// seconds have passed; asked again and played, it goes with the move.
+TEST_F(E2eTest, HLightsTheHintsPitUntilFiveSecondsOrTheMoveHavePassed) {
+  StartGame(15);
+  MouseTo({-120, -120});
+  RunTwinUntilQuiet();
+  const QImage unlit = TwinFrame();
+  ASSERT_TRUE(ScreenShows(unlit)) << last_mismatches_ << " pixels differ";
+  // Each pit the player to move may play, lit under the twin's pointer alone.
+  std::vector<std::pair<int, QImage>> lit;
+  for (int cell = 1; cell <= 13; ++cell) {
+    if (!quorin::CanXodFrom(Twin(), cell)) continue;
+    mouse_ = Centre(cell);
+    lit.emplace_back(cell, TwinFrame());
+  }
+  mouse_ = {-120, -120};
+  ASSERT_FALSE(lit.empty());
+  const auto hinted = [&] {
+    int which = -1;
+    XSession::WaitFor(
+        [&] {
+          const QImage shot = x_.Shot();
+          for (const auto& [cell, frame] : lit)
+            if (Mismatches(shot, frame, false) == 0) which = cell;
+          return which >= 0;
+        },
+        kScreenTimeoutMs);
+    return which;
+  };
+
+  ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
+  x_.Run("xdotool", {"key", "h"});
+  const int first = hinted();
+  ASSERT_GE(first, 0) << "no pit of the player to move lit up";
+  EXPECT_TRUE(ScreenShows(unlit)) << "the hint stayed; " << last_mismatches_ << " pixels differ";
+
+  x_.Run("xdotool", {"key", "h"});
+  const int again = hinted();
+  ASSERT_GE(again, 0) << "the second hint never lit";
+  Click(Centre(again));
+  RunTwinUntilQuiet();
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << "after the hinted move, " << last_mismatches_ << " pixels differ";
+}
+
 // The ways a desktop ends a program other than through its window: a
 // signal from the session or the terminal, or the display going away.
 struct EndingCase {

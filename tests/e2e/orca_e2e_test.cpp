@@ -233,4 +233,22 @@ TEST_F(OrcaE2eTest, ItSpeaksEachMovesStateAndTheResult) {
   EXPECT_TRUE(WaitToHear(said + " Esc clears the board.")) << Heard().toStdString();
 }
 
+// H on the board: Orca speaks the hint once it has been worked out.
+TEST_F(OrcaE2eTest, ItSpeaksTheHint) {
+  int mark = Heard().size();
+  Keys({"Tab"});
+  ASSERT_TRUE(WaitToHear("New game against the computer push button.", mark)) << HeardSince(mark).toStdString();
+  mark = Heard().size();
+  Keys({"Tab"});
+  ASSERT_TRUE(WaitToHear("New game of two people at this screen", mark)) << HeardSince(mark).toStdString();
+  mark = Heard().size();
+  Keys({"space"});
+  ASSERT_TRUE(WaitToHear(QRegularExpression("The (front|back) player's move\\."), mark))
+      << "the start was not spoken: " << HeardSince(mark).toStdString();
+  mark = Heard().size();
+  Keys({"h"});
+  EXPECT_TRUE(WaitToHear(QRegularExpression("Hint: pit [1-6], the best move found, not proven\\."), mark))
+      << HeardSince(mark).toStdString();
+}
+
 }  // namespace

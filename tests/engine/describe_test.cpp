@@ -147,6 +147,32 @@ TEST(Describe, ButtonsRestForTheReasonThePlayerMustActOnFirst) {
   EXPECT_EQ(WhyButtonRests(Game(GameMode::kComputer, 3, kYouWon), 17, {.memory_loading = true}), ButtonRest::kNone);
 }
 
+TEST(Describe, AHintIsForThePersonHereToMoveOnABoardAtRest) {
+  GameState sowing = Game(GameMode::kTwoPeople, 1, kMidGame);
+  sowing.SowStep = 1;
+  GameState pick_on_view = Game(GameMode::kComputer, 2, kMidGame);
+  pick_on_view.CompMove = 9;
+  GameState esc_while_sowing = sowing;
+  esc_while_sowing.Turn = kTurnNone;
+  const struct {
+    const char* what;
+    GameState s;
+    HintRest why;
+  } cases[] = {
+      {"before any game", GameState{}, HintRest::kNoGame},
+      {"after Esc, seeds still falling", esc_while_sowing, HintRest::kNoGame},
+      {"a finished game", Game(GameMode::kComputer, 3, kYouWon), HintRest::kGameFinished},
+      {"seeds moving", sowing, HintRest::kMoveBeingSown},
+      {"the computer's pick on view", pick_on_view, HintRest::kMoveBeingSown},
+      {"the computer to move", Game(GameMode::kComputer, 2, kMidGame), HintRest::kComputersMove},
+      {"the other copy to move", Game(GameMode::kSecondCopy, 2, kMidGame), HintRest::kOtherCopysMove},
+      {"you against the computer", Game(GameMode::kComputer, 1, kMidGame), HintRest::kNone},
+      {"you against the other copy", Game(GameMode::kSecondCopy, 1, kMidGame), HintRest::kNone},
+      {"the back player at this screen", Game(GameMode::kTwoPeople, 2, kMidGame), HintRest::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WhyNoHint(c.s), c.why) << c.what;
+}
+
 TEST(Describe, APitsKeyIsTheOneThatPlaysItNow) {
   const GameState front = Game(GameMode::kTwoPeople, 1, kMidGame);
   const GameState back = Game(GameMode::kTwoPeople, 2, kMidGame);

@@ -114,7 +114,7 @@ TEST_F(BoardMenuTest, TheRightButtonOpensTheMenuAndNeitherPlaysNorCommands) {
   for (const QAction* a : form_->Menu().Menu().actions())
     if (!a->isSeparator()) entries.push_back(a->text());
   EXPECT_EQ(entries, (std::vector<QString>{"New game against the computer", "Two people at this screen",
-                                           "Against a second copy", "How to play", "Minimise", "Close"}));
+                                           "Against a second copy", "Hint", "How to play", "Minimise", "Close"}));
 }
 
 TEST_F(BoardMenuTest, EntriesThatCannotActAreGreyedWithTheButtonsReasons) {

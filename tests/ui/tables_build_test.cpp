@@ -63,7 +63,7 @@ class TablesBuildTest : public testing::Test {
   }
   std::filesystem::path Dir() const { return dir_.path().toStdString(); }
   std::filesystem::path Cache() const { return Dir() / "cache" / "quorin"; }
-  static TablesFile& Tables(const TForm1& f) { return *f.Levels().Tables(); }
+  static TablesFile& Tables(const TForm1& f) { return f.Levels().Tables(); }
 
   // Plays the person's first pit and lets the computer answer, ticking as
   // the timer would, until `moves` computer moves were started.

@@ -223,6 +223,24 @@ TEST(Texts, APitsTipSaysHowToPlayItOnlyWhenItCanBePlayed) {
   EXPECT_EQ(RegionTip(GameState{}, -1), "");
 }
 
+TEST(Texts, AHintSaysItsPitAndWhatBestPlayMakesOfItOnlyWhereThatIsProven) {
+  const struct {
+    int pit;
+    std::optional<int> margin;
+    bool proven_best;
+    const char* said;
+  } cases[] = {
+      {3, 4, true, "Hint: pit 3, with best play you finish 4 seeds ahead."},
+      {2, 1, true, "Hint: pit 2, with best play you finish 1 seed ahead."},
+      {6, -1, true, "Hint: pit 6, with best play you finish 1 seed behind."},
+      {5, -22, true, "Hint: pit 5, with best play you finish 22 seeds behind."},
+      {1, 0, true, "Hint: pit 1, with best play the game is drawn."},
+      {4, std::nullopt, true, "Hint: pit 4, the best move, its value not proven."},
+      {4, std::nullopt, false, "Hint: pit 4, the best move found, not proven."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ui::HintText(c.pit, c.margin, c.proven_best).toStdString(), c.said);
+}
+
 // The German translation over the English, for one test.
 class InGerman : public testing::Test {
  protected:
@@ -243,6 +261,7 @@ TEST_F(InGerman, SentencesAreWholeWithTheirNumbersInPlace) {
   EXPECT_EQ(RegionTip(Game(GameMode::kComputer, 1, kMidGame), 3),
             "Deine Mulde 3: 5 Samen\nKlicke darauf oder drücke 3, um ihre Samen auszusäen\n"
             "Du bist am Zug. Du 12, Computer 9.");
+  EXPECT_EQ(ui::HintText(3, 1, true).toStdString(), "Tipp: Mulde 3, bei bestem Spiel liegst du am Ende 1 Samen vorn.");
   const QString rules = ui::RulesHtml();
   EXPECT_TRUE(rules.contains("<h3>Das Brett</h3>")) << rules.toStdString();
   EXPECT_TRUE(rules.contains("<td><b>1</b> bis <b>6</b></td>")) << rules.toStdString();

@@ -294,6 +294,57 @@
         <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Tipp: Mulde %1, der beste Zug, sein Wert nicht bewiesen.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Tipp: Mulde %1, der beste gefundene Zug, nicht bewiesen.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Tipp: Mulde %1, bei bestem Spiel endet es unentschieden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen vorn.</numerusform>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen vorn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen zurück.</numerusform>
+            <numerusform>Tipp: Mulde %1, bei bestem Spiel liegst du am Ende %n Samen zurück.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>Kein Spiel läuft</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>Das Spiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>Der Computer ist am Zug</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>Die andere Kopie ist am Zug</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Der Tipp wird gerade ermittelt</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -11,6 +11,20 @@
             <numerusform>%1: %n seeds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Hint: pit %1, with best play you finish %n seed ahead.</numerusform>
+            <numerusform>Hint: pit %1, with best play you finish %n seeds ahead.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Hint: pit %1, with best play you finish %n seed behind.</numerusform>
+            <numerusform>Hint: pit %1, with best play you finish %n seeds behind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -294,6 +294,57 @@
         <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Pista: hoyo %1, la mejor jugada, su valor sin demostrar.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Pista: hoyo %1, la mejor jugada encontrada, sin demostrar.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Pista: hoyo %1, con el mejor juego la partida acaba en empate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semilla de ventaja.</numerusform>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semillas de ventaja.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semilla de desventaja.</numerusform>
+            <numerusform>Pista: hoyo %1, con el mejor juego terminas con %n semillas de desventaja.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>No hay ninguna partida en curso</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partida ha terminado</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>Le toca al ordenador</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>Le toca a la otra copia</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Se está calculando la pista</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -294,6 +294,57 @@
         <extracomment>The menu&apos;s entry, as button 19 does.</extracomment>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s entry that shows the best move for the person to move (the H key).</extracomment>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move, its value not proven.</source>
+        <translation>Conseil&#xa0;: trou %1, le meilleur coup, sa valeur non prouvée.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, the best move found, not proven.</source>
+        <translation>Conseil&#xa0;: trou %1, le meilleur coup trouvé, non prouvé.</translation>
+    </message>
+    <message>
+        <source>Hint: pit %1, with best play the game is drawn.</source>
+        <translation>Conseil&#xa0;: trou %1, avec le meilleur jeu la partie est nulle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) ahead.</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graine d&apos;avance.</numerusform>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graines d&apos;avance.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: pit %1, with best play you finish %n seed(s) behind.</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graine de retard.</numerusform>
+            <numerusform>Conseil&#xa0;: trou %1, avec le meilleur jeu vous finissez avec %n graines de retard.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No game is on</source>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partie est terminée</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s move</source>
+        <translation>C&apos;est à l&apos;ordinateur de jouer</translation>
+    </message>
+    <message>
+        <source>It is the other copy&apos;s move</source>
+        <translation>C&apos;est à l&apos;autre copie de jouer</translation>
+    </message>
+    <message>
+        <source>The hint is being worked out</source>
+        <translation>Le conseil est en cours de calcul</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

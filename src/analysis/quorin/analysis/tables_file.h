@@ -58,7 +58,8 @@ class TablesFile {
   // The tables once read or built, null before that. The file is read on
   // the first call that finds it there (and not again once it failed to
   // read), on the caller's thread, which waits for it: not the game's.
-  // Any thread may ask, and the tables live as long as anyone holds them.
+  // Any thread may ask. Once there, the same tables are answered for this
+  // object's life, and they live as long as anyone holds them.
   std::shared_ptr<const EndgameTables> Tables();
 
   // For the game's thread, without waiting: how the build goes, and how

@@ -91,6 +91,13 @@ enum class ButtonRest : std::uint8_t { kNone, kGameRunning, kGameFinished, kMove
 
 ButtonRest WhyButtonRests(const GameState& s, int region, const DescribeContext& context = {});
 
+// Why the person here can be given no hint now: no game on, the game is
+// over, seeds are moving (or the computer's pick is on view), or the side to
+// move is played by the computer or at the other copy.
+enum class HintRest : std::uint8_t { kNone, kNoGame, kGameFinished, kMoveBeingSown, kComputersMove, kOtherCopysMove };
+
+HintRest WhyNoHint(const GameState& s);
+
 // The key (1 to 6) that stands for `cell` now (PitForKey), or 0 for none.
 int KeyForPit(const GameState& s, int cell);
 

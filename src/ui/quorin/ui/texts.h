@@ -50,11 +50,22 @@ enum class MenuEntry : std::uint8_t {
   kStrong,
   kTwoPeople,
   kSecondCopy,
+  kHint,
   kHowToPlay,
   kMinimise,
   kClose
 };
 QString MenuText(MenuEntry entry);
+
+// The hint for the person to move: pit `pit` (1 to 6, as its keys count
+// it), with what best play makes of it when that is proven (`margin`: the
+// store difference the game ends with, the mover's view), else whether the
+// move at least is proven best: "Hint: pit 3, with best play you finish 4
+// seeds ahead."
+QString HintText(int pit, std::optional<int> margin, bool proven_best);
+// Why no hint can be given now, empty when one can; `thinking` when one is
+// being worked out already.
+QString HintReason(const GameState& s, bool thinking);
 
 // Everything a pointer resting on `region` should be told, one line each:
 // a cell's name and count, whether and how it can be played, and the status
