@@ -7,6 +7,7 @@
 // prints nothing), in memory while small and in a temporary file beyond.
 // SIGTERM, SIGHUP or Ctrl-C ends it after the game in progress, saving the
 // memory of the games played so far.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,8 +23,11 @@
 #include "commands.h"
 #include "end_signals.h"
 #include "quorin/analysis/match.h"
+#include "quorin/engine/computer.h"
 #include "quorin/engine/error_report.h"
 #include "quorin/engine/game_state.h"
+#include "quorin/engine/rules.h"
+#include "quorin/engine/sow.h"
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"
@@ -69,8 +73,102 @@ bool ParseGame(std::string_view line, Game& game, std::string& fault) {
   }
 }
 
+// Side 1's pit in a word, 0 when it is not one digit from 1 to 6 (nearly
+// every move is).
+int QuickPit(std::string_view word) { return word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : 0; }
+
+// The game played ahead of the real one: side 1's next words and the
+// heuristic's picks for side 2, so that the memory can fetch the record of
+// each position some moves before the game comes to it (a record in main
+// memory takes longer than several moves). Where the memory's choice
+// differs, or a word is not a plain pit, the guesses start again from the
+// real board. Only a hint: nothing is played from it unless the board is
+// the same.
+class Lookahead {
+ public:
+  Lookahead(const PositionMemory& brain, const Game& game) : brain_(brain), game_(game) {}
+
+  // The guessed ply for this board and turn, fetching the records of the
+  // plies after it; null when there is none.
+  struct Ply {
+    Cells board;
+    int turn;
+    int pit;
+  };
+  const Ply* At(const Cells& board, int turn, std::size_t next) {
+    if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board != board) Restart(board, turn, next);
+    Fill();
+    return count_ > 0 ? &ring_[head_] : nullptr;
+  }
+  // The move made at the ply At gave; the guesses after it hold only if it
+  // was the guessed one.
+  void Played(int pit) {
+    if (count_ == 0) return;
+    if (ring_[head_].pit != pit) {
+      count_ = 0;
+      return;
+    }
+    head_ = (head_ + 1) % kAhead;
+    --count_;
+  }
+
+ private:
+  // Far enough ahead that the records arrive in time, near enough that
+  // they are still in the cache when the game comes to them. The guesses
+  // are made several at a time and their records asked for together: each
+  // first costs a walk of the page tables, and walks at once overlap.
+  static constexpr std::size_t kAhead = 16, kRefill = 4;
+
+  void Restart(const Cells& board, int turn, std::size_t next) {
+    count_ = 0;
+    board_ = board;
+    turn_ = turn;
+    next_ = next;
+  }
+  void Fill() {
+    if (count_ > kRefill) return;
+    const std::size_t from = count_;
+    while (count_ < kAhead && turn_ != 0) {
+      int pit;
+      if (turn_ == kTurnSide1) {
+        pit = next_ < game_.moves.size() ? QuickPit(game_.moves[next_]) : 0;
+        if (pit != 0 && board_[pit] == 0) pit = 0;
+        ++next_;
+      } else {
+        pit = HeuristicPick(board_);
+      }
+      if (pit == 0) {
+        turn_ = 0;
+        break;
+      }
+      Ply& ply = ring_[(head_ + count_++) % kAhead];
+      ply.board = board_;
+      ply.turn = turn_;
+      ply.pit = pit;
+      const Sown move = Sow(board_, pit);
+      board_ = move.cells;
+      turn_ = move.end == MoveEnd::kGameOver ? 0 : move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
+    }
+    for (std::size_t k = from; k < count_; ++k) {
+      const Ply& ply = ring_[(head_ + k) % kAhead];
+      brain_.Prefetch(ply.board, ply.turn);
+    }
+  }
+
+  const PositionMemory& brain_;
+  const Game& game_;
+  std::array<Ply, kAhead> ring_{};
+  std::size_t head_ = 0, count_ = 0;
+  // Where the guesses have got to: board, side to move (0: the game is
+  // over there, or the guess cannot go on) and side 1's next word.
+  Cells board_{};
+  int turn_ = 0;
+  std::size_t next_ = 0;
+};
+
 // Plays one game and appends its line to `result`; false with `fault`
-// naming the move that could not be played.
+// naming the move that could not be played. Side 2 is the game's computer:
+// the heuristic's pick, then the memory's choice.
 bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Move>& played, std::string& result,
           std::string& fault) {
   StartComputerGame(s, brain, game.first_mover);
@@ -78,32 +176,49 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Mov
   std::size_t next = 0;
   enum class Refusal { kNone, kRunOut, kNotAPit, kEmpty } refusal = Refusal::kNone;
   int refused_pit = 0;
-  const Side1Player side1 = [&](const GameState& st) {
+  const auto side1 = [&]() {
     if (next == game.moves.size()) {
       refusal = Refusal::kRunOut;
       return 0;
     }
     const std::string_view word = game.moves[next++];
-    // Nearly every move is one digit.
-    const std::optional<int> pit =
-        word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : WholeNumber(word, 1, 6);
+    const int quick = QuickPit(word);
+    const std::optional<int> pit = quick != 0 ? quick : WholeNumber(word, 1, 6);
     if (!pit) {
       refusal = Refusal::kNotAPit;
       return 0;
     }
-    if (st.Board[*pit] == 0) {
+    if (s.Board[*pit] == 0) {
       refusal = Refusal::kEmpty;
       refused_pit = *pit;
       return 0;
     }
     return *pit;
   };
-  const Side1Peek peek = [&]() -> int {
-    if (next == game.moves.size()) return 0;
-    const std::string_view word = game.moves[next];
-    return word.size() == 1 && word[0] >= '1' && word[0] <= '6' ? word[0] - '0' : 0;
-  };
-  if (!PlayGame(s, brain, side1, &played, peek)) {
+  Lookahead ahead(brain, game);
+  bool ended = true;
+  while (GameRunning(s)) {
+    const int side = s.Turn;
+    const Lookahead::Ply* guess = ahead.At(s.Board, side, next);
+    int pit;
+    if (side == kTurnSide1) {
+      pit = side1();
+    } else {
+      // The heuristic sees the board alone: its pick for the guessed board
+      // is its pick here.
+      const int pick = guess != nullptr ? guess->pit : HeuristicPick(s.Board);
+      pit = UtverditXod(s, brain, pick);
+    }
+    s.CompMove = pit;
+    if (!PlayMove(s, brain, pit)) {
+      s.CompMove = 0;
+      ended = false;
+      break;
+    }
+    ahead.Played(pit);
+    played.push_back({side, pit});
+  }
+  if (!ended || s.Turn != kTurnFinished) {
     // The words are put together only for the one game that fails.
     const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
     switch (refusal) {

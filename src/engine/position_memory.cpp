@@ -89,8 +89,7 @@ void PositionMemory::Prefetch(const Cells& board, int turn) const {
 void PositionMemory::Record(const Cells& board, int turn, int pos) {
   RecordTable& table = Table();
   const RecordTable::Key key = RecordTable::KeyOf(board, turn);
-  std::size_t at = table.Lookup(key);
-  if (at == RecordTable::kNone) at = table.Add(key);
+  const std::size_t at = table.FindOrAdd(key);
   // The move as the side's view numbers it, its sign the side.
   table.Mark(at, static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7));
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -221,9 +222,10 @@ bool RecordTable::Insert(const Slot& slot, std::uint64_t hash, std::size_t& at) 
 void RecordTable::Prefetch(const Key& key) const {
   if (table_.capacity() == 0) return;
   // A position not held yet goes into the first free slot from there,
-  // often in one of the next lines.
+  // often in one of the next lines: four lines in all, more being too many
+  // misses at once for the fetches ahead of a game.
   const std::size_t home = Home(Hash(key));
-  const std::size_t last = std::min(home + 8, table_.capacity() - 1);
+  const std::size_t last = std::min(home + 6, table_.capacity() - 1);
   for (std::size_t at = home; at < last; at += 2) __builtin_prefetch(table_.data() + at);
   __builtin_prefetch(table_.data() + last);
 }
@@ -235,6 +237,31 @@ std::size_t RecordTable::Add(const Key& key) {
   if (static_cast<double>(indexed_ + 1) > kMaxLoad * static_cast<double>(table_.capacity())) Grow();
   std::size_t at;
   Insert(fresh, Hash(key), at);
+  order_.push_back(static_cast<std::uint32_t>(at));
+  return at;
+}
+
+std::size_t RecordTable::FindOrAdd(const Key& key) {
+  const std::size_t capacity = table_.capacity();
+  if (capacity == 0 || static_cast<double>(indexed_ + 1) > kMaxLoad * static_cast<double>(capacity)) {
+    const std::size_t at = Lookup(key);
+    return at != kNone ? at : Add(key);
+  }
+  // No record is ever taken out, so a held key lies before the first free
+  // slot from its home, and a fresh one goes into that slot.
+  Slot* slots = table_.data();
+  const std::size_t home = Home(Hash(key));
+  std::size_t at = home;
+  int d = 0;
+  for (; (slots[at].info & 3) != kEmpty; ++d) {
+    if (KeyOfSlot(slots[at]) == key) return at;
+    if (++at == capacity) at = 0;
+  }
+  Slot fresh{};
+  PutKey(fresh, key);
+  fresh.info = kInline;
+  Place(slots, fresh, home, at, d);
+  ++indexed_;
   order_.push_back(static_cast<std::uint32_t>(at));
   return at;
 }
@@ -296,10 +323,18 @@ void RecordTable::Grow() {
   // or wrap round to the unsorted bottom, wait in `later` until every old
   // slot is empty. The new slot of each record goes into `moved_to` for
   // the list.
-  std::vector<std::uint32_t> moved_to(old_capacity);
+  // Every entry for a record is written before it is read.
+  const std::unique_ptr<std::uint32_t[]> moved_to(new std::uint32_t[old_capacity]);
   std::vector<std::pair<std::size_t, Slot>> later;
   marked_.clear();
+  // Both walks go down, where the hardware fetches less well by itself:
+  // the slots a few lines on are fetched ahead, old and new.
+  constexpr std::size_t kAhead = 32;
   for (std::size_t from = old_capacity; from-- > 0;) {
+    if (from >= kAhead) {
+      __builtin_prefetch(slots + from - kAhead, 1);
+      __builtin_prefetch(slots + 2 * (from - kAhead), 1);
+    }
     const Slot s = slots[from];
     slots[from] = Slot{};
     if ((s.info & 3) == kEmpty) continue;
@@ -326,7 +361,11 @@ void RecordTable::Grow() {
     moved_to[from] = static_cast<std::uint32_t>(at);
     if (s.mark != 0) marked_.push_back(static_cast<std::uint32_t>(at));
   }
-  for (std::uint32_t& entry : order_) {
+  // The list names slots all over the table.
+  const std::size_t n = order_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n && (order_[i + kAhead] & kShadow) == 0) __builtin_prefetch(&moved_to[order_[i + kAhead]]);
+    std::uint32_t& entry = order_[i];
     if ((entry & kShadow) == 0) entry = moved_to[entry];
   }
 }

@@ -191,6 +191,9 @@ class RecordTable {
   void Prefetch(const Key& key) const;
   // A fresh record for `key`, not held yet, at the tail; its table slot.
   std::size_t Add(const Key& key);
+  // The table slot holding `key`, a fresh record at the tail when none
+  // does: Lookup then Add in one walk from its home.
+  std::size_t FindOrAdd(const Key& key);
   BrainRec RecordAt(std::size_t at) const { return ToRec(table_.data()[at]); }
   Counters CountersAt(std::size_t at) const { return CountersOf(table_.data()[at]); }
   void Mark(std::size_t at, std::int8_t mark) {
