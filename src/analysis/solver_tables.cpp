@@ -203,31 +203,57 @@ EndgameTables::~EndgameTables() {
 
 EndgameTables EndgameTables::Build(int max_seeds, int threads, const std::function<void(int)>& progress) {
   max_seeds = std::clamp(max_seeds, 2, kLimit);
-  threads = std::max(1, threads);
+  BuildControl control;
+  control.threads = threads;
+  // Each layer's end is where its last position is done.
+  int layer = 0;
+  if (progress) {
+    control.progress = [&](std::uint64_t done, std::uint64_t) {
+      while (layer <= max_seeds && LayerStart(layer + 1) <= done) progress(layer++);
+    };
+  }
+  return *Build(max_seeds, control);
+}
+
+std::optional<EndgameTables> EndgameTables::Build(int max_seeds, const BuildControl& control) {
+  max_seeds = std::clamp(max_seeds, 2, kLimit);
+  const int threads = std::max(1, control.threads);
+  const std::atomic<bool>* stop = control.stop;
+  auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+  if (stopped()) return std::nullopt;
   EndgameTables t;
   t.max_seeds_ = max_seeds;
-  t.owned_.assign(CountUpTo(max_seeds), kUnknown);
+  const std::uint64_t total = CountUpTo(max_seeds);
+  t.owned_.assign(total, kUnknown);
   Builder builder(t.owned_);
   for (int s = 0; s <= max_seeds; ++s) {
     const std::uint64_t first = LayerStart(s);
     const std::uint64_t end = LayerStart(s + 1);
     constexpr std::uint64_t kChunk = 1 << 14;
     std::atomic<std::uint64_t> next{first};
-    auto work = [&] {
-      for (;;) {
+    std::atomic<std::uint64_t> finished{0};
+    // `calling` says how far the layer has come after each of its chunks;
+    // the other threads only count theirs.
+    auto work = [&](bool calling) {
+      while (!stopped()) {
         const std::uint64_t start = next.fetch_add(kChunk);
         if (start >= end) return;
-        const std::uint64_t stop = std::min(end, start + kChunk);
+        const std::uint64_t stop_at = std::min(end, start + kChunk);
         Pits p = PitsAt(start);
-        for (std::uint64_t i = start; i < stop; ++i, NextInLayer(p)) builder.Value(i, p, s);
+        for (std::uint64_t i = start; i < stop_at; ++i, NextInLayer(p)) builder.Value(i, p, s);
+        const std::uint64_t done = finished.fetch_add(stop_at - start, std::memory_order_relaxed) + stop_at - start;
+        // The layer's end is said once, after every thread has finished it.
+        if (calling && control.progress && first + done < end) control.progress(first + done, total);
       }
     };
     const int n = end - first < 4 * kChunk ? 1 : threads;
     std::vector<std::thread> pool;
-    for (int i = 1; i < n; ++i) pool.emplace_back(work);
-    work();
+    for (int i = 1; i < n; ++i) pool.emplace_back(work, false);
+    work(true);
     for (std::thread& th : pool) th.join();
-    if (progress) progress(s);
+    // A layer left half done leaves the ones above without their ground.
+    if (stopped()) return std::nullopt;
+    if (control.progress) control.progress(end, total);
   }
   t.values_ = t.owned_.data();
   t.size_ = t.owned_.size();
@@ -241,7 +267,7 @@ std::optional<int> EndgameTables::Value(const Pits& pits) const {
   return values_[IndexOf(pits)];
 }
 
-bool EndgameTables::Save(const std::string& path, std::string& error, FileCalls& calls) const {
+bool EndgameTables::Save(const std::string& path, std::string& error, FileCalls& calls, int* error_number) const {
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   h.max_seeds = static_cast<std::uint32_t>(max_seeds_);
@@ -252,6 +278,7 @@ bool EndgameTables::Save(const std::string& path, std::string& error, FileCalls&
   const std::filesystem::file_status old = std::filesystem::status(path, ec);
   if (!ec && !std::filesystem::is_regular_file(old)) {
     error = "cannot be written: it is not a regular file";
+    if (error_number != nullptr) *error_number = 0;
     return false;
   }
   const std::string_view parts[] = {{reinterpret_cast<const char*>(&h), sizeof h},
@@ -262,6 +289,7 @@ bool EndgameTables::Save(const std::string& path, std::string& error, FileCalls&
   if (w.Placed()) return true;
   error = std::string(w.failed == AtomicWrite::Step::kCreate ? "cannot be created: " : "cannot be written: ") +
           std::strerror(w.error);
+  if (error_number != nullptr) *error_number = w.error;
   return false;
 }
 

@@ -139,9 +139,14 @@ class BoardAccessible final : public QAccessibleInterface {
     return -1;
   }
   QString text(QAccessible::Text t) const override {
-    if (!form_ || t != QAccessible::Name) return {};
-    const QString status = ui::StatusLine(form_->State());
-    return form_->ShownHint() ? status + QLatin1Char(' ') + form_->HintSaid() : status;
+    if (!form_) return {};
+    if (t == QAccessible::Name) {
+      const QString status = ui::StatusLine(form_->State());
+      return form_->ShownHint() ? status + QLatin1Char(' ') + form_->HintSaid() : status;
+    }
+    // Work the game does in the background, such as the tables it builds.
+    if (t == QAccessible::Description) return TablesBuildText(form_->Levels().Tables());
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return form_ ? QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()) : QRect(); }

@@ -84,6 +84,13 @@ void BoardMenu::Refresh() {
     a.setChecked(l.level == form_.Level());
     Allow(a, why_not_computer);
   }
+  // How far the strong level's tables have come, where the level is chosen.
+  if (const QString building = TablesBuildText(form_.Levels().Tables()); !building.isEmpty()) {
+    QAction& strong = *Action(MenuEntry::kStrong);
+    const QString why = strong.statusTip();
+    strong.setToolTip(why.isEmpty() ? building : why + QLatin1Char('\n') + building);
+    strong.setStatusTip(strong.toolTip());
+  }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
   Allow(*Action(MenuEntry::kUndo), ui::UndoReason(form_.State()));
   Allow(*Action(MenuEntry::kRedo), ui::RedoReason(form_.State()));

@@ -3,13 +3,17 @@
 
 #include "computer_levels.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 
 #include "quorin/engine/position_memory.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin::app {
 namespace {
@@ -66,6 +70,35 @@ std::filesystem::path DefaultTablesFile() {
   return dir / "quorin" / "endgame.tables";
 }
 
+int BackgroundTablesThreads() { return std::max(1, static_cast<int>(WorkerThreads(8)) - 1); }
+
+QString TablesBuildText(const TablesFile& tables) {
+  if (tables.State() != TablesFile::BuildState::kBuilding) return {};
+  return QCoreApplication::translate("Tables", "Building the endgame tables: %1 %").arg(tables.Percent());
+}
+
+QString TablesFailureText(const TablesBuildFailure& failure) {
+  const QString file = PathText(failure.file);
+  switch (failure.kind) {
+    case TablesBuildFailure::Kind::kNotRegularFile:
+      return QCoreApplication::translate("Tables",
+                                         "The endgame tables could not be written to \"%1\": it is not a regular "
+                                         "file. The strong level plays on without them, by its look-ahead.")
+          .arg(file);
+    case TablesBuildFailure::Kind::kNoMemory:
+      return QCoreApplication::translate("Tables",
+                                         "The endgame tables could not be built: there is not enough memory for "
+                                         "them. The strong level plays on without them, by its look-ahead.");
+    case TablesBuildFailure::Kind::kCannotWrite:
+      break;
+  }
+  // The system's own words, as the C library gives them for the player's locale.
+  return QCoreApplication::translate("Tables",
+                                     "The endgame tables could not be written to \"%1\": %2. The strong level "
+                                     "plays on without them, by its look-ahead.")
+      .arg(file, QString::fromLocal8Bit(std::strerror(failure.error)));
+}
+
 ThinkingPlayer::ThinkingPlayer(SharedTables& tables, StrongPlayer::Clock::duration move_time)
     : tables_(tables), move_time_(move_time) {}
 
@@ -100,7 +133,13 @@ int ThinkingPlayer::Pick(const Game& g, const PositionMemory& brain) {
   board_ = g.Board;
   side_ = g.Turn;
   thread_ = std::thread([this, avoid] {
-    if (!strong_) strong_ = std::make_unique<StrongPlayer>(tables_.Get(), move_time_);
+    // Tables read or built since the last thought are played from this one on.
+    const EndgameTables* tables = tables_.Get();
+    if (!strong_ || tables != playing_by_) {
+      strong_ = std::make_unique<StrongPlayer>(tables, move_time_);
+      playing_by_ = tables;
+      tables_seeds_.store(tables ? tables->MaxSeeds() : 0, std::memory_order_release);
+    }
     answer_ = strong_->Think(board_, side_, move_time_, &stop_, avoid);
     done_.store(true, std::memory_order_release);
   });

@@ -135,7 +135,8 @@ void TForm1::FormCreate() {
   session_.emplace(state_, brain_, &*move_file_);
   settings_file_ = options_.settings_file.empty() ? quorin::app::DefaultSettingsFile() : options_.settings_file;
   tables_ =
-      std::make_unique<quorin::app::SharedTables>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()));
+      std::make_unique<quorin::app::SharedTables>(options_.tables_file.value_or(quorin::app::DefaultTablesFile()),
+                                                  options_.tables_build_seeds, quorin::app::BackgroundTablesThreads());
   levels_ = std::make_unique<quorin::app::ComputerLevels>(*tables_, options_.strong_move_time);
   hint_ = std::make_unique<quorin::app::BoardHint>(*tables_, options_.hint_time, [this] { HintChanged(); });
   level_ = quorin::app::ReadLevel(settings_file_);
@@ -222,6 +223,9 @@ void TForm1::FormDestroy(quorin::ErrorReport& report) {
   if (destroyed_) return;
   destroyed_ = true;
   Timer1.stop();
+  // The tables are for a later game: a build under way ends here, writing
+  // nothing, rather than keep the game from ending.
+  levels_->Tables().Stop();
   quorin::SaveBrainAtExit(state_, brain_, options_.memory_file, report, memory_on_disk_, damaged_copy_);
 }
 
@@ -271,6 +275,7 @@ void TForm1::Timer1Timer() {
     RecordFinishedGame();
   }
   result_kept_ = finished;
+  WatchTables();
   RefreshTip();
   RefreshRulesStatus();
   if (menu_->IsOpen()) menu_->Refresh();
@@ -344,6 +349,19 @@ void TForm1::RecordFinishedGame() {
         },
         Qt::QueuedConnection);
   });
+}
+
+void TForm1::WatchTables() {
+  const bool on = state_.Turn == quorin::kTurnSide1 || state_.Turn == quorin::kTurnSide2;
+  if (on && state_.Mode == quorin::GameMode::kComputer && level_ == quorin::app::ComputerLevel::kStrong)
+    levels_->StrongGameOn();
+  const std::optional<quorin::TablesBuildFailure> failure = levels_->Tables().TakeFailure();
+  if (!failure) return;
+  quorin::Problem told;
+  told.text = quorin::app::TablesFailureText(*failure).toStdString();
+  // Said outside the tick, which a message box would hold up.
+  QMetaObject::invokeMethod(
+      this, [this, told] { ReportWhenShown({told}); }, Qt::QueuedConnection);
 }
 
 void TForm1::UpdatePointer() {
@@ -489,9 +507,13 @@ void TForm1::RefreshRulesStatus() {
 }
 
 QString TForm1::TipText(int region) const {
-  const QString tip = quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
+  QString tip = quorin::ui::RegionTip(state_, region, {.memory_loading = MemoryLoading()});
   const quorin::Hint* hint = hint_->Shown();
-  return hint && hint->cell == region ? tip + QLatin1Char('\n') + HintSaid() : tip;
+  if (hint && hint->cell == region) tip += QLatin1Char('\n') + HintSaid();
+  // A build under way shows with whatever the pointer rests on.
+  if (const QString building = quorin::app::TablesBuildText(levels_->Tables()); !tip.isEmpty() && !building.isEmpty())
+    tip += QLatin1Char('\n') + building;
+  return tip;
 }
 
 void TForm1::ShowTip(const QPoint& local, const QPoint& global) {

@@ -83,6 +83,9 @@ class TForm1 : public QWidget {
     std::optional<std::filesystem::path> tables_file;
     // The strong level's thinking per move.
     std::chrono::milliseconds strong_move_time = quorin::kStrongMoveTime;
+    // The seeds of the tables built in the background when a strong game
+    // finds none; 0: never built.
+    int tables_build_seeds = quorin::app::kBackgroundTablesSeeds;
     // How long a hint may take from the asking.
     std::chrono::milliseconds hint_time = quorin::kHintTime;
   };
@@ -129,6 +132,8 @@ class TForm1 : public QWidget {
   void OpenStatistics();
   quorin::app::StatisticsWindow* StatisticsShown() const { return statistics_; }
 
+  // The computer's levels, the strong one's endgame tables among them.
+  const quorin::app::ComputerLevels& Levels() const { return *levels_; }
   // The board's context menu, opened at `global` (screen coordinates).
   quorin::app::BoardMenu& Menu() const { return *menu_; }
   void OpenMenu(const QPoint& global);
@@ -314,6 +319,10 @@ class TForm1 : public QWidget {
   // settle, in the order asked.
   std::vector<bool> waiting_undos_;
   void DoWaitingUndos();
+
+  // A strong game asks for the endgame tables; a build of them that failed
+  // is told once.
+  void WatchTables();
 
   // A press outside every region moves the window and reaches no handler.
   bool press_moves_window_ = false;

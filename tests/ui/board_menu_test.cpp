@@ -53,6 +53,7 @@ class BoardMenuTest : public testing::Test {
     o.memory_file = (dir_.path() + "/dataqrn.dat").toStdString();
     o.settings_file = (dir_.path() + "/config/quorin.conf").toStdString();
     o.tables_file = (dir_.path() + "/no.tables").toStdString();
+    o.tables_build_seeds = 0;
     o.strong_move_time = std::chrono::milliseconds(20);
     o.report = &report_;
     o.start_timer = false;

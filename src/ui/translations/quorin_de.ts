@@ -1292,4 +1292,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>Building the endgame tables: %1 %</source>
+        <translation>Die Endspieltabellen werden berechnet: %1 %</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: it is not a regular file. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Die Endspieltabellen konnten nicht nach &quot;%1&quot; geschrieben werden: Das ist keine reguläre Datei. Die Stufe Stark spielt ohne sie weiter, mit ihrer Vorausschau.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be built: there is not enough memory for them. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Die Endspieltabellen konnten nicht berechnet werden: Dafür ist nicht genug Speicher frei. Die Stufe Stark spielt ohne sie weiter, mit ihrer Vorausschau.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: %2. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Die Endspieltabellen konnten nicht nach &quot;%1&quot; geschrieben werden: %2. Die Stufe Stark spielt ohne sie weiter, mit ihrer Vorausschau.</translation>
+    </message>
+</context>
 </TS>

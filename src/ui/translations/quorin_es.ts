@@ -1292,4 +1292,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>Building the endgame tables: %1 %</source>
+        <translation>Calculando las tablas de final de partida: %1 %</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: it is not a regular file. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Las tablas de final de partida no se pudieron escribir en «%1»: no es un archivo normal. El nivel Fuerte sigue jugando sin ellas, con su previsión.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be built: there is not enough memory for them. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Las tablas de final de partida no se pudieron calcular: no hay memoria suficiente. El nivel Fuerte sigue jugando sin ellas, con su previsión.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: %2. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Las tablas de final de partida no se pudieron escribir en «%1»: %2. El nivel Fuerte sigue jugando sin ellas, con su previsión.</translation>
+    </message>
+</context>
 </TS>

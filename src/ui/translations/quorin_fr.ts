@@ -1292,4 +1292,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>Building the endgame tables: %1 %</source>
+        <translation>Calcul des tables de fin de partie : %1 %</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: it is not a regular file. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Les tables de fin de partie n’ont pas pu être écrites dans « %1 » : ce n’est pas un fichier ordinaire. Le niveau Fort continue sans elles, en calculant à l’avance.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be built: there is not enough memory for them. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Les tables de fin de partie n’ont pas pu être calculées : la mémoire ne suffit pas. Le niveau Fort continue sans elles, en calculant à l’avance.</translation>
+    </message>
+    <message>
+        <source>The endgame tables could not be written to &quot;%1&quot;: %2. The strong level plays on without them, by its look-ahead.</source>
+        <translation>Les tables de fin de partie n’ont pas pu être écrites dans « %1 » : %2. Le niveau Fort continue sans elles, en calculant à l’avance.</translation>
+    </message>
+</context>
 </TS>

@@ -80,6 +80,19 @@ class EndgameTables {
   // given, hears after each layer how many seeds it held.
   static EndgameTables Build(int max_seeds, int threads, const std::function<void(int)>& progress = {});
 
+  // How a build that can be watched and stopped goes.
+  struct BuildControl {
+    int threads = 1;
+    // Hears the positions done so far and all there are to do, on the
+    // calling thread: often within a layer and once at the end, with done
+    // equal to total.
+    std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+    // Raised from any thread, it ends the build within a moment.
+    const std::atomic<bool>* stop = nullptr;
+  };
+  // As Build, or nullopt when `control.stop` ended it first.
+  static std::optional<EndgameTables> Build(int max_seeds, const BuildControl& control);
+
   // Reads a file written by Save, through `calls` (on several threads at
   // once); nullopt with `error` set when it cannot be read or its size,
   // header or checksum do not hold.
@@ -88,8 +101,10 @@ class EndgameTables {
 
   // Writes the tables to `path` whole or not at all (WriteWhole), replacing
   // only a regular file; false with `error` set when that fails, the old
-  // file then as it was.
-  bool Save(const std::string& path, std::string& error, FileCalls& calls = FileCalls::System()) const;
+  // file then as it was, and `error_number`, when given, set to the errno
+  // (0 for a name that is no regular file).
+  bool Save(const std::string& path, std::string& error, FileCalls& calls = FileCalls::System(),
+            int* error_number = nullptr) const;
 
   int MaxSeeds() const { return max_seeds_; }
   std::size_t Size() const { return size_; }
