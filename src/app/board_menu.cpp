@@ -55,6 +55,11 @@ BoardMenu::BoardMenu(TForm1& form) : QObject(&form), form_(form), menu_(new QMen
       connect(Add(*menu_, MenuEntry::kHowToPlay), &QAction::triggered, this, [this] { form_.OpenRules(); });
     }
     connect(Add(*menu_, b.entry), &QAction::triggered, this, [this, region = b.region] { form_.PressRegion(region); });
+    if (b.entry == MenuEntry::kSecondCopy) {
+      menu_->addSeparator();
+      connect(Add(*menu_, MenuEntry::kUndo), &QAction::triggered, this, [this] { form_.UndoMove(); });
+      connect(Add(*menu_, MenuEntry::kRedo), &QAction::triggered, this, [this] { form_.RedoMove(); });
+    }
   }
   connect(menu_, &QMenu::aboutToShow, this, &BoardMenu::Refresh);
 }
@@ -87,6 +92,8 @@ void BoardMenu::Refresh() {
     strong.setStatusTip(strong.toolTip());
   }
   for (const ButtonEntry& b : kButtons) Allow(*Action(b.entry), ui::ButtonReason(form_.State(), b.region, context));
+  Allow(*Action(MenuEntry::kUndo), ui::UndoReason(form_.State()));
+  Allow(*Action(MenuEntry::kRedo), ui::RedoReason(form_.State()));
   Allow(*Action(MenuEntry::kHint), form_.WhyNoHintNow());
   Allow(*Action(MenuEntry::kReview), form_.Played().Empty() ? ui::NoReviewReason() : QString());
   Allow(*Action(MenuEntry::kStatistics), {});

@@ -3,11 +3,11 @@
 
 // The board's context menu, opened by the right button anywhere on the
 // board, the Menu key and Shift+F10: a new game against the computer at one
-// of its levels (the chosen one checked), the other two games, a hint, the
-// review of the game, the statistics, the rules, minimise and close. Each
-// entry does what its button does, through the same press and release; one
-// that cannot act now is greyed, and its tooltip and status tip say why, in
-// the words of the button's tooltip.
+// of its levels (the chosen one checked), the other two games, undo and
+// redo, a hint, the review of the game, the statistics, the rules, minimise
+// and close. Each entry does what its button does, through the same press
+// and release; one that cannot act now is greyed, and its tooltip and status
+// tip say why, in the words of the button's tooltip.
 #pragma once
 
 #include <array>

@@ -50,4 +50,17 @@ void PlayedMoves::Observe(const GameState& s) {
   moves_.push_back({s.Turn, s.SowFrom});
 }
 
+void PlayedMoves::Adopt(const GameState& s) {
+  Clear();
+  last_from_ = 0;
+  Cells board = OpeningBoard();
+  start_ = board;
+  mode_ = s.Mode;
+  for (const std::int8_t pit : s.Moves) {
+    before_.push_back(board);
+    moves_.push_back({IsPitOfSide1(pit) ? 1 : 2, pit});
+    board = Sow(board, pit).cells;
+  }
+}
+
 }  // namespace quorin::app

@@ -24,6 +24,9 @@ class PlayedMoves {
   // Notes the move that has just started, if one has; a new game with no
   // move yet empties the list.
   void Observe(const GameState& s);
+  // After an undo or redo, which play their moves at once, unseen: the
+  // moves are the game's own list from its start.
+  void Adopt(const GameState& s);
 
   // The board the first move was played from, and the moves in order.
   const Cells& Start() const { return start_; }

@@ -263,6 +263,9 @@ void TForm1::Timer1Timer() {
     move_file_->PollMoveFile(*session_);
     ShowFrame(view.value_or(quorin::BoardView{}));
   }
+  // The seeds of the tick have fallen: an undo asked meanwhile acts now, and
+  // the next frame shows its board.
+  if (!waiting_undos_.empty()) DoWaitingUndos();
   played_.Observe(state_);
   hint_->Tick();
   // Every game ends through the finished state: its result is kept once.
@@ -424,7 +427,19 @@ bool TForm1::CommandKey(const QKeyEvent& e) {
     OpenMenu(mapToGlobal(at * scale_));
     return true;
   }
+  if (e.key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    RedoMove();
+    return true;
+  }
   if (mods != Qt::ControlModifier) return false;
+  if (e.key() == Qt::Key_Z || e.key() == Qt::Key_Y) {
+    if (e.key() == Qt::Key_Z) {
+      UndoMove();
+    } else {
+      RedoMove();
+    }
+    return true;
+  }
   if (e.key() == Qt::Key_N) {
     PressRegion(quorin::kButtonComputer);
     return true;
@@ -434,6 +449,33 @@ bool TForm1::CommandKey(const QKeyEvent& e) {
     return true;
   }
   return false;
+}
+
+void TForm1::UndoMove() {
+  waiting_undos_.push_back(true);
+  DoWaitingUndos();
+}
+
+void TForm1::RedoMove() {
+  waiting_undos_.push_back(false);
+  DoWaitingUndos();
+}
+
+void TForm1::DoWaitingUndos() {
+  bool acted = false;
+  while (!waiting_undos_.empty()) {
+    const bool undo = waiting_undos_.front();
+    const quorin::UndoBlock why = undo ? session_->WhyNoUndo() : session_->WhyNoRedo();
+    if (why == quorin::UndoBlock::kMovesUnderWay) break;
+    waiting_undos_.erase(waiting_undos_.begin());
+    // One that cannot act now is dropped, as a click on a resting button is.
+    if (why == quorin::UndoBlock::kNone) acted = (undo ? session_->Undo() : session_->Redo()) || acted;
+  }
+  if (!acted) return;
+  played_.Adopt(state_);
+  hint_->Follow(state_);
+  UpdatePointer();
+  AnnounceIfSettled();
 }
 
 void TForm1::OpenRules() {

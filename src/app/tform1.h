@@ -138,6 +138,10 @@ class TForm1 : public QWidget {
   quorin::app::BoardMenu& Menu() const { return *menu_; }
   void OpenMenu(const QPoint& global);
 
+  // Ctrl+Z and Ctrl+Y, and the menu's Undo and Redo: at once, or, pressed
+  // while seeds move or the computer is to move, once they have settled.
+  void UndoMove();
+  void RedoMove();
   // H and the menu's entry: the best move for the person to move, worked
   // out off the tick and shown, once it comes, as the pointer lights a pit.
   void AskHint();
@@ -310,6 +314,11 @@ class TForm1 : public QWidget {
   quorin::app::StatisticsWindow* statistics_ = nullptr;
   // A focused region kept a while shows its tooltip, as a resting pointer.
   QTimer focus_tip_{this};
+
+  // Undos (true) and redos (false) asked for and waiting for the seeds to
+  // settle, in the order asked.
+  std::vector<bool> waiting_undos_;
+  void DoWaitingUndos();
 
   // A strong game asks for the endgame tables; a build of them that failed
   // is told once.

@@ -78,7 +78,7 @@ void PositionMemory::Load(BulkLoader& records, std::size_t n, const std::functio
 std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {
   if (!table_) return std::nullopt;
   const std::size_t at = table_->Lookup(RecordTable::KeyOf(board, turn));
-  if (at == RecordTable::kNone) return std::nullopt;
+  if (at == RecordTable::kNone || table_->Detached(at)) return std::nullopt;
   return table_->RecordAt(at);
 }
 
@@ -90,6 +90,8 @@ void PositionMemory::Record(const Cells& board, int turn, int pos) {
   RecordTable& table = Table();
   const RecordTable::Key key = RecordTable::KeyOf(board, turn);
   const std::size_t at = table.FindOrAdd(key);
+  // A record taken back with its move: made anew, where Add would put it.
+  if (table.Detached(at)) table.Attach(at);
   // The move as the side's view numbers it, its sign the side.
   table.Mark(at, static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7));
 }
@@ -97,7 +99,7 @@ void PositionMemory::Record(const Cells& board, int turn, int pos) {
 int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
   if (!table_) return pit;
   const std::size_t at = table_->Lookup(RecordTable::KeyOf(board, turn));
-  if (at == RecordTable::kNone) return pit;
+  if (at == RecordTable::kNone || table_->Detached(at)) return pit;
   const RecordTable::Counters c = table_->CountersAt(at);
   // Best ratio as a fraction, compared exactly: equal ratios are equal and
   // the smaller move stays.
@@ -132,6 +134,10 @@ void PositionMemory::Credit(const Cells& board) {
 
 void PositionMemory::ClearMarks() {
   if (table_) table_->ClearMarks();
+}
+
+void PositionMemory::Rewind(std::size_t records) {
+  if (table_) table_->Truncate(records);
 }
 
 std::size_t PositionMemory::MarkedCount() const { return table_ ? table_->MarkedCount() : 0; }

@@ -166,6 +166,13 @@ void RecordTable::PutInList(const Slot& slot, std::uint64_t hash) {
   std::size_t at;
   if (Insert(slot, hash, at)) {
     order_.push_back(static_cast<std::uint32_t>(at));
+  } else if ((table_.data()[at].info & 3) == kDetached) {
+    // A record taken out of the list comes back in the slot it kept.
+    Slot& s = table_.data()[at];
+    const auto reach = static_cast<std::uint8_t>(s.info & ~3);
+    s = slot;
+    s.info = static_cast<std::uint8_t>((slot.info & 3) | reach);
+    order_.push_back(static_cast<std::uint32_t>(at));
   } else {
     order_.push_back(kShadow | static_cast<std::uint32_t>(shadows_.size()));
     shadows_.push_back(slot);
@@ -247,8 +254,9 @@ std::size_t RecordTable::FindOrAdd(const Key& key) {
     const std::size_t at = Lookup(key);
     return at != kNone ? at : Add(key);
   }
-  // No record is ever taken out, so a held key lies before the first free
-  // slot from its home, and a fresh one goes into that slot.
+  // No slot is ever emptied (a record taken out of the list stays in its
+  // slot, detached), so a held key lies before the first free slot from its
+  // home, and a fresh one goes into that slot.
   Slot* slots = table_.data();
   const std::size_t home = Home(Hash(key));
   std::size_t at = home;
@@ -627,6 +635,22 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
 void RecordTable::ClearMarks() {
   for (std::uint32_t at : marked_) table_.data()[at].mark = 0;
   marked_.clear();
+}
+
+void RecordTable::Truncate(std::size_t n) {
+  ClearMarks();
+  while (order_.size() > n) {
+    const std::uint32_t entry = order_.back();
+    order_.pop_back();
+    if (entry & kShadow) {
+      shadows_.resize(entry & ~kShadow);
+      continue;
+    }
+    Slot& s = table_.data()[entry];
+    // Counters spilled to the side table stay there, unused.
+    s.counters.fill(0);
+    s.info = static_cast<std::uint8_t>((s.info & ~3) | kDetached);
+  }
 }
 
 std::size_t RecordTable::BytesHeld() const {

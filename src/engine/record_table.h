@@ -95,6 +95,9 @@ struct alignas(32) Slot {
 };
 static_assert(sizeof(Slot) == 32);
 inline constexpr std::uint8_t kEmpty = 0, kInline = 1, kSpilled = 2;
+// A record taken out of the list (RecordTable::Truncate) whose slot stays
+// taken, so that lookups still pass over it; never found.
+inline constexpr std::uint8_t kDetached = 3;
 inline constexpr int kFarReach = 63;
 inline constexpr std::int32_t kInlineMax = 4095;
 static_assert(kInlineMax == PositionMemory::kLoadedMax);
@@ -207,6 +210,19 @@ class RecordTable {
   void TakeMarks(F&& credit);
   void ClearMarks();
   std::size_t MarkedCount() const { return marked_.size(); }
+
+  // Every mark dropped and the records from place `n` on taken out of the
+  // list, as if never added. A table record stays in its slot, detached and
+  // emptied of counters, so that no other record moves; Record gives it
+  // back its place (Attach) when its position is met again, as Add would,
+  // and an Append of its position fills it again.
+  void Truncate(std::size_t n);
+  bool Detached(std::size_t at) const { return (table_.data()[at].info & 3) == kDetached; }
+  void Attach(std::size_t at) {
+    Slot& s = table_.data()[at];
+    s.info = static_cast<std::uint8_t>((s.info & ~3) | kInline);
+    order_.push_back(static_cast<std::uint32_t>(at));
+  }
   std::size_t BytesHeld() const;
 
  private:

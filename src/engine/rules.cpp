@@ -18,6 +18,9 @@ void NewGame(GameState& s, PositionMemory& brain) {
   if (s.LinkMode) s.Turn = kTurnSide1;
   brain.ClearMarks();
   s.CompMove = 0;
+  s.Moves.clear();
+  s.TakenBack.clear();
+  s.RecordsAtStart = brain.size();
 }
 
 bool CanXodFrom(const GameState& s, int cell) {
@@ -43,6 +46,16 @@ bool XodFrom(GameState& s, PositionMemory& brain, int pit) {
   s.Board[pit] = 0;
   s.CompMove = 0;
   s.SowStep = 1;
+  s.Moves.push_back(static_cast<std::int8_t>(pit));
+  // The move taken back next, played again, keeps the rest to play again;
+  // any other leaves them behind.
+  if (!s.TakenBack.empty()) {
+    if (s.TakenBack.back() == pit) {
+      s.TakenBack.pop_back();
+    } else {
+      s.TakenBack.clear();
+    }
+  }
   return true;
 }
 

@@ -3,6 +3,10 @@
 
 #include "quorin/engine/session.h"
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "quorin/engine/game_state.h"
 #include "quorin/engine/player.h"
 #include "quorin/engine/position_memory.h"
@@ -88,6 +92,88 @@ ButtonBlock WhyButtonUnavailable(const GameState& s, int region) {
   return s.Turn == kTurnFinished ? ButtonBlock::kGameFinished : ButtonBlock::kGameRunning;
 }
 
+namespace {
+
+int SideOf(int pit) { return IsPitOfSide1(pit) ? 1 : 2; }
+
+// A move from `pit`, seed by seed as the ticks sow it, then settled.
+bool PlayWhole(GameState& s, PositionMemory& brain, int pit) {
+  if (!XodFrom(s, brain, pit)) return false;
+  while (s.SowStep != 0) {
+    SowNextSeed(s);
+    AdvanceSow(s, brain);
+  }
+  return true;
+}
+
+UndoBlock WhyNoTakeBackOrReplay(const GameState& s) {
+  if (s.Turn == kTurnNone) return UndoBlock::kNoGame;
+  if (s.LinkMode || ModeOf(s) == GameMode::kSecondCopy) return UndoBlock::kSecondCopy;
+  if (s.Turn == kTurnFinished) return UndoBlock::kGameFinished;
+  if (s.SowStep != 0 || s.CompMove != 0 || (s.ComputerSide != 0 && s.Turn == s.ComputerSide))
+    return UndoBlock::kMovesUnderWay;
+  return UndoBlock::kNone;
+}
+
+}  // namespace
+
+UndoBlock WhyNoUndo(const GameState& s) {
+  const UndoBlock block = WhyNoTakeBackOrReplay(s);
+  if (block != UndoBlock::kNone) return block;
+  // Against the computer only its own moves may be left: nothing of the
+  // person's to take back.
+  for (const std::int8_t pit : s.Moves) {
+    if (s.ComputerSide == 0 || SideOf(pit) != s.ComputerSide) return UndoBlock::kNone;
+  }
+  return UndoBlock::kNothing;
+}
+
+UndoBlock WhyNoRedo(const GameState& s) {
+  const UndoBlock block = WhyNoTakeBackOrReplay(s);
+  if (block != UndoBlock::kNone) return block;
+  return s.TakenBack.empty() ? UndoBlock::kNothing : UndoBlock::kNone;
+}
+
+bool Undo(GameState& s, PositionMemory& brain) {
+  if (WhyNoUndo(s) != UndoBlock::kNone) return false;
+  std::size_t keep = s.Moves.size() - 1;
+  while (s.ComputerSide != 0 && SideOf(s.Moves[keep]) == s.ComputerSide) --keep;
+  std::vector<std::int8_t> taken_back = s.TakenBack;
+  for (std::size_t i = s.Moves.size(); i-- > keep;) taken_back.push_back(s.Moves[i]);
+  const std::vector<std::int8_t> kept(s.Moves.begin(), s.Moves.begin() + static_cast<std::ptrdiff_t>(keep));
+  const int first_mover = SideOf(s.Moves.front());
+
+  // The game from its start, as NewGame set it, and the memory as it was
+  // then; the first mover is the one it had, and the generator is left
+  // alone, so the next game starts as it would have.
+  brain.Rewind(s.RecordsAtStart);
+  for (int c = 0; c < kCellCount; ++c) s.Board[c] = (c == kStore1 || c == kStore2) ? 0 : kSeedsPerPit;
+  s.Turn = static_cast<std::uint8_t>(first_mover);
+  s.SowStep = 0;
+  s.CompMove = 0;
+  s.Moves.clear();
+  s.TakenBack.clear();
+  for (const std::int8_t pit : kept) {
+    if (!PlayWhole(s, brain, pit)) break;
+  }
+  s.TakenBack = std::move(taken_back);
+  return true;
+}
+
+bool Redo(GameState& s, PositionMemory& brain) {
+  if (WhyNoRedo(s) != UndoBlock::kNone) return false;
+  // The person's move, then the computer's replies as long as it is to move.
+  do {
+    // Moves that cannot be played again cannot arise; none is left waiting.
+    if (!PlayWhole(s, brain, s.TakenBack.back())) {
+      s.TakenBack.clear();
+      return false;
+    }
+  } while (s.ComputerSide != 0 && s.Turn == s.ComputerSide && !s.TakenBack.empty() &&
+           SideOf(s.TakenBack.back()) == s.ComputerSide);
+  return true;
+}
+
 struct Session::OfferedPlayers {
   // The two people of a game of two here; the first is also the person
   // against the computer or the other copy.
@@ -149,6 +235,10 @@ std::uint8_t Session::Turn() const { return s_.Turn; }
 bool Session::ButtonAvailable(int region) const { return quorin::ButtonAvailable(region, s_.Turn, memory_loading_); }
 
 bool Session::CommandsRun() const { return s_.SowStep == 0; }
+
+bool Session::Undo() { return quorin::Undo(s_, brain_); }
+
+bool Session::Redo() { return quorin::Redo(s_, brain_); }
 
 bool Session::StartGame(GameMode mode) {
   // As the menu allows it: no game on, no seed moving, the memory here.

@@ -7,6 +7,7 @@
 
 #include "quorin/engine/buttons.h"
 #include "quorin/engine/rules.h"
+#include "quorin/engine/session.h"
 
 namespace quorin::ui {
 
@@ -181,6 +182,12 @@ QString MenuText(MenuEntry entry) {
       return Tr(QT_TRANSLATE_NOOP("Board", "Two people at this screen"));
     case MenuEntry::kSecondCopy:
       return Tr(QT_TRANSLATE_NOOP("Board", "Against a second copy"));
+    case MenuEntry::kUndo:
+      //: The menu's entry that takes back the last move (Ctrl+Z).
+      return Tr(QT_TRANSLATE_NOOP("Board", "Undo"));
+    case MenuEntry::kRedo:
+      //: The menu's entry that plays a taken-back move again (Ctrl+Y).
+      return Tr(QT_TRANSLATE_NOOP("Board", "Redo"));
     case MenuEntry::kHint:
       //: The menu's entry that shows the best move for the person to move (the H key).
       return Tr(QT_TRANSLATE_NOOP("Board", "Hint"));
@@ -200,6 +207,36 @@ QString MenuText(MenuEntry entry) {
       return Tr(QT_TRANSLATE_NOOP("Board", "Close"));
   }
   return {};
+}
+
+namespace {
+
+QString UndoBlockText(UndoBlock block, const char* nothing) {
+  switch (block) {
+    case UndoBlock::kNoGame:
+      return Tr(QT_TRANSLATE_NOOP("Board", "No game is on the board"));
+    case UndoBlock::kSecondCopy:
+      return Tr(QT_TRANSLATE_NOOP("Board", "Not in a game with a second copy: it has seen the moves"));
+    case UndoBlock::kGameFinished:
+      return Tr(QT_TRANSLATE_NOOP("Board", "The game is over: its moves stay as they were played"));
+    case UndoBlock::kNothing:
+      return Tr(nothing);
+    case UndoBlock::kMovesUnderWay:
+    case UndoBlock::kNone:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString UndoReason(const GameState& s) {
+  return UndoBlockText(WhyNoUndo(s), s.ComputerSide != 0 ? QT_TRANSLATE_NOOP("Board", "No move of yours to take back")
+                                                         : QT_TRANSLATE_NOOP("Board", "No move to take back"));
+}
+
+QString RedoReason(const GameState& s) {
+  return UndoBlockText(WhyNoRedo(s), QT_TRANSLATE_NOOP("Board", "No move taken back to play again"));
 }
 
 QString NoReviewReason() { return Tr(QT_TRANSLATE_NOOP("Board", "No move has been played in this game yet")); }

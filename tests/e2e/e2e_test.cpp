@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStyle>
@@ -360,6 +361,65 @@ TEST_F(E2eTest, ARightClickOpensTheMenuAndItsCloseEntryEndsTheGame) {
   // From no entry, Up goes to the last one: Close.
   x_.Run("xdotool", {"key", "Up", "Return"});
   EXPECT_TRUE(WaitForExit());
+}
+
+// A move against the computer and its reply, taken back from the menu a
+// right click opens: the board shows the game as it was before the move;
+// Ctrl+Y brings them back.
+TEST_F(E2eTest, UndoFromTheMenuTakesBackTheMoveAndTheComputersReplyAndCtrlYPlaysThemAgain) {
+  StartGame(14);
+  RunTwinUntilQuiet();
+  const quorin::Cells before = Twin().Board;
+  int pit = 1;
+  while (!quorin::CanXodFrom(Twin(), pit)) ++pit;
+  // From elsewhere: a move of the pointer to where it is already would
+  // wait for a motion that never comes.
+  MouseTo({-120, -120});
+  Click(Centre(pit));
+  RunTwinUntilQuiet();
+  ASSERT_TRUE(ScreenShows(TwinFrame())) << "the move and its reply never showed";
+  ASSERT_NE(Twin().Board, before);
+  const quorin::Cells played = Twin().Board;
+
+  const QString pid = QString::number(x_.Game().processId());
+  const auto windows = [&] {
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+  };
+  const qsizetype board_only = windows();
+  // On one of the computer's pits, which no hover lights.
+  MouseTo(Centre(10));
+  x_.Run("xdotool", {"click", "3"});
+  ASSERT_TRUE(XSession::WaitFor([&] { return windows() > board_only; }, kScreenTimeoutMs)) << "no menu opened";
+  // How many Downs reach Undo past the entries greyed now, as the twin's
+  // menu, in the same style, counts them.
+  twin_->OpenMenu(twin_->mapToGlobal(quorin::ui::RegionMiddle(10)));
+  QMenu& menu = twin_->Menu().Menu();
+  QAction* undo = twin_->Menu().Action(quorin::ui::MenuEntry::kUndo);
+  ASSERT_TRUE(undo->isEnabled());
+  int downs = 0;
+  while (menu.activeAction() != undo && downs < 20) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &down);
+    ++downs;
+  }
+  ASSERT_EQ(menu.activeAction(), undo);
+  menu.hide();
+  QStringList keys{"key"};
+  for (int i = 0; i < downs; ++i) keys << "Down";
+  keys << "Return";
+  x_.Run("xdotool", keys);
+  twin_->UndoMove();
+  EXPECT_EQ(Twin().Board, before);
+  ASSERT_TRUE(ScreenShows(TwinFrame())) << "the board before the move never showed; " << last_mismatches_
+                                        << " pixels differ";
+
+  // Ctrl+Y plays them again.
+  ASSERT_TRUE(x_.Focus()) << "the window never got the keyboard focus";
+  x_.Run("xdotool", {"key", "ctrl+y"});
+  twin_->RedoMove();
+  EXPECT_EQ(Twin().Board, played);
+  EXPECT_TRUE(ScreenShows(TwinFrame())) << "the move played again never showed; " << last_mismatches_
+                                        << " pixels differ";
 }
 
 TEST_F(E2eTest, EscEndsTheGame) {

@@ -113,9 +113,9 @@ TEST_F(BoardMenuTest, TheRightButtonOpensTheMenuAndNeitherPlaysNorCommands) {
   std::vector<QString> entries;
   for (const QAction* a : form_->Menu().Menu().actions())
     if (!a->isSeparator()) entries.push_back(a->text());
-  EXPECT_EQ(entries,
-            (std::vector<QString>{"New game against the computer", "Two people at this screen", "Against a second copy",
-                                  "Hint", "Review this game", "Statistics", "How to play", "Minimise", "Close"}));
+  EXPECT_EQ(entries, (std::vector<QString>{"New game against the computer", "Two people at this screen",
+                                           "Against a second copy", "Undo", "Redo", "Hint", "Review this game",
+                                           "Statistics", "How to play", "Minimise", "Close"}));
 }
 
 TEST_F(BoardMenuTest, EntriesThatCannotActAreGreyedWithTheButtonsReasons) {
@@ -229,6 +229,67 @@ TEST_F(BoardMenuTest, CommandKeysOpenTheMenuAndActAsTheirButtons) {
   EXPECT_FALSE(form_->isVisible());
   form_.reset();
   EXPECT_TRUE(std::filesystem::exists(dir_.path().toStdString() + "/dataqrn.dat"));
+}
+
+// Ctrl+Z pressed while the computer is to move waits for its moves to
+// settle, then takes them back with the person's; Ctrl+Y and Ctrl+Shift+Z
+// play them again; the menu's entries do the same, and say why not.
+TEST_F(BoardMenuTest, UndoAndRedoWaitForTheSeedsAndAreGreyedWithTheirReasons) {
+  form_->Menu().Refresh();
+  EXPECT_FALSE(A(MenuEntry::kUndo).isEnabled());
+  EXPECT_EQ(A(MenuEntry::kUndo).statusTip().toStdString(), "No game is on the board");
+
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kComputer, 1);
+  const quorin::Cells opening = S().Board;
+  form_->Menu().Refresh();
+  EXPECT_EQ(A(MenuEntry::kUndo).statusTip().toStdString(), "No move of yours to take back");
+  EXPECT_EQ(A(MenuEntry::kRedo).statusTip().toStdString(), "No move taken back to play again");
+  ASSERT_TRUE(form_->Game().PlayPit(3));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().Board[3], 0) << "seeds are moving: the undo waits";
+  QDeadlineTimer deadline(60000);
+  while (!S().Moves.empty() && !deadline.hasExpired()) form_->Timer1Timer();
+  EXPECT_EQ(S().Board, opening);
+  EXPECT_EQ(S().Turn, quorin::kTurnSide1);
+  EXPECT_EQ(form_->Brain().size(), 0u) << "the memory forgets the moves taken back";
+  ASSERT_GE(S().TakenBack.size(), 2u) << "the person's move and the computer's reply";
+
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  const std::vector<std::int8_t> played = S().Moves;
+  EXPECT_EQ(played.front(), 3);
+  EXPECT_EQ(S().Turn, quorin::kTurnSide1);
+  EXPECT_TRUE(S().TakenBack.empty());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(S().Moves.empty());
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(S().Moves, played);
+  // The review's list follows the moves an undo and a redo play unseen.
+  ASSERT_EQ(form_->Played().Moves().size(), played.size());
+  for (std::size_t i = 0; i < played.size(); ++i) EXPECT_EQ(form_->Played().Moves()[i].pit, played[i]);
+
+  form_->Menu().Refresh();
+  ASSERT_TRUE(A(MenuEntry::kUndo).isEnabled());
+  A(MenuEntry::kUndo).trigger();
+  EXPECT_TRUE(S().Moves.empty());
+  form_->Menu().Refresh();
+  ASSERT_TRUE(A(MenuEntry::kRedo).isEnabled());
+  A(MenuEntry::kRedo).trigger();
+  EXPECT_EQ(S().Moves, played);
+
+  // Not with a second copy, which has seen the moves.
+  form_->FormKeyPress(quorin::kEscKey);
+  quorin::StartGame(S(), form_->Brain(), quorin::GameMode::kSecondCopy);
+  ASSERT_TRUE(quorin::XodFrom(S(), form_->Brain(), 3));
+  while (S().SowStep != 0) form_->Timer1Timer();
+  form_->Menu().Refresh();
+  for (const MenuEntry e : {MenuEntry::kUndo, MenuEntry::kRedo}) {
+    EXPECT_FALSE(A(e).isEnabled());
+    EXPECT_EQ(A(e).statusTip().toStdString(), "Not in a game with a second copy: it has seen the moves");
+  }
+  const quorin::Cells board = S().Board;
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  form_->Timer1Timer();
+  EXPECT_EQ(S().Board, board);
 }
 
 // The strong level answers off the tick: the ticks go on while it thinks,

@@ -250,6 +250,21 @@ TEST_F(HintTest, ItGoesAfterFiveSecondsOfTicksAndWithTheNextMove) {
   EXPECT_EQ(form_->Frame(), sown);
 }
 
+// A move taken back takes its hint with it, as a move played does.
+TEST_F(HintTest, AnUndoTakesTheHintAway) {
+  form_ = Make(std::chrono::milliseconds(200));
+  quorin::StartGame(S(), form_->Brain(), GameMode::kComputer, 1);
+  PointerAway();
+  Key(Qt::Key_3, "3");
+  for (int i = 0; i < 400 && !(S().Turn == quorin::kTurnSide1 && S().SowStep == 0); ++i) Tick();
+  ASSERT_EQ(S().Turn, quorin::kTurnSide1) << "the computer's reply never settled";
+  Key(Qt::Key_H, "h");
+  ASSERT_TRUE(WaitForHint());
+  form_->UndoMove();
+  EXPECT_TRUE(S().Moves.empty());
+  EXPECT_EQ(form_->ShownHint(), nullptr);
+}
+
 TEST_F(HintTest, AThoughtForAPositionGoneIsStoppedAndItsAnswerNeverShows) {
   // The opening takes the whole of a long budget; Esc must stop it.
   form_ = Make(std::chrono::minutes(10));

@@ -359,6 +359,40 @@
         <source>No move has been played in this game yet</source>
         <translation>In dieser Partie wurde noch kein Zug gespielt</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu&apos;s entry that plays a taken-back move again (Ctrl+Y).</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>No game is on the board</source>
+        <translation>Kein Spiel auf dem Brett</translation>
+    </message>
+    <message>
+        <source>Not in a game with a second copy: it has seen the moves</source>
+        <translation>Nicht im Spiel mit einer zweiten Kopie: sie hat die Züge gesehen</translation>
+    </message>
+    <message>
+        <source>The game is over: its moves stay as they were played</source>
+        <translation>Das Spiel ist aus: seine Züge bleiben, wie sie gespielt wurden</translation>
+    </message>
+    <message>
+        <source>No move of yours to take back</source>
+        <translation>Kein Zug von dir zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>No move to take back</source>
+        <translation>Kein Zug zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>No move taken back to play again</source>
+        <translation>Kein zurückgenommener Zug zum Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

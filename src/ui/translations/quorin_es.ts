@@ -359,6 +359,40 @@
         <source>No move has been played in this game yet</source>
         <translation>Aún no se ha jugado ningún movimiento en esta partida</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu&apos;s entry that plays a taken-back move again (Ctrl+Y).</extracomment>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>No game is on the board</source>
+        <translation>No hay ninguna partida en el tablero</translation>
+    </message>
+    <message>
+        <source>Not in a game with a second copy: it has seen the moves</source>
+        <translation>No en una partida con una segunda copia: ya ha visto las jugadas</translation>
+    </message>
+    <message>
+        <source>The game is over: its moves stay as they were played</source>
+        <translation>La partida ha terminado: sus jugadas quedan como se jugaron</translation>
+    </message>
+    <message>
+        <source>No move of yours to take back</source>
+        <translation>No hay ninguna jugada tuya que deshacer</translation>
+    </message>
+    <message>
+        <source>No move to take back</source>
+        <translation>No hay ninguna jugada que deshacer</translation>
+    </message>
+    <message>
+        <source>No move taken back to play again</source>
+        <translation>No hay ninguna jugada deshecha que rehacer</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -359,6 +359,40 @@
         <source>No move has been played in this game yet</source>
         <translation>Aucun coup n&apos;a encore été joué dans cette partie</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>The menu&apos;s entry that takes back the last move (Ctrl+Z).</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>The menu&apos;s entry that plays a taken-back move again (Ctrl+Y).</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>No game is on the board</source>
+        <translation>Aucune partie sur le plateau</translation>
+    </message>
+    <message>
+        <source>Not in a game with a second copy: it has seen the moves</source>
+        <translation>Pas dans une partie avec une seconde copie&#xa0;: elle a vu les coups</translation>
+    </message>
+    <message>
+        <source>The game is over: its moves stay as they were played</source>
+        <translation>La partie est finie&#xa0;: ses coups restent tels qu&apos;ils ont été joués</translation>
+    </message>
+    <message>
+        <source>No move of yours to take back</source>
+        <translation>Aucun de vos coups à reprendre</translation>
+    </message>
+    <message>
+        <source>No move to take back</source>
+        <translation>Aucun coup à reprendre</translation>
+    </message>
+    <message>
+        <source>No move taken back to play again</source>
+        <translation>Aucun coup repris à rejouer</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "quorin/engine/board.h"
 #include "quorin/engine/turn.h"
@@ -36,6 +38,14 @@ struct Game {
   GameMode Mode = GameMode::kNone;
   // Draws the first mover of each game.
   std::mt19937 Random{0};
+  // The pits this game's moves were started from, in order (each names its
+  // side), and the moves taken back, the next to be played again last. A
+  // move other than that next one drops the moves taken back.
+  std::vector<std::int8_t> Moves;
+  std::vector<std::int8_t> TakenBack;
+  // The records the memory held when this game began: the later ones are
+  // this game's own.
+  std::size_t RecordsAtStart = 0;
 };
 
 // The pointer over the board.

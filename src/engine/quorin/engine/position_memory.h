@@ -125,6 +125,12 @@ class PositionMemory {
   // Start of a game: every mark dropped.
   void ClearMarks();
 
+  // Back to the start of the running game, which began with `records`
+  // records: every mark dropped and every record the game added taken out,
+  // so that its moves played again learn what they would have taught
+  // without the ones taken back. The records before stay exactly as they are.
+  void Rewind(std::size_t records);
+
   // Records marked in the running game, for tests and tools.
   std::size_t MarkedCount() const;
 

@@ -18,7 +18,8 @@ class PositionMemory;
 void SeedRandom(Game& g, std::uint32_t seed);
 
 // Sets up a game: six seeds a pit, first mover at random (1 in a game with a
-// second copy), every move mark cleared. A computer pick still pending from
+// second copy), every move mark cleared, no move played yet; the memory's
+// size is noted as the game's start. A computer pick still pending from
 // the abandoned game is dropped, never played into the new one.
 void NewGame(GameState& s, PositionMemory& brain);
 
@@ -30,8 +31,9 @@ bool CanXodFrom(const GameState& s, int cell);
 // a pending computer pick still counts as side 2's.
 bool XodFromAllowed(const Game& g, int pit);
 
-// Records the position in `brain` and lifts the seeds of `pit`. With its
-// precondition (XodFromAllowed) broken it changes nothing and returns false.
+// Records the position in `brain`, notes the move in Moves and lifts the
+// seeds of `pit`. With its precondition (XodFromAllowed) broken it changes
+// nothing and returns false.
 bool XodFrom(GameState& s, PositionMemory& brain, int pit);
 
 // First step of every tick: the next seed of the move being sown falls.

@@ -80,6 +80,28 @@ enum class ButtonBlock : std::uint8_t {
 };
 ButtonBlock WhyButtonUnavailable(const GameState& s, int region);
 
+// Why taking back a move (Undo) or playing a taken-back one again (Redo)
+// would do nothing now.
+enum class UndoBlock : std::uint8_t {
+  kNone,           // it works
+  kNoGame,         // no game is on the board
+  kSecondCopy,     // the other copy has played on from those moves
+  kGameFinished,   // the game was played to its end and counted
+  kNothing,        // no move of the person here to take back, or none taken back
+  kMovesUnderWay,  // seeds are moving or the computer is to move: it waits for them
+};
+UndoBlock WhyNoUndo(const GameState& s);
+UndoBlock WhyNoRedo(const GameState& s);
+
+// Takes back the last move of the person here, with the computer's moves
+// that followed it (two people here: the last move). The game is played
+// again from its start without them, each move sown at once, so the board,
+// the side to move and the memory are as if they had never been played.
+bool Undo(GameState& s, PositionMemory& brain);
+// Plays the next taken-back move again, with the computer's moves that
+// followed it then, each sown at once.
+bool Redo(GameState& s, PositionMemory& brain);
+
 // What a release asks of the window, which alone can do it.
 enum class WindowCommand : std::uint8_t { kNone, kMinimise, kClose, kShowRules };
 
@@ -153,6 +175,13 @@ class Session {
   bool PlayPit(int cell);
 
   bool ButtonAvailable(int region) const;
+
+  // Ctrl+Z and Ctrl+Y: see Undo and Redo. False, with nothing changed,
+  // when the reason below is not kNone.
+  bool Undo();
+  bool Redo();
+  UndoBlock WhyNoUndo() const { return quorin::WhyNoUndo(s_); }
+  UndoBlock WhyNoRedo() const { return quorin::WhyNoRedo(s_); }
 
   // Would a press and release on `region` (-1 for none) do something now:
   // play the cell, or run the button's command. The pointer says so before

@@ -50,6 +50,8 @@ enum class MenuEntry : std::uint8_t {
   kStrong,
   kTwoPeople,
   kSecondCopy,
+  kUndo,
+  kRedo,
   kHint,
   // The game's review and the record of games, in windows of their own.
   kReview,
@@ -60,6 +62,10 @@ enum class MenuEntry : std::uint8_t {
 };
 QString MenuText(MenuEntry entry);
 
+// Why Undo (Ctrl+Z) or Redo (Ctrl+Y) cannot act now; empty when it acts, at
+// once or as soon as the seeds have settled.
+QString UndoReason(const GameState& s);
+QString RedoReason(const GameState& s);
 // The hint for the person to move: pit `pit` (1 to 6, as its keys count
 // it), with what best play makes of it when that is proven (`margin`: the
 // store difference the game ends with, the mover's view), else whether the
