@@ -125,12 +125,26 @@ QString RulesHtml() {
                                            "as the computer button does."))) +
          Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Ctrl+Q"))),
              Tr(QT_TRANSLATE_NOOP("Rules", "Close Quorin, as the close button does."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Ctrl+Z"))),
+             Tr(QT_TRANSLATE_NOOP("Rules",
+                                  "Take back your last move with the computer's moves after it (between two "
+                                  "people at one screen, the last move), as often as you like back to the "
+                                  "game's start. Pressed while seeds move, it acts once they have settled. Not "
+                                  "against a second copy, nor once the game is over."))) +
+         Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Ctrl+Y, Ctrl+Shift+Z"))),
+             Tr(QT_TRANSLATE_NOOP("Rules", "Play a move taken back again."))) +
+         Row(Bold(QStringLiteral("H")),
+             Tr(QT_TRANSLATE_NOOP("Rules",
+                                  "Show a hint: the best move for the player to move, its pit lit as under the "
+                                  "pointer for five seconds or until the next move, its tooltip telling the "
+                                  "value where it is proven."))) +
          Row(Bold(Tr(QT_TRANSLATE_NOOP("Rules", "Menu key, Shift+F10"))),
              Tr(QT_TRANSLATE_NOOP("Rules",
                                   "Open the board's menu, as the right mouse button does anywhere on the board: "
                                   "a new game against the computer at the level you choose (Easy, Learning or "
-                                  "Strong; Learning is the game's own computer), the other games, these rules, "
-                                  "minimise and close."))) +
+                                  "Strong; Learning is the game's own computer), the other games, undo and redo, a "
+                                  "hint, a review of the game, the record of your games, these rules, minimise "
+                                  "and close."))) +
          QStringLiteral("</table>") +
          Heading(QT_TRANSLATE_NOOP("Rules", "Two people, two copies")) +
          Paragraph(QT_TRANSLATE_NOOP("Rules",

@@ -1189,8 +1189,28 @@
         <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
-        <translation>Das Menü des Bretts öffnen, wie es die rechte Maustaste überall auf dem Brett tut: ein neues Spiel gegen den Computer auf der gewählten Stufe (Leicht, Lernend oder Stark; Lernend ist der eigene Computer des Spiels), die anderen Spiele, diese Regeln, minimieren und schließen.</translation>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Take back your last move with the computer&apos;s moves after it (between two people at one screen, the last move), as often as you like back to the game&apos;s start. Pressed while seeds move, it acts once they have settled. Not against a second copy, nor once the game is over.</source>
+        <translation>Deinen letzten Zug mit den Zügen des Computers danach zurücknehmen (bei zwei Personen an einem Bildschirm den letzten Zug), so oft du willst, bis zum Beginn des Spiels. Während Samen wandern, wirkt es, sobald sie liegen. Nicht gegen eine zweite Kopie und nicht, wenn das Spiel vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Strg+Y, Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>Play a move taken back again.</source>
+        <translation>Einen zurückgenommenen Zug wieder spielen.</translation>
+    </message>
+    <message>
+        <source>Show a hint: the best move for the player to move, its pit lit as under the pointer for five seconds or until the next move, its tooltip telling the value where it is proven.</source>
+        <translation>Einen Tipp zeigen: den besten Zug für den, der am Zug ist; seine Mulde leuchtet wie unter dem Zeiger, fünf Sekunden lang oder bis zum nächsten Zug, und ihr Tooltip nennt den Wert, wo er bewiesen ist.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, undo and redo, a hint, a review of the game, the record of your games, these rules, minimise and close.</source>
+        <translation>Das Menü des Bretts öffnen, wie es die rechte Maustaste überall auf dem Brett tut: ein neues Spiel gegen den Computer auf der gewählten Stufe (Leicht, Lernend oder Stark; Lernend ist der eigene Computer des Spiels), die anderen Spiele, Rückgängig und Wiederholen, einen Tipp, die Auswertung der Partie, die Statistik deiner Spiele, diese Regeln, minimieren und schließen.</translation>
     </message>
 </context>
 <context>

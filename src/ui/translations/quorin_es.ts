@@ -1189,8 +1189,28 @@
         <translation>Tecla Menú, Mayús+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
-        <translation>Abrir el menú del tablero, como hace el botón derecho del ratón en cualquier punto del tablero: una partida nueva contra el ordenador en el nivel que elijas (Fácil, Aprendiz o Fuerte; Aprendiz es el ordenador propio del juego), las otras partidas, estas reglas, minimizar y cerrar.</translation>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back your last move with the computer&apos;s moves after it (between two people at one screen, the last move), as often as you like back to the game&apos;s start. Pressed while seeds move, it acts once they have settled. Not against a second copy, nor once the game is over.</source>
+        <translation>Deshacer tu última jugada con las jugadas del ordenador que la siguieron (entre dos personas en una misma pantalla, la última jugada), tantas veces como quieras, hasta el comienzo de la partida. Mientras las semillas se mueven, actúa en cuanto han caído. No contra una segunda copia, ni cuando la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Mayús+Z</translation>
+    </message>
+    <message>
+        <source>Play a move taken back again.</source>
+        <translation>Volver a jugar una jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Show a hint: the best move for the player to move, its pit lit as under the pointer for five seconds or until the next move, its tooltip telling the value where it is proven.</source>
+        <translation>Mostrar una pista: la mejor jugada para quien tiene el turno, su hoyo iluminado como bajo el puntero durante cinco segundos o hasta la jugada siguiente, y su descripción emergente dice el valor donde está demostrado.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, undo and redo, a hint, a review of the game, the record of your games, these rules, minimise and close.</source>
+        <translation>Abrir el menú del tablero, como hace el botón derecho del ratón en cualquier punto del tablero: una partida nueva contra el ordenador en el nivel que elijas (Fácil, Aprendiz o Fuerte; Aprendiz es el ordenador propio del juego), las otras partidas, deshacer y rehacer, una pista, el análisis de la partida, las estadísticas de tus partidas, estas reglas, minimizar y cerrar.</translation>
     </message>
 </context>
 <context>

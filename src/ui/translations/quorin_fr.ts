@@ -1189,8 +1189,28 @@
         <translation>Touche Menu, Maj+F10</translation>
     </message>
     <message>
-        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, these rules, minimise and close.</source>
-        <translation>Ouvrir le menu du plateau, comme le fait le bouton droit de la souris n&apos;importe où sur le plateau : une nouvelle partie contre l&apos;ordinateur au niveau choisi (Facile, Apprenant ou Fort ; Apprenant est l&apos;ordinateur propre au jeu), les autres parties, ces règles, réduire et fermer.</translation>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back your last move with the computer&apos;s moves after it (between two people at one screen, the last move), as often as you like back to the game&apos;s start. Pressed while seeds move, it acts once they have settled. Not against a second copy, nor once the game is over.</source>
+        <translation>Reprendre votre dernier coup avec les coups de l&apos;ordinateur qui l&apos;ont suivi (entre deux personnes à un même écran, le dernier coup), autant de fois que vous voulez, jusqu&apos;au début de la partie. Pendant que des graines se déplacent, il agit dès qu&apos;elles sont tombées. Pas contre une seconde copie, ni une fois la partie finie.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y, Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>Play a move taken back again.</source>
+        <translation>Rejouer un coup repris.</translation>
+    </message>
+    <message>
+        <source>Show a hint: the best move for the player to move, its pit lit as under the pointer for five seconds or until the next move, its tooltip telling the value where it is proven.</source>
+        <translation>Montrer un conseil : le meilleur coup pour le joueur qui a le trait, son trou éclairé comme sous le pointeur pendant cinq secondes ou jusqu&apos;au coup suivant, son info-bulle donnant la valeur là où elle est prouvée.</translation>
+    </message>
+    <message>
+        <source>Open the board&apos;s menu, as the right mouse button does anywhere on the board: a new game against the computer at the level you choose (Easy, Learning or Strong; Learning is the game&apos;s own computer), the other games, undo and redo, a hint, a review of the game, the record of your games, these rules, minimise and close.</source>
+        <translation>Ouvrir le menu du plateau, comme le fait le bouton droit de la souris n&apos;importe où sur le plateau : une nouvelle partie contre l&apos;ordinateur au niveau choisi (Facile, Apprenant ou Fort ; Apprenant est l&apos;ordinateur propre au jeu), les autres parties, annuler et rétablir, un conseil, l&apos;analyse de la partie, les statistiques de vos parties, ces règles, réduire et fermer.</translation>
     </message>
 </context>
 <context>
