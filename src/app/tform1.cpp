@@ -266,7 +266,6 @@ void TForm1::Timer1Timer() {
   // The seeds of the tick have fallen: an undo asked meanwhile acts now, and
   // the next frame shows its board.
   if (!waiting_undos_.empty()) DoWaitingUndos();
-  played_.Observe(state_);
   hint_->Tick();
   // Every game ends through the finished state: its result is kept once.
   const bool finished = state_.Turn == quorin::kTurnFinished;
@@ -472,7 +471,6 @@ void TForm1::DoWaitingUndos() {
     if (why == quorin::UndoBlock::kNone) acted = (undo ? session_->Undo() : session_->Redo()) || acted;
   }
   if (!acted) return;
-  played_.Adopt(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
@@ -487,13 +485,14 @@ void TForm1::OpenRules() {
 }
 
 void TForm1::OpenReview() {
-  if (played_.Empty()) return;
+  const quorin::app::PlayedMoves played = Played();
+  if (played.Empty()) return;
   if (!review_) {
     quorin::app::ReviewWindow::Options o;
     o.tables = tables_.get();
     review_ = new quorin::app::ReviewWindow(this, o);
   }
-  review_->Review(played_.Start(), played_.Moves(), played_.Mode());
+  review_->Review(played.Start(), played.Moves(), played.Mode());
 }
 
 void TForm1::OpenStatistics() {
@@ -677,7 +676,6 @@ void TForm1::Image1MouseUp(int x, int y) {
     case quorin::WindowCommand::kNone:
       break;
   }
-  played_.Observe(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();
@@ -685,7 +683,6 @@ void TForm1::Image1MouseUp(int x, int y) {
 
 void TForm1::FormKeyPress(char key) {
   session_->Key(key);
-  played_.Observe(state_);
   hint_->Follow(state_);
   UpdatePointer();
   AnnounceIfSettled();

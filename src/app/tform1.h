@@ -126,7 +126,7 @@ class TForm1 : public QWidget {
   // The moves of the game on the board, or of the last one until the next
   // starts; "Review this game" reviews them in a window of its own, made on
   // first use (nullptr before), as is "Statistics".
-  const quorin::app::PlayedMoves& Played() const { return played_; }
+  quorin::app::PlayedMoves Played() const { return quorin::app::PlayedMoves::Of(state_); }
   void OpenReview();
   quorin::app::ReviewWindow* Review() const { return review_; }
   void OpenStatistics();
@@ -308,8 +308,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<quorin::app::BoardHint> hint_;
   void HintChanged();
   quorin::app::ComputerLevel level_ = quorin::app::kDefaultLevel;
-  quorin::app::BoardMenu* menu_ = nullptr;  // a child, made with the window
-  quorin::app::PlayedMoves played_;
+  quorin::app::BoardMenu* menu_ = nullptr;       // a child, made with the window
   quorin::app::ReviewWindow* review_ = nullptr;  // child windows, made on first use
   quorin::app::StatisticsWindow* statistics_ = nullptr;
   // A focused region kept a while shows its tooltip, as a resting pointer.
