@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -72,6 +73,10 @@ class E2eTest : public testing::Test {
     // The game's own computer, as the real program's first run has it.
     o.settings_file = (twin_dir_.path() + "/quorin.conf").toStdString();
     o.tables_file = (twin_dir_.path() + "/endgame.tables").toStdString();
+    // A strong game of the twin's builds no tables, and a game with a second
+    // copy waits in a folder of its own.
+    o.tables_build_seeds = 0;
+    o.move_file_folder = twin_dir_.path().toStdString();
     o.start_timer = false;
     o.cursor = [this]() -> std::optional<QPoint> { return twin_->geometry().topLeft() + QPoint(mouse_.x, mouse_.y); };
     twin_ = std::make_unique<TForm1>(o);
@@ -140,11 +145,15 @@ class E2eTest : public testing::Test {
     frame.save("e2e-failures/" + name + "-expected.png");
   }
 
-  // Starts a game with button `button` and finds out who moves first: a
-  // pit lights up under the mouse only on its side's turn. Pit 1 is tried,
-  // and in a game of two people also pit 13, until one of them lights.
+  // Starts a game with button `button` and finds out who moves first.
   void StartGame(int button, std::optional<Point> at = {}, bool last_device_pixel = false) {
     Click(at.value_or(Centre(button)), last_device_pixel);
+    FindWhoMovesFirst();
+  }
+  // A game just started on both boards: a pit lights up under the mouse
+  // only on its side's turn. Pit 1 is tried, and in a game of two people
+  // also pit 13, until one of them lights.
+  void FindWhoMovesFirst() {
     const quorin::GameState started = Twin();
     const bool two_people = started.ComputerSide == 0;
     int which = 0;
@@ -270,6 +279,103 @@ class E2eTest : public testing::Test {
     return XSession::WaitFor(done, kScreenTimeoutMs);
   }
 
+  qsizetype GameWindows() {
+    const QString pid = QString::number(x_.Game().processId());
+    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
+  }
+  // Opens the board's menu with the right button at `at` and goes to `entry`
+  // with the keys: the Downs (and the Right into the levels) that the twin's
+  // menu, in the same style and state, takes past the entries greyed now.
+  // False when the entry cannot act now or no menu opened.
+  bool ChooseFromMenu(quorin::ui::MenuEntry entry, Point at = {233, 100}) {
+    quorin::app::BoardMenu& twin_menu = twin_->Menu();
+    twin_->OpenMenu(twin_->mapToGlobal(QPoint(at.x, at.y)));
+    QAction* wanted = twin_menu.Action(entry);
+    QAction* levels = twin_menu.Action(quorin::ui::MenuEntry::kAgainstComputer);
+    QMenu* menu = &twin_menu.Menu();
+    QStringList keys{"key"};
+    const auto press = [&](Qt::Key key, const char* name) {
+      QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(menu, &e);
+      keys << name;
+    };
+    const auto down_to = [&](const QAction* a) {
+      for (int i = 0; i < 20 && menu->activeAction() != a; ++i) press(Qt::Key_Down, "Down");
+      return menu->activeAction() == a;
+    };
+    bool found = wanted->isEnabled();
+    if (found && levels->menu()->actions().contains(wanted)) {
+      found = down_to(levels);
+      press(Qt::Key_Right, "Right");
+      menu = levels->menu();
+    }
+    found = found && down_to(wanted);
+    levels->menu()->hide();
+    twin_menu.Menu().hide();
+    if (!found) return false;
+    keys << "Return";
+    const qsizetype before = GameWindows();
+    // A move of the pointer to where it is already would wait for a motion
+    // that never comes.
+    if (at.x != mouse_.x || at.y != mouse_.y) MouseTo(at);
+    x_.Run("xdotool", {"click", "3"});
+    if (!XSession::WaitFor([&] { return GameWindows() > before; }, kScreenTimeoutMs)) return false;
+    x_.Run("xdotool", keys);
+    return true;
+  }
+  void TwinChooses(quorin::ui::MenuEntry entry) { twin_->Menu().Action(entry)->trigger(); }
+
+  // Each pit the player to move may play, as the twin shows it lit under
+  // its pointer alone.
+  std::vector<std::pair<int, QImage>> LitPits() {
+    std::vector<std::pair<int, QImage>> lit;
+    const Point pointer = mouse_;
+    for (int cell = 1; cell <= 13; ++cell) {
+      if (!quorin::CanXodFrom(Twin(), cell)) continue;
+      mouse_ = Centre(cell);
+      lit.emplace_back(cell, TwinFrame());
+    }
+    mouse_ = pointer;
+    return lit;
+  }
+  // The pit of `lit` the screen comes to show lit, -1 when none does.
+  int ShownLitPit(const std::vector<std::pair<int, QImage>>& lit) {
+    int which = -1;
+    XSession::WaitFor(
+        [&] {
+          const QImage shot = x_.Shot();
+          for (const auto& [cell, frame] : lit)
+            if (Mismatches(shot, frame, false) == 0) which = cell;
+          return which >= 0;
+        },
+        kScreenTimeoutMs);
+    return which;
+  }
+
+  // The pointer the X server shows over `p`.
+  QImage PointerAt(Point p) {
+    MouseTo(p);
+    return x_.PointerImage();
+  }
+  static bool SamePointer(const QImage& a, const QImage& b) { return a == b && a.offset() == b.offset(); }
+  // The game sets the pointer as it hears of the motion; until it has, the
+  // last one shows.
+  bool PointerShows(Point p, const QImage& expected) {
+    return XSession::WaitFor([&] { return SamePointer(PointerAt(p), expected); }, kScreenTimeoutMs);
+  }
+  // With no game on: the arrow over the bare board and the hand over a
+  // button that would start a game; false when they never differed.
+  bool IdlePointers(QImage* arrow, QImage* hand) {
+    return XSession::WaitFor(
+        [&] {
+          *arrow = PointerAt({233, 100});
+          *hand = PointerAt(Centre(15));
+          return !arrow->isNull() && !hand->isNull() && !SamePointer(*arrow, *hand) &&
+                 SamePointer(PointerAt({233, 100}), *arrow);
+        },
+        kScreenTimeoutMs);
+  }
+
   bool WaitForExit() {
     if (x_.Game().state() != QProcess::NotRunning && !x_.Game().waitForFinished(60000)) return false;
     return x_.Game().exitStatus() == QProcess::NormalExit && x_.Game().exitCode() == 0;
@@ -381,33 +487,8 @@ TEST_F(E2eTest, UndoFromTheMenuTakesBackTheMoveAndTheComputersReplyAndCtrlYPlays
   ASSERT_NE(Twin().Board, before);
   const quorin::Cells played = Twin().Board;
 
-  const QString pid = QString::number(x_.Game().processId());
-  const auto windows = [&] {
-    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
-  };
-  const qsizetype board_only = windows();
   // On one of the computer's pits, which no hover lights.
-  MouseTo(Centre(10));
-  x_.Run("xdotool", {"click", "3"});
-  ASSERT_TRUE(XSession::WaitFor([&] { return windows() > board_only; }, kScreenTimeoutMs)) << "no menu opened";
-  // How many Downs reach Undo past the entries greyed now, as the twin's
-  // menu, in the same style, counts them.
-  twin_->OpenMenu(twin_->mapToGlobal(quorin::ui::RegionMiddle(10)));
-  QMenu& menu = twin_->Menu().Menu();
-  QAction* undo = twin_->Menu().Action(quorin::ui::MenuEntry::kUndo);
-  ASSERT_TRUE(undo->isEnabled());
-  int downs = 0;
-  while (menu.activeAction() != undo && downs < 20) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(&menu, &down);
-    ++downs;
-  }
-  ASSERT_EQ(menu.activeAction(), undo);
-  menu.hide();
-  QStringList keys{"key"};
-  for (int i = 0; i < downs; ++i) keys << "Down";
-  keys << "Return";
-  x_.Run("xdotool", keys);
+  ASSERT_TRUE(ChooseFromMenu(quorin::ui::MenuEntry::kUndo, Centre(10))) << "no menu opened, or Undo greyed";
   twin_->UndoMove();
   EXPECT_EQ(Twin().Board, before);
   ASSERT_TRUE(ScreenShows(TwinFrame())) << "the board before the move never showed; " << last_mismatches_
@@ -539,27 +620,9 @@ TEST_F(E2eTest, HLightsTheHintsPitUntilFiveSecondsOrTheMoveHavePassed) {
   RunTwinUntilQuiet();
   const QImage unlit = TwinFrame();
   ASSERT_TRUE(ScreenShows(unlit)) << last_mismatches_ << " pixels differ";
-  // Each pit the player to move may play, lit under the twin's pointer alone.
-  std::vector<std::pair<int, QImage>> lit;
-  for (int cell = 1; cell <= 13; ++cell) {
-    if (!quorin::CanXodFrom(Twin(), cell)) continue;
-    mouse_ = Centre(cell);
-    lit.emplace_back(cell, TwinFrame());
-  }
-  mouse_ = {-120, -120};
+  const std::vector<std::pair<int, QImage>> lit = LitPits();
   ASSERT_FALSE(lit.empty());
-  const auto hinted = [&] {
-    int which = -1;
-    XSession::WaitFor(
-        [&] {
-          const QImage shot = x_.Shot();
-          for (const auto& [cell, frame] : lit)
-            if (Mismatches(shot, frame, false) == 0) which = cell;
-          return which >= 0;
-        },
-        kScreenTimeoutMs);
-    return which;
-  };
+  const auto hinted = [&] { return ShownLitPit(lit); };
 
   ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
   x_.Run("xdotool", {"key", "h"});
@@ -574,6 +637,124 @@ TEST_F(E2eTest, HLightsTheHintsPitUntilFiveSecondsOrTheMoveHavePassed) {
   RunTwinUntilQuiet();
   EXPECT_TRUE(ScreenShows(TwinFrame())) << "after the hinted move, " << last_mismatches_ << " pixels differ";
 }
+
+// Every entry of the board's menu that starts or changes something,
+// chosen with the right button and the keys, acts in the real program: the
+// game it was chosen in, then what shows that it acted.
+struct MenuCase;
+class MenuE2eTest : public E2eTest, public testing::WithParamInterface<MenuCase> {
+ public:
+  void NoGame() {}
+  void OneMoveOfTwoPeople() {
+    StartGame(15);
+    Click(Centre(Twin().Turn == 1 ? 3 : 10));
+    RunTwinUntilQuiet();
+    MouseTo({233, 100});
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  }
+  void OneMoveTakenBack() {
+    ASSERT_NO_FATAL_FAILURE(OneMoveOfTwoPeople());
+    ASSERT_TRUE(x_.Focus()) << "the board never had the keyboard focus";
+    x_.Run("xdotool", {"key", "ctrl+z"});
+    twin_->UndoMove();
+    ASSERT_TRUE(ScreenShows(TwinFrame())) << "the move was never taken back; " << last_mismatches_ << " pixels differ";
+  }
+
+  // The board shows what the twin shows once it has chosen the same.
+  void ShowsWhatTheTwinShows(quorin::ui::MenuEntry entry) {
+    TwinChooses(entry);
+    RunTwinUntilQuiet();
+    EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
+  }
+  void FindsWhoMovesFirst(quorin::ui::MenuEntry entry) {
+    TwinChooses(entry);
+    FindWhoMovesFirst();
+  }
+  // The level starts kept as another, and the pointers of an idle board
+  // are known.
+  void SetUp() override {
+    if (Level())
+      quorin::app::KeepLevel(SettingsFile().toStdString(), *Level() == quorin::app::ComputerLevel::kEasy
+                                                               ? quorin::app::ComputerLevel::kStrong
+                                                               : quorin::app::ComputerLevel::kEasy);
+    ASSERT_NO_FATAL_FAILURE(E2eTest::SetUp());
+  }
+  void IdleBoard() {
+    QImage hand;
+    ASSERT_TRUE(IdlePointers(&arrow_, &hand)) << "the pointers of an idle board never differed";
+  }
+  // The level is kept for the next run, and a game is on: a button that
+  // starts one shows the arrow.
+  void KeepsTheLevelAndStartsAGame(quorin::ui::MenuEntry) {
+    const QString kept = quorin::app::KeptName(*Level());
+    EXPECT_TRUE(XSession::WaitFor(
+        [&] { return QSettings(SettingsFile(), QSettings::IniFormat).value("computer/level").toString() == kept; },
+        kScreenTimeoutMs))
+        << kept.toStdString() << " never kept in " << SettingsFile().toStdString();
+    EXPECT_TRUE(PointerShows(Centre(15), arrow_)) << "no game started";
+  }
+  void LightsTheHintsPit(quorin::ui::MenuEntry) {
+    const std::vector<std::pair<int, QImage>> lit = LitPits();
+    ASSERT_FALSE(lit.empty());
+    EXPECT_GE(ShownLitPit(lit), 0) << "no pit of the player to move lit up";
+  }
+  void OpensTheRules(quorin::ui::MenuEntry) {
+    EXPECT_TRUE(XSession::WaitFor([&] { return !RulesWindow().isEmpty(); }, kScreenTimeoutMs)) << "no rules opened";
+  }
+  void Minimises(quorin::ui::MenuEntry) {
+    EXPECT_TRUE(XSession::WaitFor([&] { return !x_.WindowViewable(); }, kScreenTimeoutMs))
+        << "the window stayed on screen";
+  }
+
+ private:
+  // The level the case chooses, if it chooses one.
+  static std::optional<quorin::app::ComputerLevel> Level();
+  QString SettingsFile() const { return x_.Home() + "/config/quorin/quorin.conf"; }
+  QImage arrow_;  // over the bare board of an idle board
+};
+
+struct MenuCase {
+  const char* name;
+  quorin::ui::MenuEntry entry;
+  void (MenuE2eTest::*before)();
+  void (MenuE2eTest::*acted)(quorin::ui::MenuEntry);
+};
+
+std::optional<quorin::app::ComputerLevel> MenuE2eTest::Level() {
+  using L = quorin::app::ComputerLevel;
+  switch (GetParam().entry) {
+    case quorin::ui::MenuEntry::kEasy:
+      return L::kEasy;
+    case quorin::ui::MenuEntry::kLearning:
+      return L::kLearning;
+    case quorin::ui::MenuEntry::kStrong:
+      return L::kStrong;
+    default:
+      return std::nullopt;
+  }
+}
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(MenuE2eTest, TheEntryActs) {
+  ASSERT_NO_FATAL_FAILURE((this->*GetParam().before)());
+  ASSERT_TRUE(ChooseFromMenu(GetParam().entry)) << "no menu opened, or the entry was greyed";
+  (this->*GetParam().acted)(GetParam().entry);
+}
+
+using quorin::ui::MenuEntry;
+INSTANTIATE_TEST_SUITE_P(
+    Board, MenuE2eTest,
+    testing::Values(
+        MenuCase{"Easy", MenuEntry::kEasy, &MenuE2eTest::IdleBoard, &MenuE2eTest::KeepsTheLevelAndStartsAGame},
+        MenuCase{"Learning", MenuEntry::kLearning, &MenuE2eTest::IdleBoard, &MenuE2eTest::KeepsTheLevelAndStartsAGame},
+        MenuCase{"Strong", MenuEntry::kStrong, &MenuE2eTest::IdleBoard, &MenuE2eTest::KeepsTheLevelAndStartsAGame},
+        MenuCase{"TwoPeople", MenuEntry::kTwoPeople, &MenuE2eTest::NoGame, &MenuE2eTest::FindsWhoMovesFirst},
+        MenuCase{"SecondCopy", MenuEntry::kSecondCopy, &MenuE2eTest::NoGame, &MenuE2eTest::ShowsWhatTheTwinShows},
+        MenuCase{"Redo", MenuEntry::kRedo, &MenuE2eTest::OneMoveTakenBack, &MenuE2eTest::ShowsWhatTheTwinShows},
+        MenuCase{"Hint", MenuEntry::kHint, &MenuE2eTest::OneMoveOfTwoPeople, &MenuE2eTest::LightsTheHintsPit},
+        MenuCase{"HowToPlay", MenuEntry::kHowToPlay, &MenuE2eTest::NoGame, &MenuE2eTest::OpensTheRules},
+        MenuCase{"Minimise", MenuEntry::kMinimise, &MenuE2eTest::NoGame, &MenuE2eTest::Minimises}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 // The ways a desktop ends a program other than through its window: a
 // signal from the session or the terminal, or the display going away.
@@ -840,34 +1021,18 @@ TEST_F(PrimaryMonitorE2eTest, TheBoardIsCentredOnThePrimaryMonitor) {
 // The pointer the X server shows says what a click would do: a hand over a
 // playable pit and a button that would act, the arrow elsewhere.
 TEST_F(E2eTest, ThePointerShowsWhereAClickWouldAct) {
-  const auto pointer_at = [&](Point p) {
-    MouseTo(p);
-    return x_.PointerImage();
-  };
-  const auto same = [](const QImage& a, const QImage& b) { return a == b && a.offset() == b.offset(); };
-  // The game sets the pointer as it hears of the motion; until it has,
-  // the last one shows.
   QImage arrow, hand;
-  ASSERT_TRUE(XSession::WaitFor(
-      [&] {
-        arrow = pointer_at({233, 100});
-        hand = pointer_at(Centre(15));
-        return !arrow.isNull() && !hand.isNull() && !same(arrow, hand) && same(pointer_at({233, 100}), arrow);
-      },
-      kScreenTimeoutMs))
+  ASSERT_TRUE(IdlePointers(&arrow, &hand))
       << "the pointer over a button that would start a game never differed from the one over the bare board";
-  const auto shows = [&](Point p, const QImage& expected) {
-    return XSession::WaitFor([&] { return same(pointer_at(p), expected); }, kScreenTimeoutMs);
-  };
-  EXPECT_TRUE(shows(Centre(3), arrow)) << "a pit with no game on";
-  EXPECT_TRUE(shows(Centre(19), hand)) << "the close button";
+  EXPECT_TRUE(PointerShows(Centre(3), arrow)) << "a pit with no game on";
+  EXPECT_TRUE(PointerShows(Centre(19), hand)) << "the close button";
   StartGame(15);
   const int own = Twin().Turn == 1 ? 3 : 10, other = Twin().Turn == 1 ? 10 : 3;
-  EXPECT_TRUE(shows(Centre(own), hand)) << "a pit of the side to move";
-  EXPECT_TRUE(shows(Centre(other), arrow)) << "a pit of the other side";
-  EXPECT_TRUE(shows(Centre(7), arrow)) << "a store";
-  EXPECT_TRUE(shows(Centre(15), arrow)) << "a game button during a game";
-  EXPECT_TRUE(shows(Centre(17), hand)) << "the book";
+  EXPECT_TRUE(PointerShows(Centre(own), hand)) << "a pit of the side to move";
+  EXPECT_TRUE(PointerShows(Centre(other), arrow)) << "a pit of the other side";
+  EXPECT_TRUE(PointerShows(Centre(7), arrow)) << "a store";
+  EXPECT_TRUE(PointerShows(Centre(15), arrow)) << "a game button during a game";
+  EXPECT_TRUE(PointerShows(Centre(17), hand)) << "the book";
 }
 
 // Two copies started in one folder: the second opens in a corner, wholly on
@@ -978,33 +1143,6 @@ class ReviewE2eTest : public E2eTest {
   QString Visible(const QString& title) {
     return x_.Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).trimmed();
   }
-  qsizetype GameWindows() {
-    const QString pid = QString::number(x_.Game().processId());
-    return x_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts).size();
-  }
-  // Opens the menu with the right button at `at` and goes down to `entry`
-  // as the keys do, over the entries the twin's menu offers now; false when
-  // no menu opened or the entry cannot act.
-  bool Choose(quorin::ui::MenuEntry entry, Point at) {
-    twin_->Menu().Refresh();
-    const QAction* wanted = twin_->Menu().Action(entry);
-    if (!wanted->isEnabled()) return false;
-    const bool disabled_too =
-        twin_->Menu().Menu().style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, &twin_->Menu().Menu());
-    QStringList keys = {"key"};
-    for (const QAction* a : twin_->Menu().Menu().actions()) {
-      if (a->isSeparator() || !a->isVisible() || (!a->isEnabled() && !disabled_too)) continue;
-      keys << "Down";
-      if (a == wanted) break;
-    }
-    keys << "Return";
-    const qsizetype before = GameWindows();
-    MouseTo(at);
-    x_.Run("xdotool", {"click", "3"});
-    if (!XSession::WaitFor([&] { return GameWindows() > before; }, kScreenTimeoutMs)) return false;
-    x_.Run("xdotool", keys);
-    return true;
-  }
 };
 
 TEST_F(ReviewE2eTest, TheMenuOpensTheReviewOfTheGameAndTheStatistics) {
@@ -1013,7 +1151,7 @@ TEST_F(ReviewE2eTest, TheMenuOpensTheReviewOfTheGameAndTheStatistics) {
   RunTwinUntilQuiet();
   ASSERT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
 
-  ASSERT_TRUE(Choose(quorin::ui::MenuEntry::kReview, Centre(17))) << "no menu opened";
+  ASSERT_TRUE(ChooseFromMenu(quorin::ui::MenuEntry::kReview, Centre(17))) << "no menu opened";
   QString review;
   ASSERT_TRUE(XSession::WaitFor([&] { return !(review = Visible("Review of the game")).isEmpty(); }, kScreenTimeoutMs))
       << "no review opened";
@@ -1023,7 +1161,7 @@ TEST_F(ReviewE2eTest, TheMenuOpensTheReviewOfTheGameAndTheStatistics) {
   RunTwinUntilQuiet();
   EXPECT_TRUE(ScreenShows(TwinFrame())) << last_mismatches_ << " pixels differ";
 
-  ASSERT_TRUE(Choose(quorin::ui::MenuEntry::kStatistics, Centre(17))) << "no menu opened";
+  ASSERT_TRUE(ChooseFromMenu(quorin::ui::MenuEntry::kStatistics, Centre(17))) << "no menu opened";
   QString stats;
   ASSERT_TRUE(XSession::WaitFor([&] { return !(stats = Visible("Statistics")).isEmpty(); }, kScreenTimeoutMs))
       << "no statistics opened";
