@@ -75,6 +75,12 @@ void PositionMemory::Load(BulkLoader& records, std::size_t n, const std::functio
   Table().Load(*records.records_, n, room_taken);
 }
 
+void PositionMemory::BeginLoad(const BulkLoader& records, std::size_t most) {
+  Table().BeginLoad(*records.records_, most);
+}
+void PositionMemory::LoadWindow(BulkLoader& records, std::size_t n) { Table().LoadWindow(*records.records_, n); }
+void PositionMemory::FinishLoad(std::size_t n) { Table().FinishLoad(n); }
+
 std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {
   if (!table_) return std::nullopt;
   const std::size_t at = table_->Lookup(RecordTable::KeyOf(board, turn));

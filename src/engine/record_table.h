@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -188,6 +189,15 @@ class RecordTable {
   // `n` (each place from 0 to n - 1 given once) in list order, as
   // AppendSlots would; see PositionMemory::Load.
   void Load(BulkRecords& records, std::size_t n, const std::function<void()>& room_taken);
+  // Load in windows, for a file read a stretch at a time: the staged records
+  // are placed window by window and the staging room is used again. Sized
+  // for `most` records; each LoadWindow takes the records staged since the
+  // last one (those with places below `n`), whose places follow the ones
+  // before, and empties `records`; FinishLoad ends the load with `n`
+  // records. See PositionMemory::BeginLoad.
+  void BeginLoad(const BulkRecords& records, std::size_t most);
+  void LoadWindow(BulkRecords& records, std::size_t n, bool give_back = false);
+  void FinishLoad(std::size_t n);
 
   // Table slot holding `key`, or kNone.
   std::size_t Lookup(const Key& key) const;
@@ -256,6 +266,26 @@ class RecordTable {
   // Entries of order_ with this bit name a record of shadows_.
   static constexpr std::uint32_t kShadow = 0x80000000u;
 
+  // A staged record that did not go to a table slot of its share.
+  struct Aside {
+    Slot slot;
+    std::uint32_t place;
+  };
+  struct LoadShare {
+    std::size_t placed = 0;
+    std::vector<Aside> later;    // whose probe would leave the share's slots, in list order
+    std::vector<Aside> shadows;  // later records of a position held
+    bool faulted = false;        // its slots faulted in
+  };
+  // A load under way (BeginLoad to FinishLoad).
+  struct Loading {
+    bool shared = false;             // in shares, on the loader's threads; else appended
+    std::size_t next = 0;            // appended: the first place of the next window
+    std::vector<std::size_t> bound;  // share r's homes lie in [bound[r], bound[r + 1]]
+    std::vector<LoadShare> shares;
+  };
+  void AbandonLoad() noexcept;
+
   // The table: capacity_ slots, zero (empty) where unused.
   class Table {
    public:
@@ -288,6 +318,7 @@ class RecordTable {
   std::vector<Slot> shadows_;          // later records of a position already held
   std::vector<Counters> spilled_;      // counters too big for 12 bits
   std::vector<std::uint32_t> marked_;  // table slots marked in the running game
+  std::unique_ptr<Loading> loading_;
 };
 
 template <class F>

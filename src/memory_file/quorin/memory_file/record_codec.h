@@ -165,9 +165,9 @@ DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& si
 // part's length) or leaves the part to the reader before it. The result is
 // the same whatever these are; tests make them small.
 struct DecodeSharing {
-  std::size_t part_bytes = std::size_t{1} << 20;
+  std::size_t part_bytes = std::size_t{1} << 16;
   unsigned threads = 0;   // 0: one for each processor the process may use, at most 8
-  std::size_t parts = 0;  // the most parts; 0: one a thread
+  std::size_t parts = 0;  // the most parts; 0: four a thread in each window of the file
   std::size_t meet_bits = 4096;
 };
 
