@@ -494,7 +494,7 @@ void GiveBlock(void* p, std::size_t bytes) noexcept {
 
 // The whole file, followed by kPad zero bytes so that words can be read
 // anywhere in it.
-constexpr std::size_t kPad = 16;
+constexpr std::size_t kPad = kHeldPad;
 class WholeFile {
  public:
   WholeFile() = default;
@@ -839,10 +839,9 @@ void ReadGroup(const BitStream& in, std::span<const Stretch> stretches, std::siz
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
 // and the reader in pieces is to read it.
-std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain, const DecodeSharing& sharing,
-                                          unsigned threads) {
-  const std::uint8_t* const bytes = file.bytes();
-  const std::size_t size = file.size;
+std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
+                                          const DecodeSharing& sharing, unsigned threads,
+                                          const std::function<void()>& read) {
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
   // Each thread reads up to kTogether stretches at once, a window of about
   // kWindowBytes at a time.
@@ -927,8 +926,8 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
     }
     brain.LoadWindow(records, taken);
   }
-  // The file is read; its room goes back before the last records are placed.
-  file.Release();
+  // The file is read; its room can go before the last records are placed.
+  if (read) read();
   brain.FinishLoad(taken);
   return outcome;
 }
@@ -1182,7 +1181,9 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
       return DecodeBrainInPieces(replay, brain, file.size);
     }
     try {
-      if (std::optional<DecodeOutcome> outcome = DecodeShared(file, brain, sharing, threads)) return *outcome;
+      if (std::optional<DecodeOutcome> outcome =
+              DecodeShared(file.bytes(), file.size, brain, sharing, threads, [&file] { file.Release(); }))
+        return *outcome;
     } catch (const std::bad_alloc&) {
       // Reading in parts takes more room than reading in pieces: the file
       // and a window of its records besides the memory, and the threads'
@@ -1195,6 +1196,23 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
     return DecodeBrainInPieces(bytes, brain, file.size);
   }
   return DecodeBrainInPieces(source, brain, size_hint);
+}
+
+DecodeOutcome DecodeHeldBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
+                              const DecodeSharing& sharing) {
+  brain.Clear();
+  const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
+  if (bytes.size() >= 2 * std::max<std::size_t>(sharing.part_bytes, 1) && (threads > 1 || sharing.threads != 0)) {
+    try {
+      if (std::optional<DecodeOutcome> outcome = DecodeShared(bytes.data(), bytes.size(), brain, sharing, threads, {}))
+        return *outcome;
+    } catch (const std::bad_alloc&) {
+      // As DecodeBrain: the reader in pieces takes less room besides.
+    }
+    brain.Clear();
+  }
+  SpanSource source(bytes);
+  return DecodeBrainInPieces(source, brain, bytes.size());
 }
 
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain, const DecodeSharing& sharing) {

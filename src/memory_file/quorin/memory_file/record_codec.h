@@ -180,4 +180,10 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
                           const DecodeSharing& sharing = {});
 
+// DecodeBrain of a file's bytes held whole already, read where they lie
+// rather than copied: `bytes` must be followed by kHeldPad zero bytes.
+inline constexpr std::size_t kHeldPad = 16;
+DecodeOutcome DecodeHeldBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
+                              const DecodeSharing& sharing = {});
+
 }  // namespace quorin
