@@ -167,6 +167,8 @@ void TForm1::StartReadingMemory() {
   loader_ = std::thread([this, file = options_.memory_file] {
     auto read = std::make_shared<ReadMemory>();
     try {
+      // The buttons wait for the memory, which plays a move at a time.
+      read->brain.SetQuickLoad(true);
       quorin::LoadMemoryFile(read->brain, file, read->report, &read->disk);
     } catch (const std::exception& e) {
       // Nothing may leave the thread; the file is then one not read.

@@ -18,7 +18,7 @@ using detail::RecordTable;
 
 PositionMemory::PositionMemory() = default;
 PositionMemory::PositionMemory(const PositionMemory& other)
-    : table_(other.table_ ? std::make_unique<RecordTable>(*other.table_) : nullptr) {}
+    : table_(other.table_ ? std::make_unique<RecordTable>(*other.table_) : nullptr), quick_load_(other.quick_load_) {}
 PositionMemory& PositionMemory::operator=(const PositionMemory& other) {
   if (this != &other) *this = PositionMemory(other);
   return *this;
@@ -76,7 +76,7 @@ void PositionMemory::Load(BulkLoader& records, std::size_t n, const std::functio
 }
 
 void PositionMemory::BeginLoad(const BulkLoader& records, std::size_t most) {
-  Table().BeginLoad(*records.records_, most);
+  Table().BeginLoad(*records.records_, most, quick_load_ ? detail::Pages::kSmall : detail::Pages::kHuge);
 }
 void PositionMemory::LoadWindow(BulkLoader& records, std::size_t n) { Table().LoadWindow(*records.records_, n); }
 void PositionMemory::FinishLoad(std::size_t n) { Table().FinishLoad(n); }

@@ -59,9 +59,9 @@ void FreeRecords(void* p, std::size_t bytes) noexcept {
   }
 }
 
-RecordTable::Table::Table(std::size_t capacity) : capacity_(capacity) {
+RecordTable::Table::Table(std::size_t capacity, Pages pages) : capacity_(capacity) {
   const std::size_t bytes = capacity * sizeof(Slot);
-  slots_ = static_cast<Slot*>(AllocateRecords(bytes));
+  slots_ = static_cast<Slot*>(AllocateRecords(bytes, pages));
   // Mapped memory comes zeroed (and untouched until used); the rest is not.
   if (bytes < kMappedBytes) std::memset(static_cast<void*>(slots_), 0, bytes);
 }
@@ -87,6 +87,13 @@ bool RecordTable::Table::Extend(std::size_t capacity) {
   slots_ = static_cast<Slot*>(p);
   capacity_ = capacity;
   return true;
+}
+
+void RecordTable::Table::AllowHugePages() {
+#ifdef MADV_HUGEPAGE
+  const std::size_t bytes = capacity_ * sizeof(Slot);
+  if (bytes >= kMappedBytes) ::madvise(slots_, MappedSize(bytes), MADV_HUGEPAGE);
+#endif
 }
 
 RecordTable::Table::~Table() { FreeRecords(slots_, capacity_ * sizeof(Slot)); }
@@ -508,7 +515,7 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
   FinishLoad(n);
 }
 
-void RecordTable::BeginLoad(const BulkRecords& records, std::size_t most) {
+void RecordTable::BeginLoad(const BulkRecords& records, std::size_t most, Pages pages) {
   loading_ = std::make_unique<Loading>();
   Loading& loading = *loading_;
   const unsigned shares = records.shares_;
@@ -516,7 +523,8 @@ void RecordTable::BeginLoad(const BulkRecords& records, std::size_t most) {
   if (!loading.shared) return;
   try {
     // Sized as MakeRoom sizes a table for a batch.
-    table_ = Table(static_cast<std::size_t>(static_cast<double>(most) / kSizedLoad) + 1);
+    table_ = Table(static_cast<std::size_t>(static_cast<double>(most) / kSizedLoad) + 1, pages);
+    loading.small_pages = pages == Pages::kSmall;
     const std::size_t capacity = table_.capacity();
     // Share r's homes lie in [bound[r], bound[r + 1]], its hashes being
     // those from the r-th fraction of the range up.
@@ -673,6 +681,7 @@ void RecordTable::FinishLoad(std::size_t n) {
         Rebuild(sized);
       }
     }
+    if (loading->small_pages) table_.AllowHugePages();
   } catch (...) {
     AbandonLoad();
     throw;

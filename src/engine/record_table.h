@@ -195,7 +195,9 @@ class RecordTable {
   // last one (those with places below `n`), whose places follow the ones
   // before, and empties `records`; FinishLoad ends the load with `n`
   // records. See PositionMemory::BeginLoad.
-  void BeginLoad(const BulkRecords& records, std::size_t most);
+  // `pages` for the table (see PositionMemory::SetQuickLoad); small pages
+  // are given up for huge ones once the load is done.
+  void BeginLoad(const BulkRecords& records, std::size_t most, Pages pages = Pages::kHuge);
   void LoadWindow(BulkRecords& records, std::size_t n, bool give_back = false);
   void FinishLoad(std::size_t n);
 
@@ -283,6 +285,7 @@ class RecordTable {
     std::size_t next = 0;            // appended: the first place of the next window
     std::vector<std::size_t> bound;  // share r's homes lie in [bound[r], bound[r + 1]]
     std::vector<LoadShare> shares;
+    bool small_pages = false;  // the table's, until the load is done
   };
   void AbandonLoad() noexcept;
 
@@ -290,7 +293,7 @@ class RecordTable {
   class Table {
    public:
     Table() = default;
-    explicit Table(std::size_t capacity);
+    explicit Table(std::size_t capacity, Pages pages = Pages::kHuge);
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
     Table(Table&& o) noexcept : slots_(o.slots_), capacity_(o.capacity_) {
@@ -303,6 +306,8 @@ class RecordTable {
     // were; false (nothing changed) unless the table is a mapping of its
     // own that the system can extend.
     bool Extend(std::size_t capacity);
+    // Taken in small pages: the system may gather them into huge ones.
+    void AllowHugePages();
     Slot* data() const { return slots_; }
     std::size_t capacity() const { return capacity_; }
 
