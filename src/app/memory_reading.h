@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The memory file read on a thread of its own. A large memory takes longer
-// to read than the toolkit and the window take to start, and the game's
-// buttons wait for it, so the game begins reading before anything else.
+// The memory file read on a thread of its own while the board is already
+// up, and handed to the window's thread, where the game lives.
 #pragma once
 
 #include <QObject>

@@ -162,8 +162,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartReadingMemory() {
-  reading_ = options_.memory_reading ? std::move(options_.memory_reading)
-                                     : std::make_shared<quorin::app::MemoryReading>(options_.memory_file);
+  reading_ = std::make_unique<quorin::app::MemoryReading>(options_.memory_file);
   // No file, no memory to wait for.
   if (!reading_->Started()) return;
   session_->SetMemoryLoading(true);

@@ -89,9 +89,6 @@ class TForm1 : public QWidget {
     int tables_build_seeds = quorin::app::kBackgroundTablesSeeds;
     // How long a hint may take from the asking.
     std::chrono::milliseconds hint_time = quorin::kHintTime;
-    // The reading of memory_file, begun before the window was made; null:
-    // the window begins it.
-    std::shared_ptr<quorin::app::MemoryReading> memory_reading;
   };
 
   TForm1();
@@ -255,7 +252,7 @@ class TForm1 : public QWidget {
   int scaled_for_ = -1;
 
   // The memory file's reading; MemoryRead takes what it read on this thread.
-  std::shared_ptr<quorin::app::MemoryReading> reading_;
+  std::unique_ptr<quorin::app::MemoryReading> reading_;
   // Adds each game played to its end to the record beside the memory, off
   // the tick: the folder's lock may be held by another copy's save.
   void RecordFinishedGame();

@@ -680,10 +680,10 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
   EXPECT_EQ(form.Game().Mode(), quorin::GameMode::kComputer);
 }
 
-// The game begins reading its memory before it makes its window: what was
-// read, even before the window was there, reaches the game only through the
-// window's own events; a window that goes first gets nothing.
-TEST_F(FormTest, AMemoryReadBeforeTheWindowReachesItThroughItsEvents) {
+// What the reader has read reaches its receiver only through the receiver's
+// own events, even when it was read whole before the asking; a window that
+// goes first gets nothing.
+TEST_F(FormTest, TheMemoryReadReachesTheWindowOnlyThroughItsEvents) {
   QTemporaryDir dir;
   quorin::PositionMemory brain;
   quorin::BrainRec rec;
@@ -698,35 +698,32 @@ TEST_F(FormTest, AMemoryReadBeforeTheWindowReachesItThroughItsEvents) {
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   file.close();
 
-  TForm1::Options o = OptionsFor(dir);
-  o.memory_reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
-  ASSERT_TRUE(o.memory_reading->Started());
-  o.memory_reading->Wait();  // read whole before the window is made
-  TForm1 form(o);
-  EXPECT_TRUE(form.MemoryLoading());
-  EXPECT_TRUE(form.Brain().empty());
-  ASSERT_TRUE(WaitForMemory(form));
-  EXPECT_EQ(form.Brain().size(), brain.size());
-  EXPECT_EQ(form.Brain()[49].Cells, brain[49].Cells);
-  EXPECT_TRUE(report_.messages.empty());
+  const TForm1::Options o = OptionsFor(dir);
+  quorin::app::MemoryReading reading(o.memory_file);
+  ASSERT_TRUE(reading.Started());
+  reading.Wait();  // read whole before the asking
+  QObject receiver;
+  std::size_t got = 0;
+  int calls = 0;
+  reading.WhenRead(&receiver, [&](quorin::app::MemoryReading::Read& read) {
+    got = read.brain.size();
+    ++calls;
+  });
+  EXPECT_EQ(calls, 0);
+  QDeadlineTimer deadline(60000);
+  while (calls == 0 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(got, brain.size());
 
   // A window closed while its memory is still coming: the reading ends on
   // its own and hands nothing to the window gone.
-  auto reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
-  o.memory_reading = reading;
   auto gone = std::make_unique<TForm1>(o);
   ASSERT_TRUE(gone->MemoryLoading());
   gone.reset();
-  reading->Wait();
   QApplication::processEvents();
   EXPECT_TRUE(report_.messages.empty());
 
-  // No file, nothing to wait for.
-  o.memory_file = o.memory_file.parent_path() / "none.dat";
-  o.memory_reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
-  EXPECT_FALSE(o.memory_reading->Started());
-  TForm1 fresh(o);
-  EXPECT_FALSE(fresh.MemoryLoading());
+  EXPECT_FALSE(quorin::app::MemoryReading(dir.path().toStdString() + "/none.dat").Started());
 }
 
 TEST_F(FormTest, ThePointerComesFromTheWindowsOwnEvents) {
