@@ -10,8 +10,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -166,10 +168,11 @@ class Lookahead {
   std::size_t next_ = 0;
 };
 
-// Plays one game and appends its line to `result`; false with `fault`
-// naming the move that could not be played. Side 2 is the game's computer:
-// the heuristic's pick, then the memory's choice.
-bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Move>& played, std::string& result,
+// Plays one game, leaving the pits played in `played` (the side follows
+// from the pit); false with `fault` naming the move that could not be
+// played. Side 2 is the game's computer: the heuristic's pick, then the
+// memory's choice.
+bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<std::uint8_t>& played,
           std::string& fault) {
   StartComputerGame(s, brain, game.first_mover);
   played.clear();
@@ -216,7 +219,7 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Mov
       break;
     }
     ahead.Played(pit);
-    played.push_back({side, pit});
+    played.push_back(static_cast<std::uint8_t>(pit));
   }
   if (!ended || s.Turn != kTurnFinished) {
     // The words are put together only for the one game that fails.
@@ -244,66 +247,131 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Mov
             (game.moves.size() - next == 1 ? "follows" : "follow");
     return false;
   }
-  // Written in place: each move is at most "2:13 ", each cell ",72".
-  static_assert(kSeedsInGame < 100);
-  const std::size_t start = result.size();
-  result.resize(start + 5 * played.size() + 3 * kCellCount + 3);
-  char* out = result.data() + start;
-  auto put = [&out](int n) {
-    if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
-    *out++ = static_cast<char>('0' + n % 10);
-  };
-  for (std::size_t i = 0; i < played.size(); ++i) {
-    if (i > 0) *out++ = ' ';
-    put(played[i].side);
-    *out++ = ':';
-    put(played[i].pit);
-  }
-  *out++ = ' ';
-  *out++ = '=';
-  for (int c = 0; c < kCellCount; ++c) {
-    *out++ = c ? ',' : ' ';
-    put(s.Board[c]);
-  }
-  *out++ = '\n';
-  result.resize(static_cast<std::size_t>(out - result.data()));
   return true;
 }
 
-// The output of every game, held until all have been played: in memory up
-// to a limit, then in an unnamed temporary file, so that 10^7 games need no
-// gigabytes.
+// The output of every game, held until all have been played. A game is
+// held as its pits, four bits each, and its final cells: a tenth of its
+// text, which is made only on the way out. In memory up to a limit, then in
+// an unnamed temporary file, so that 10^7 games need no gigabytes.
 class HeldOutput {
  public:
-  std::string& text() { return text_; }
-  // Moves the text to the file once it is large. False if the file cannot
-  // take it.
+  void Add(const std::vector<std::uint8_t>& pits, const Cells& board) {
+    const std::size_t n = pits.size(), start = held_.size();
+    held_.resize(start + kMaxCount + (n + 1) / 2 + kCellCount);
+    std::uint8_t* at = held_.data() + start;
+    std::size_t count = n;
+    for (; count >= 0x80; count >>= 7) *at++ = static_cast<std::uint8_t>(0x80 | (count & 0x7f));
+    *at++ = static_cast<std::uint8_t>(count);
+    for (std::size_t i = 0; i < n; i += 2)
+      *at++ = static_cast<std::uint8_t>(pits[i] | (i + 1 < n ? pits[i + 1] << 4 : 0));
+    std::memcpy(at, board.data(), kCellCount);
+    held_.resize(static_cast<std::size_t>(at + kCellCount - held_.data()));
+  }
+  // Moves what is held to the file once it is large. False if the file
+  // cannot take it.
   bool Spill() {
-    if (text_.size() < kLimit) return true;
+    if (held_.size() < kLimit) return true;
     if (!file_) file_.reset(std::tmpfile());
-    if (!file_ || std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) return false;
-    text_.clear();
+    if (!file_ || std::fwrite(held_.data(), 1, held_.size(), file_.get()) != held_.size()) return false;
+    held_.clear();
     return true;
   }
-  // Everything, in order, to `out`.
+  // Every game's line, in order, to `out`.
   bool CopyTo(std::ostream& out) {
+    Lines lines(out);
     if (file_) {
       std::rewind(file_.get());
-      std::vector<char> piece(1 << 16);
-      for (std::size_t n; (n = std::fread(piece.data(), 1, piece.size(), file_.get())) > 0;)
-        out.write(piece.data(), static_cast<std::streamsize>(n));
-      if (std::ferror(file_.get())) return false;
+      std::vector<std::uint8_t> piece(kLimit);
+      std::size_t filled = 0;
+      for (std::size_t n; (n = std::fread(piece.data() + filled, 1, piece.size() - filled, file_.get())) > 0;) {
+        filled += n;
+        const std::size_t used = lines.Put(piece.data(), filled);
+        std::memmove(piece.data(), piece.data() + used, filled - used);
+        filled -= used;
+        // A game longer than the piece.
+        if (filled == piece.size()) piece.resize(2 * piece.size());
+      }
+      if (std::ferror(file_.get()) || filled != 0) return false;
     }
-    out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    lines.Put(held_.data(), held_.size());
+    lines.Flush();
     return true;
   }
 
  private:
-  static constexpr std::size_t kLimit = 8 << 20;
+  static constexpr std::size_t kLimit = 1 << 20;
+  static constexpr std::size_t kMaxCount = (sizeof(std::size_t) * 8 + 6) / 7;  // bytes of a count
+
+  // Games' text, written out a piece at a time.
+  class Lines {
+   public:
+    explicit Lines(std::ostream& out) : out_(out) {}
+    // The lines of the whole games that `bytes` begins with; how many
+    // bytes they took.
+    std::size_t Put(const std::uint8_t* bytes, std::size_t size) {
+      std::size_t used = 0;
+      for (;;) {
+        const std::uint8_t* at = bytes + used;
+        const std::uint8_t* const end = bytes + size;
+        std::size_t n = 0;
+        int shift = 0;
+        for (;; shift += 7) {
+          if (at == end) return used;
+          const std::uint8_t b = *at++;
+          n |= std::size_t{b & 0x7fu} << shift;
+          if (b < 0x80) break;
+        }
+        if (static_cast<std::size_t>(end - at) < (n + 1) / 2 + kCellCount) return used;
+        Line(at, n);
+        used = static_cast<std::size_t>(at + (n + 1) / 2 + kCellCount - bytes);
+      }
+    }
+    void Flush() {
+      out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+      text_.clear();
+    }
+
+   private:
+    static constexpr std::size_t kPiece = 1 << 16;
+    // Written in place: each move is at most "2:13 ", each cell ",72".
+    void Line(const std::uint8_t* pits, std::size_t n) {
+      static_assert(kSeedsInGame < 100);
+      const std::size_t most = 5 * n + 3 * kCellCount + 3;
+      if (!text_.empty() && text_.size() + most > kPiece) Flush();
+      const std::size_t start = text_.size();
+      text_.resize(start + most);
+      char* out = text_.data() + start;
+      auto put = [&out](int v) {
+        if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
+        *out++ = static_cast<char>('0' + v % 10);
+      };
+      for (std::size_t i = 0; i < n; ++i) {
+        const int pit = i % 2 ? pits[i / 2] >> 4 : pits[i / 2] & 0xf;
+        if (i > 0) *out++ = ' ';
+        *out++ = IsPitOfSide1(pit) ? '1' : '2';
+        *out++ = ':';
+        put(pit);
+      }
+      *out++ = ' ';
+      *out++ = '=';
+      const std::uint8_t* cells = pits + (n + 1) / 2;
+      for (int c = 0; c < kCellCount; ++c) {
+        *out++ = c ? ',' : ' ';
+        put(cells[c]);
+      }
+      *out++ = '\n';
+      text_.resize(static_cast<std::size_t>(out - text_.data()));
+    }
+
+    std::ostream& out_;
+    std::string text_;
+  };
+
   struct Close {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
-  std::string text_;
+  std::vector<std::uint8_t> held_;
   std::unique_ptr<std::FILE, Close> file_;
 };
 
@@ -361,7 +429,7 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   HeldOutput output;
   LineReader lines(in);
   Game game;
-  std::vector<Move> played;
+  std::vector<std::uint8_t> played;
   std::string fault;
   long number = 1;
   auto next_line = [&] {
@@ -376,10 +444,11 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
       lock.unlock();
       for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
-    if (!ParseGame(*line, game, fault) || !Play(s, brain, game, played, output.text(), fault)) {
+    if (!ParseGame(*line, game, fault) || !Play(s, brain, game, played, fault)) {
       err << "quorin-cli: play: line " << number << ": " << fault << "\n";
       return 2;
     }
+    output.Add(played, s.Board);
     if (!output.Spill()) {
       err << "quorin-cli: play: the games' output could not be held in a temporary file; nothing was printed\n";
       return 1;
