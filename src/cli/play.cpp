@@ -199,29 +199,41 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<std
     return *pit;
   };
   Lookahead ahead(brain, game);
-  bool ended = true;
+  // Each move as PlayMove makes it, the seeds dropped at once, with the
+  // memory asked and told about side 2's move in one walk.
   while (GameRunning(s)) {
     const int side = s.Turn;
     const Lookahead::Ply* guess = ahead.At(s.Board, side, next);
     int pit;
     if (side == kTurnSide1) {
       pit = side1();
+      if (pit == 0) break;
+      brain.Record(s.Board, side, pit);
     } else {
       // The heuristic sees the board alone: its pick for the guessed board
       // is its pick here.
       const int pick = guess != nullptr ? guess->pit : HeuristicPick(s.Board);
-      pit = UtverditXod(s, brain, pick);
+      if (IsPitOfSide2(pick) && s.Board[pick] != 0) {
+        pit = brain.ChooseAndRecord(s.Board, side, pick);
+      } else {
+        // Only the memory can still offer a move.
+        pit = UtverditXod(s, brain, pick);
+        if (!IsPitOfSide2(pit) || s.Board[pit] == 0) break;
+        brain.Record(s.Board, side, pit);
+      }
     }
-    s.CompMove = pit;
-    if (!PlayMove(s, brain, pit)) {
-      s.CompMove = 0;
-      ended = false;
-      break;
-    }
+    const Sown move = Sow(s.Board, pit);
+    s.Board = move.cells;
     ahead.Played(pit);
     played.push_back(static_cast<std::uint8_t>(pit));
+    if (move.end == MoveEnd::kGameOver) {
+      brain.Credit(s.Board);
+      s.Turn = kTurnFinished;
+    } else if (move.end == MoveEnd::kChangeOfTurn) {
+      s.Turn = static_cast<std::uint8_t>(3 - side);
+    }
   }
-  if (!ended || s.Turn != kTurnFinished) {
+  if (s.Turn != kTurnFinished) {
     // The words are put together only for the one game that fails.
     const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
     switch (refusal) {
