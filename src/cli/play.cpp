@@ -96,6 +96,7 @@ class Lookahead {
     Cells board;
     int turn;
     int pit;
+    Sown move;  // of `pit`
   };
   const Ply* At(const Cells& board, int turn, std::size_t next) {
     if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board != board) Restart(board, turn, next);
@@ -147,9 +148,9 @@ class Lookahead {
       ply.board = board_;
       ply.turn = turn_;
       ply.pit = pit;
-      const Sown move = Sow(board_, pit);
-      board_ = move.cells;
-      turn_ = move.end == MoveEnd::kGameOver ? 0 : move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
+      ply.move = Sow(board_, pit);
+      board_ = ply.move.cells;
+      turn_ = ply.move.end == MoveEnd::kGameOver ? 0 : ply.move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
     }
     for (std::size_t k = from; k < count_; ++k) {
       const Ply& ply = ring_[(head_ + k) % kAhead];
@@ -222,7 +223,8 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<std
         brain.Record(s.Board, side, pit);
       }
     }
-    const Sown move = Sow(s.Board, pit);
+    // The guess made this move already.
+    const Sown move = guess != nullptr && guess->pit == pit ? guess->move : Sow(s.Board, pit);
     s.Board = move.cells;
     ahead.Played(pit);
     played.push_back(static_cast<std::uint8_t>(pit));
