@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include "end_signals.h"
+#include "memory_reading.h"
 #include "quorin/ui/translations.h"
 #include "tform1.h"
 
@@ -109,6 +111,14 @@ void HearQt(QtMsgType type, const QMessageLogContext& context, const QString& me
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A large memory takes longer to read than the toolkit and the window take
+  // to start, and the buttons wait for it: it is read from the first moment.
+  // Should that fail here, the window begins it and says what went wrong.
+  std::shared_ptr<quorin::app::MemoryReading> reading;
+  try {
+    reading = std::make_shared<quorin::app::MemoryReading>(TForm1::Options{}.memory_file);
+  } catch (...) {
+  }
   // The board is drawn pixel for pixel. On a high-density screen the window
   // shows each picture pixel as a block of whole device pixels by itself
   // (TForm1), and reads the mouse in device pixels, which the toolkit's own
@@ -132,6 +142,7 @@ int main(int argc, char** argv) {
   try {
     TForm1::Options options;
     options.asked_scale = asked_scale;
+    options.memory_reading = std::move(reading);
     // Made before the window and gone after it: a signal during the save at
     // the end finds its handler still in place.
     EndSignals ending([](int) {

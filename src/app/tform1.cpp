@@ -65,7 +65,12 @@ TForm1::TForm1(Options options)
       art_(quorin::ui::LoadArtwork()),
       renderer_(art_.board, art_.beads, art_.menu) {
   quorin::app::InstallBoardAccessibility();
-  FormCreate();
+  try {
+    FormCreate();
+  } catch (...) {
+    if (reading_) reading_->Forget(this);
+    throw;
+  }
 }
 
 TForm1::~TForm1() {
@@ -73,9 +78,9 @@ TForm1::~TForm1() {
   // The review's search reads the shared tables, which go before the
   // child windows do.
   if (review_) review_->StopAndWait();
-  // The reader cannot be stopped half-way; its memory is dropped with the
-  // window, and so is its hand-over, which Qt discards with this object.
-  if (loader_.joinable()) loader_.join();
+  // What the reader has not handed over yet is dropped with the window;
+  // what it has queued, Qt discards with this object.
+  if (reading_) reading_->Forget(this);
   if (stats_writer_.joinable()) stats_writer_.join();
 }
 
@@ -157,36 +162,17 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartReadingMemory() {
-  // No file, no memory to wait for. Anything else, even what cannot be
-  // looked at, goes to the reader, which says why it is no memory.
-  std::error_code error;
-  if (!std::filesystem::exists(options_.memory_file, error) && !error) return;
+  reading_ = options_.memory_reading ? std::move(options_.memory_reading)
+                                     : std::make_shared<quorin::app::MemoryReading>(options_.memory_file);
+  // No file, no memory to wait for.
+  if (!reading_->Started()) return;
   session_->SetMemoryLoading(true);
   // Until the reader is done the file is nobody's to write over.
   memory_on_disk_.state = quorin::MemoryFileState::kUnread;
-  loader_ = std::thread([this, file = options_.memory_file] {
-    auto read = std::make_shared<ReadMemory>();
-    try {
-      quorin::LoadMemoryFile(read->brain, file, read->report, &read->disk);
-    } catch (const std::exception& e) {
-      // Nothing may leave the thread; the file is then one not read.
-      read->brain.Clear();
-      read->disk = Unread();
-      quorin::Problem p;
-      p.failure = quorin::FileFailure::kMemoryNotRead;
-      p.file = file.string();
-      p.why.cause = quorin::Cause::kException;
-      p.why.text = e.what();
-      read->report.Report(p);
-    }
-    // The memory goes to the window's thread, where the game lives.
-    QMetaObject::invokeMethod(
-        this, [this, read] { MemoryRead(*read); }, Qt::QueuedConnection);
-  });
+  reading_->WhenRead(this, [this](quorin::app::MemoryReading::Read& read) { MemoryRead(read); });
 }
 
-void TForm1::MemoryRead(ReadMemory& read) {
-  loader_.join();
+void TForm1::MemoryRead(quorin::app::MemoryReading::Read& read) {
   // No game could start meanwhile, so the game's memory is still the empty
   // one it began with.
   brain_ = std::move(read.brain);

@@ -25,6 +25,7 @@
 #include "board_hint.h"
 #include "computer_levels.h"
 #include "keyboard_focus.h"
+#include "memory_reading.h"
 #include "played_moves.h"
 #include "quorin/engine/describe.h"
 #include "quorin/engine/error_report.h"
@@ -88,6 +89,9 @@ class TForm1 : public QWidget {
     int tables_build_seeds = quorin::app::kBackgroundTablesSeeds;
     // How long a hint may take from the asking.
     std::chrono::milliseconds hint_time = quorin::kHintTime;
+    // The reading of memory_file, begun before the window was made; null:
+    // the window begins it.
+    std::shared_ptr<quorin::app::MemoryReading> memory_reading;
   };
 
   TForm1();
@@ -208,19 +212,8 @@ class TForm1 : public QWidget {
   // A reader hears of every change once the game is at rest again.
   void AnnounceIfSettled();
 
-  // The memory file read on loader_; MemoryRead runs on this thread.
-  struct ReadMemory {
-    quorin::PositionMemory brain;
-    quorin::CollectingErrorReport report;
-    quorin::MemoryOnDisk disk = Unread();
-  };
-  static quorin::MemoryOnDisk Unread() {
-    quorin::MemoryOnDisk d;
-    d.state = quorin::MemoryFileState::kUnread;
-    return d;
-  }
   void StartReadingMemory();
-  void MemoryRead(ReadMemory& read);
+  void MemoryRead(quorin::app::MemoryReading::Read& read);
   void ReportWhenShown(std::vector<quorin::Problem> problems);
 
   // Qt's own tooltip for the region under a resting pointer, kept up to date
@@ -261,7 +254,8 @@ class TForm1 : public QWidget {
   QImage scaled_frame_;
   int scaled_for_ = -1;
 
-  std::thread loader_;
+  // The memory file's reading; MemoryRead takes what it read on this thread.
+  std::shared_ptr<quorin::app::MemoryReading> reading_;
   // Adds each game played to its end to the record beside the memory, off
   // the tick: the folder's lock may be held by another copy's save.
   void RecordFinishedGame();

@@ -680,6 +680,55 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
   EXPECT_EQ(form.Game().Mode(), quorin::GameMode::kComputer);
 }
 
+// The game begins reading its memory before it makes its window: what was
+// read, even before the window was there, reaches the game only through the
+// window's own events; a window that goes first gets nothing.
+TEST_F(FormTest, AMemoryReadBeforeTheWindowReachesItThroughItsEvents) {
+  QTemporaryDir dir;
+  quorin::PositionMemory brain;
+  quorin::BrainRec rec;
+  for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) rec.Cells[c] = 2;
+  for (int k = 0; k < 50; ++k) {
+    rec.Cells[1] = static_cast<std::uint8_t>(k);
+    brain.Append(rec);
+  }
+  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(brain);
+  QFile file(dir.path() + "/dataqrn.dat");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  file.close();
+
+  TForm1::Options o = OptionsFor(dir);
+  o.memory_reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
+  ASSERT_TRUE(o.memory_reading->Started());
+  o.memory_reading->Wait();  // read whole before the window is made
+  TForm1 form(o);
+  EXPECT_TRUE(form.MemoryLoading());
+  EXPECT_TRUE(form.Brain().empty());
+  ASSERT_TRUE(WaitForMemory(form));
+  EXPECT_EQ(form.Brain().size(), brain.size());
+  EXPECT_EQ(form.Brain()[49].Cells, brain[49].Cells);
+  EXPECT_TRUE(report_.messages.empty());
+
+  // A window closed while its memory is still coming: the reading ends on
+  // its own and hands nothing to the window gone.
+  auto reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
+  o.memory_reading = reading;
+  auto gone = std::make_unique<TForm1>(o);
+  ASSERT_TRUE(gone->MemoryLoading());
+  gone.reset();
+  reading->Wait();
+  QApplication::processEvents();
+  EXPECT_TRUE(report_.messages.empty());
+
+  // No file, nothing to wait for.
+  o.memory_file = o.memory_file.parent_path() / "none.dat";
+  o.memory_reading = std::make_shared<quorin::app::MemoryReading>(o.memory_file);
+  EXPECT_FALSE(o.memory_reading->Started());
+  TForm1 fresh(o);
+  EXPECT_FALSE(fresh.MemoryLoading());
+}
+
 TEST_F(FormTest, ThePointerComesFromTheWindowsOwnEvents) {
   QTemporaryDir dir;
   TForm1::Options o = OptionsFor(dir);
