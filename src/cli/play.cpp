@@ -33,6 +33,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"
+#include "wide_board.h"
 
 namespace quorin::cli {
 namespace {
@@ -93,13 +94,14 @@ class Lookahead {
   // The guessed ply for this board and turn, fetching the records of the
   // plies after it; null when there is none.
   struct Ply {
-    Cells board;
+    WideBoard board;
+    WideBoard after;  // the cells after `pit`, as Sow leaves them
     int turn;
     int pit;
-    Sown move;  // of `pit`
+    MoveEnd end;
   };
   const Ply* At(const Cells& board, int turn, std::size_t next) {
-    if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board != board) Restart(board, turn, next);
+    if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board.cells != board) Restart(board, turn, next);
     Fill();
     return count_ > 0 ? &ring_[head_] : nullptr;
   }
@@ -124,37 +126,41 @@ class Lookahead {
 
   void Restart(const Cells& board, int turn, std::size_t next) {
     count_ = 0;
-    board_ = board;
+    board_.cells = board;
     turn_ = turn;
     next_ = next;
   }
   void Fill() {
     if (count_ > kRefill) return;
     const std::size_t from = count_;
+    // The board is carried from ply to ply as a word.
+    BoardWord now = Read(board_);
     while (count_ < kAhead && turn_ != 0) {
+      Ply& ply = ring_[(head_ + count_) % kAhead];
+      Write(ply.board, now);
+      const Cells& cells = ply.board.cells;
       int pit;
       if (turn_ == kTurnSide1) {
         pit = next_ < game_.moves.size() ? QuickPit(game_.moves[next_]) : 0;
-        if (pit != 0 && board_[pit] == 0) pit = 0;
+        if (pit != 0 && cells[pit] == 0) pit = 0;
         ++next_;
       } else {
-        pit = HeuristicPick(board_);
+        pit = HeuristicPick(cells);
       }
       if (pit == 0) {
         turn_ = 0;
         break;
       }
-      Ply& ply = ring_[(head_ + count_++) % kAhead];
-      ply.board = board_;
+      ++count_;
       ply.turn = turn_;
       ply.pit = pit;
-      ply.move = Sow(board_, pit);
-      board_ = ply.move.cells;
-      turn_ = ply.move.end == MoveEnd::kGameOver ? 0 : ply.move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
+      ply.end = SowWide(now, pit, ply.after);
+      turn_ = ply.end == MoveEnd::kGameOver ? 0 : ply.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
     }
+    Write(board_, now);
     for (std::size_t k = from; k < count_; ++k) {
       const Ply& ply = ring_[(head_ + k) % kAhead];
-      brain_.Prefetch(ply.board, ply.turn);
+      brain_.Prefetch(ply.board.cells, ply.turn);
     }
   }
 
@@ -164,7 +170,7 @@ class Lookahead {
   std::size_t head_ = 0, count_ = 0;
   // Where the guesses have got to: board, side to move (0: the game is
   // over there, or the guess cannot go on) and side 1's next word.
-  Cells board_{};
+  WideBoard board_;
   int turn_ = 0;
   std::size_t next_ = 0;
 };
@@ -224,14 +230,21 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<std
       }
     }
     // The guess made this move already.
-    const Sown move = guess != nullptr && guess->pit == pit ? guess->move : Sow(s.Board, pit);
-    s.Board = move.cells;
+    MoveEnd end;
+    if (guess != nullptr && guess->pit == pit) {
+      s.Board = guess->after.cells;
+      end = guess->end;
+    } else {
+      const Sown move = Sow(s.Board, pit);
+      s.Board = move.cells;
+      end = move.end;
+    }
     ahead.Played(pit);
     played.push_back(static_cast<std::uint8_t>(pit));
-    if (move.end == MoveEnd::kGameOver) {
+    if (end == MoveEnd::kGameOver) {
       brain.Credit(s.Board);
       s.Turn = kTurnFinished;
-    } else if (move.end == MoveEnd::kChangeOfTurn) {
+    } else if (end == MoveEnd::kChangeOfTurn) {
       s.Turn = static_cast<std::uint8_t>(3 - side);
     }
   }
