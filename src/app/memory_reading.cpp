@@ -18,6 +18,8 @@ MemoryReading::MemoryReading(std::filesystem::path file) : file_(std::move(file)
   thread_ = std::thread([this] {
     auto read = std::make_shared<Read>();
     try {
+      // The buttons wait for the memory, which plays a move at a time.
+      read->brain.SetQuickLoad(true);
       LoadMemoryFile(read->brain, file_, read->report, &read->disk);
     } catch (const std::exception& e) {
       // Nothing may leave the thread; the file is then one not read.

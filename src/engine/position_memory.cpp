@@ -48,7 +48,7 @@ std::int8_t MarkOf(int turn, int pos) { return static_cast<std::int8_t>(turn == 
 
 PositionMemory::PositionMemory() = default;
 PositionMemory::PositionMemory(const PositionMemory& other)
-    : table_(other.table_ ? std::make_unique<RecordTable>(*other.table_) : nullptr) {}
+    : table_(other.table_ ? std::make_unique<RecordTable>(*other.table_) : nullptr), quick_load_(other.quick_load_) {}
 PositionMemory& PositionMemory::operator=(const PositionMemory& other) {
   if (this != &other) *this = PositionMemory(other);
   return *this;
@@ -104,6 +104,12 @@ void PositionMemory::BulkLoader::Add(std::size_t run, std::span<const LoadedReco
 void PositionMemory::Load(BulkLoader& records, std::size_t n, const std::function<void()>& room_taken) {
   Table().Load(*records.records_, n, room_taken);
 }
+
+void PositionMemory::BeginLoad(const BulkLoader& records, std::size_t most) {
+  Table().BeginLoad(*records.records_, most, quick_load_ ? detail::Pages::kSmall : detail::Pages::kHuge);
+}
+void PositionMemory::LoadWindow(BulkLoader& records, std::size_t n) { Table().LoadWindow(*records.records_, n); }
+void PositionMemory::FinishLoad(std::size_t n) { Table().FinishLoad(n); }
 
 std::optional<BrainRec> PositionMemory::Find(const Cells& board, int turn) const {
   if (!table_) return std::nullopt;

@@ -59,9 +59,9 @@ void FreeRecords(void* p, std::size_t bytes) noexcept {
   }
 }
 
-RecordTable::Table::Table(std::size_t capacity) : capacity_(capacity) {
+RecordTable::Table::Table(std::size_t capacity, Pages pages) : capacity_(capacity) {
   const std::size_t bytes = capacity * sizeof(Slot);
-  slots_ = static_cast<Slot*>(AllocateRecords(bytes));
+  slots_ = static_cast<Slot*>(AllocateRecords(bytes, pages));
   // Mapped memory comes zeroed (and untouched until used); the rest is not.
   if (bytes < kMappedBytes) std::memset(static_cast<void*>(slots_), 0, bytes);
 }
@@ -87,6 +87,13 @@ bool RecordTable::Table::Extend(std::size_t capacity) {
   slots_ = static_cast<Slot*>(p);
   capacity_ = capacity;
   return true;
+}
+
+void RecordTable::Table::AllowHugePages() {
+#ifdef MADV_HUGEPAGE
+  const std::size_t bytes = capacity_ * sizeof(Slot);
+  if (bytes >= kMappedBytes) ::madvise(slots_, MappedSize(bytes), MADV_HUGEPAGE);
+#endif
 }
 
 RecordTable::Table::~Table() { FreeRecords(slots_, capacity_ * sizeof(Slot)); }
@@ -500,66 +507,93 @@ void GiveBack(void* begin, void* end) {
 
 }  // namespace
 
+void RecordTable::AbandonLoad() noexcept {
+  table_ = Table();
+  indexed_ = 0;
+  decltype(order_)().swap(order_);
+  decltype(shadows_)().swap(shadows_);
+  loading_.reset();
+}
+
 void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<void()>& room_taken) {
+  BeginLoad(records, n);
+  if (room_taken) room_taken();
+  LoadWindow(records, n, true);
+  FinishLoad(n);
+}
+
+void RecordTable::BeginLoad(const BulkRecords& records, std::size_t most, Pages pages) {
+  loading_ = std::make_unique<Loading>();
+  Loading& loading = *loading_;
   const unsigned shares = records.shares_;
-  auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& { return records.buckets_[run * shares + r]; };
-  if (size() != 0 || shares < 2 || n >= kShadow) {
-    std::vector<Slot, RecordAllocator<Slot>> listed(n);
-    for (BulkRecords::Bucket& b : records.buckets_) {
-      for (std::size_t j = 0; j < b.size; ++j)
-        if (b.places[j] < n) listed[b.places[j]] = b.held[j];
-    }
-    if (room_taken) room_taken();
-    AppendSlots(listed.data(), n);
-    return;
-  }
-  if (n == 0) {
-    if (room_taken) room_taken();
-    return;
-  }
-  // A staged record that did not go to a table slot of its share.
-  constexpr std::uint32_t kNotPlaced = 0xffffffffu;
-  struct Aside {
-    Slot slot;
-    std::uint32_t place;
-  };
+  loading.shared = size() == 0 && shares >= 2 && most < kShadow && most > 0;
+  if (!loading.shared) return;
   try {
     // Sized as MakeRoom sizes a table for a batch.
-    table_ = Table(static_cast<std::size_t>(static_cast<double>(n) / kSizedLoad) + 1);
+    table_ = Table(static_cast<std::size_t>(static_cast<double>(most) / kSizedLoad) + 1, pages);
+    loading.small_pages = pages == Pages::kSmall;
     const std::size_t capacity = table_.capacity();
     // Share r's homes lie in [bound[r], bound[r + 1]], its hashes being
     // those from the r-th fraction of the range up.
-    std::vector<std::size_t> bound(shares + 1, capacity);
+    loading.bound.assign(shares + 1, capacity);
     for (unsigned r = 0; r < shares; ++r) {
       const Wide first = ((static_cast<Wide>(r) << 64) + shares - 1) / shares;
-      bound[r] = Home(static_cast<std::uint64_t>(first));
+      loading.bound[r] = Home(static_cast<std::uint64_t>(first));
     }
-    struct Share {
-      std::size_t placed = 0;
-      std::vector<Aside> later;    // whose probe would leave the share's slots, in list order
-      std::vector<Aside> shadows;  // later records of a position held
-    };
-    std::vector<Share> done(shares);
+    loading.shares.resize(shares);
     // Taken here, where the memory comes from; few records need more.
-    for (Share& share : done) {
+    for (LoadShare& share : loading.shares) {
       share.later.reserve(16);
       share.shadows.reserve(16);
     }
-    order_.resize(n);  // pages untouched until written
-    if (room_taken) room_taken();
+    order_.resize(most);  // pages untouched until written
+  } catch (...) {
+    AbandonLoad();
+    throw;
+  }
+}
+
+void RecordTable::LoadWindow(BulkRecords& records, std::size_t n, bool give_back) {
+  Loading& loading = *loading_;
+  const unsigned shares = records.shares_;
+  auto bucket = [&](std::size_t run, unsigned r) -> BulkRecords::Bucket& { return records.buckets_[run * shares + r]; };
+  auto empty = [&records] {
+    for (BulkRecords::Bucket& b : records.buckets_) b.size = 0;
+  };
+  if (!loading.shared) {
+    // The window's places follow those of the windows before.
+    const std::size_t first = loading.next;
+    std::size_t past = first;
+    for (const BulkRecords::Bucket& b : records.buckets_) {
+      for (std::size_t j = 0; j < b.size; ++j)
+        if (b.places[j] < n) past = std::max<std::size_t>(past, b.places[j] + std::size_t{1});
+    }
+    std::vector<Slot, RecordAllocator<Slot>> listed(past - first);
+    for (BulkRecords::Bucket& b : records.buckets_) {
+      for (std::size_t j = 0; j < b.size; ++j)
+        if (b.places[j] < n) listed[b.places[j] - first] = b.held[j];
+    }
+    empty();
+    loading.next = past;
+    AppendSlots(listed.data(), listed.size());
+    return;
+  }
+  constexpr std::uint32_t kNotPlaced = 0xffffffffu;
+  try {
     Slot* const table = table_.data();
-    const bool mapped = capacity * sizeof(Slot) >= kMappedBytes;
+    const bool mapped = table_.capacity() * sizeof(Slot) >= kMappedBytes;
     // Each share places its records in its own slots, in list order, as
     // Insert would; a probe that would run past them waits for the end.
     // There are more shares than threads, and a share's slots are faulted
-    // in only when its thread comes to it, and each staged run of records
-    // is given back once placed, so the table grows while the records
-    // staged shrink. A placed record's slot number is kept at the front of
-    // its run's room, where the records are already placed.
+    // in only when its thread first comes to it. A placed record's slot
+    // number is kept at the front of its run's room, where the records are
+    // already placed. Given back, the staged runs shrink while the table
+    // grows; else their room, already faulted in, takes the next window.
     records.run_(shares, [&](std::size_t r) {
-      Share& share = done[r];
-      const std::size_t end = bound[r + 1];
-      if (mapped) FaultInForWriting(table + bound[r], table + end);
+      LoadShare& share = loading.shares[r];
+      const std::size_t end = loading.bound[r + 1];
+      if (mapped && !share.faulted) FaultInForWriting(table + loading.bound[r], table + end);
+      share.faulted = true;
       auto place = [&](BulkRecords::Bucket& b, std::size_t j, std::uint64_t hash) {
         const Slot staged = b.held[j];
         auto* numbers = reinterpret_cast<std::uint32_t*>(b.held);
@@ -597,21 +631,9 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
         }
         for (std::size_t j = count > kAhead ? count - kAhead : 0; j < count; ++j) place(b, j, ring[j % kAhead]);
         for (std::size_t j = count; j < b.size; ++j) reinterpret_cast<std::uint32_t*>(b.held)[j] = kNotPlaced;
-        if (b.mapped) GiveBack(reinterpret_cast<std::uint32_t*>(b.held) + b.size, b.held + b.room);
+        if (give_back && b.mapped) GiveBack(reinterpret_cast<std::uint32_t*>(b.held) + b.size, b.held + b.room);
       }
     });
-    std::vector<Aside> shadowed;
-    for (Share& share : done) {
-      indexed_ += share.placed;
-      for (const Aside& a : share.later) {
-        std::size_t at;
-        if (Insert(a.slot, Hash(KeyOfSlot(a.slot)), at)) {
-          order_[a.place] = static_cast<std::uint32_t>(at);
-        } else {
-          shadowed.push_back(a);
-        }
-      }
-    }
     // Each run's places are its own stretch of the list.
     records.run_(records.runs_, [&](std::size_t run) {
       for (unsigned r = 0; r < shares; ++r) {
@@ -622,7 +644,33 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
         }
       }
     });
-    for (const Share& share : done) shadowed.insert(shadowed.end(), share.shadows.begin(), share.shadows.end());
+    empty();
+  } catch (...) {
+    AbandonLoad();
+    throw;
+  }
+}
+
+void RecordTable::FinishLoad(std::size_t n) {
+  const std::unique_ptr<Loading> loading = std::move(loading_);
+  if (!loading->shared) return;
+  try {
+    std::vector<Aside> shadowed;
+    for (LoadShare& share : loading->shares) {
+      indexed_ += share.placed;
+      for (const Aside& a : share.later) {
+        std::size_t at;
+        if (Insert(a.slot, Hash(KeyOfSlot(a.slot)), at)) {
+          order_[a.place] = static_cast<std::uint32_t>(at);
+        } else {
+          shadowed.push_back(a);
+        }
+      }
+    }
+    for (const LoadShare& share : loading->shares)
+      shadowed.insert(shadowed.end(), share.shadows.begin(), share.shadows.end());
+    // In list order, as appending them would hold them.
+    std::sort(shadowed.begin(), shadowed.end(), [](const Aside& a, const Aside& b) { return a.place < b.place; });
     shadows_.reserve(shadowed.size());
     for (const Aside& a : shadowed) {
       Slot s = a.slot;
@@ -630,11 +678,19 @@ void RecordTable::Load(BulkRecords& records, std::size_t n, const std::function<
       order_[a.place] = kShadow | static_cast<std::uint32_t>(shadows_.size());
       shadows_.push_back(s);
     }
+    // Fewer records than the table was sized for (a file damaged early):
+    // sized again for those held.
+    if (n < order_.size()) {
+      order_.resize(n);
+      const auto sized = static_cast<std::size_t>(static_cast<double>(indexed_) / kSizedLoad) + 1;
+      if (sized < table_.capacity() / 2) {
+        decltype(order_)(order_).swap(order_);
+        Rebuild(sized);
+      }
+    }
+    if (loading->small_pages) table_.AllowHugePages();
   } catch (...) {
-    table_ = Table();
-    indexed_ = 0;
-    decltype(order_)().swap(order_);
-    decltype(shadows_)().swap(shadows_);
+    AbandonLoad();
     throw;
   }
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -188,6 +189,17 @@ class RecordTable {
   // `n` (each place from 0 to n - 1 given once) in list order, as
   // AppendSlots would; see PositionMemory::Load.
   void Load(BulkRecords& records, std::size_t n, const std::function<void()>& room_taken);
+  // Load in windows, for a file read a stretch at a time: the staged records
+  // are placed window by window and the staging room is used again. Sized
+  // for `most` records; each LoadWindow takes the records staged since the
+  // last one (those with places below `n`), whose places follow the ones
+  // before, and empties `records`; FinishLoad ends the load with `n`
+  // records. See PositionMemory::BeginLoad.
+  // `pages` for the table (see PositionMemory::SetQuickLoad); small pages
+  // are given up for huge ones once the load is done.
+  void BeginLoad(const BulkRecords& records, std::size_t most, Pages pages = Pages::kHuge);
+  void LoadWindow(BulkRecords& records, std::size_t n, bool give_back = false);
+  void FinishLoad(std::size_t n);
 
   // Table slot holding `key`, or kNone.
   std::size_t Lookup(const Key& key) const;
@@ -256,11 +268,32 @@ class RecordTable {
   // Entries of order_ with this bit name a record of shadows_.
   static constexpr std::uint32_t kShadow = 0x80000000u;
 
+  // A staged record that did not go to a table slot of its share.
+  struct Aside {
+    Slot slot;
+    std::uint32_t place;
+  };
+  struct LoadShare {
+    std::size_t placed = 0;
+    std::vector<Aside> later;    // whose probe would leave the share's slots, in list order
+    std::vector<Aside> shadows;  // later records of a position held
+    bool faulted = false;        // its slots faulted in
+  };
+  // A load under way (BeginLoad to FinishLoad).
+  struct Loading {
+    bool shared = false;             // in shares, on the loader's threads; else appended
+    std::size_t next = 0;            // appended: the first place of the next window
+    std::vector<std::size_t> bound;  // share r's homes lie in [bound[r], bound[r + 1]]
+    std::vector<LoadShare> shares;
+    bool small_pages = false;  // the table's, until the load is done
+  };
+  void AbandonLoad() noexcept;
+
   // The table: capacity_ slots, zero (empty) where unused.
   class Table {
    public:
     Table() = default;
-    explicit Table(std::size_t capacity);
+    explicit Table(std::size_t capacity, Pages pages = Pages::kHuge);
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
     Table(Table&& o) noexcept : slots_(o.slots_), capacity_(o.capacity_) {
@@ -273,6 +306,8 @@ class RecordTable {
     // were; false (nothing changed) unless the table is a mapping of its
     // own that the system can extend.
     bool Extend(std::size_t capacity);
+    // Taken in small pages: the system may gather them into huge ones.
+    void AllowHugePages();
     Slot* data() const { return slots_; }
     std::size_t capacity() const { return capacity_; }
 
@@ -288,6 +323,7 @@ class RecordTable {
   std::vector<Slot> shadows_;          // later records of a position already held
   std::vector<Counters> spilled_;      // counters too big for 12 bits
   std::vector<std::uint32_t> marked_;  // table slots marked in the running game
+  std::unique_ptr<Loading> loading_;
 };
 
 template <class F>

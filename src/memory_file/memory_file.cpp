@@ -4,13 +4,16 @@
 #include "quorin/memory_file/memory_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "quorin/files/atomic_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "quorin/memory_file/record_codec.h"
+#include "quorin/parallel/parallel.h"
 
 namespace quorin {
 namespace {
@@ -127,20 +131,53 @@ std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(FileCalls& calls, const
 
 Problem NotRead(const fs::path& file, Why why) { return About(FileFailure::kMemoryNotRead, file, std::move(why)); }
 
-// A source that keeps a copy of every byte it hands on.
-class KeepingSource final : public ByteSource {
- public:
-  KeepingSource(ByteSource& from, std::vector<std::uint8_t>& kept) : from_(from), kept_(kept) {}
-  std::ptrdiff_t Read(std::uint8_t* into, std::size_t max) override {
-    const std::ptrdiff_t n = from_.Read(into, max);
-    if (n > 0) kept_.insert(kept_.end(), into, into + n);
-    return n;
-  }
+// Has the system map the pages of the fresh block [begin, begin + bytes) on
+// all the threads at once: read into, they would each take a fault, one
+// after another. A block this small or the system that cannot: as it comes.
+void MapPages(std::uint8_t* begin, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kPage = 4096;
+  const unsigned threads = WorkerThreads(8);
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kPage - 1);
+  if (threads < 2 || to < from + (std::uintptr_t{2} << 20)) return;
+  const std::size_t pages = (to - from) / kPage;
+  RunParts(threads, threads, [&](std::size_t t) {
+    const std::size_t first = pages * t / threads, past = pages * (t + 1) / threads;
+    if (past > first)
+      ::madvise(reinterpret_cast<void*>(from + first * kPage), (past - first) * kPage, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)begin;
+  (void)bytes;
+#endif
+}
 
- private:
-  ByteSource& from_;
-  std::vector<std::uint8_t>& kept_;
-};
+// The whole of `source` into `bytes`, followed by kHeldPad zero bytes, as
+// DecodeHeldBrain reads them; the bytes read (those before a failed read,
+// whose errno goes to `error`).
+std::size_t ReadHeld(ByteSource& source, std::size_t size_hint, std::vector<std::uint8_t>& bytes, int& error) {
+  bytes.clear();
+  // Room for the end to be seen without growing when the size is right.
+  bytes.reserve(size_hint + 4096 + kHeldPad);
+  MapPages(bytes.data(), bytes.capacity());
+  bytes.resize(bytes.capacity());
+  std::size_t have = 0;
+  for (;;) {
+    // A file that grows meanwhile is read on (up to the source's limit).
+    if (have + kHeldPad == bytes.size()) bytes.resize(bytes.size() + bytes.size() / 2);
+    const std::ptrdiff_t n = source.Read(bytes.data() + have, bytes.size() - kHeldPad - have);
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(have),
+            bytes.begin() + static_cast<std::ptrdiff_t>(have + kHeldPad), std::uint8_t{0});
+  return have;
+}
 
 // Opens `file` and decodes it with `decode` (given the source and the file's
 // size) as LoadMemoryFile describes, reporting what it says; `taken` tells
@@ -160,13 +197,19 @@ MemoryFileState ReadMemoryFile(FileCalls& calls, const fs::path& file, ErrorRepo
     return MemoryFileState::kUnread;
   }
   FdSource source(fd.get(), calls);
-  std::optional<KeepingSource> keeping;
-  if (seen) keeping.emplace(source, seen->bytes);
   DecodeOutcome outcome;
   try {
-    if (seen) seen->bytes.reserve(static_cast<std::size_t>(size));
-    outcome =
-        keeping ? decode(*keeping, static_cast<std::size_t>(size)) : decode(source, static_cast<std::size_t>(size));
+    if (seen) {
+      // The bytes are kept for the saves to come: read once, and decoded
+      // where they lie. A file that cannot be read whole is no memory.
+      int error = 0;
+      const std::size_t have = ReadHeld(source, static_cast<std::size_t>(size), seen->bytes, error);
+      if (error == 0) outcome = decode(nullptr, std::span<const std::uint8_t>(seen->bytes.data(), have), have);
+      outcome.read_error = error;
+      seen->bytes.resize(have);
+    } else {
+      outcome = decode(&source, std::span<const std::uint8_t>(), static_cast<std::size_t>(size));
+    }
   } catch (const std::bad_alloc&) {
     report.Report(NotRead(file, Because(Cause::kNoMemoryToHold)));
     return MemoryFileState::kUnread;
@@ -219,7 +262,10 @@ MemoryFileState LoadMemoryFile(PositionMemory& brain, const fs::path& file, Erro
                                FileCalls& calls) {
   brain.Clear();
   const MemoryFileState state = ReadMemoryFile(
-      calls, file, report, [&](ByteSource& source, std::size_t size) { return DecodeBrain(source, brain, size); },
+      calls, file, report,
+      [&](ByteSource* source, std::span<const std::uint8_t> held, std::size_t size) {
+        return source ? DecodeBrain(*source, brain, size) : DecodeHeldBrain(held, brain);
+      },
       [&] { return brain.size(); }, seen);
   // What was read of a file that is not used is not used either.
   if (state == MemoryFileState::kUnread) brain.Clear();
@@ -237,8 +283,9 @@ MemoryFileState ReadRecordStrings(const fs::path& file, const RecordStringSink& 
   std::size_t taken = 0;
   return ReadMemoryFile(
       FileCalls::System(), file, report,
-      [&](ByteSource& source, std::size_t) {
-        return DecodeRecordStrings(source, [&](std::string_view record) {
+      [&](ByteSource* source, std::span<const std::uint8_t>, std::size_t) {
+        // Never given held bytes: none are kept here.
+        return DecodeRecordStrings(*source, [&](std::string_view record) {
           ++taken;
           sink(record);
         });

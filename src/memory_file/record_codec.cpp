@@ -494,7 +494,7 @@ void GiveBlock(void* p, std::size_t bytes) noexcept {
 
 // The whole file, followed by kPad zero bytes so that words can be read
 // anywhere in it.
-constexpr std::size_t kPad = 16;
+constexpr std::size_t kPad = kHeldPad;
 class WholeFile {
  public:
   WholeFile() = default;
@@ -528,9 +528,29 @@ class WholeFile {
   bool released_ = false;
 };
 
-void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file) {
+// Has the system map the pages of a fresh block of `bytes` on `threads`
+// threads at once, each a stretch: reading into pages not mapped yet takes
+// a fault a page, one after another.
+void MapInParallel(std::uint8_t* block, std::size_t bytes, unsigned threads) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::size_t kPage = 4096;
+  if (threads < 2 || bytes < kMappedBytes) return;
+  const std::size_t pages = (bytes + kPage - 1) / kPage;
+  RunParts(threads, threads, [&](std::size_t t) {
+    const std::size_t first = pages * t / threads, past = pages * (t + 1) / threads;
+    if (past > first) ::madvise(block + first * kPage, (past - first) * kPage, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)block;
+  (void)bytes;
+  (void)threads;
+#endif
+}
+
+void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file, unsigned threads) {
   // Room for the end to be seen without growing when the size is right.
   file.Grow(size_hint + 4096);
+  MapInParallel(file.bytes(), file.room(), threads);
   for (;;) {
     if (file.size == file.room()) file.Grow(file.room() + file.room() / 2);
     const std::ptrdiff_t n = source.Read(file.bytes() + file.size, file.room() - file.size);
@@ -781,7 +801,7 @@ class StretchReader {
 
 // Stretches `e` to `e + N - 1` on one thread, their steps taking turns.
 template <std::size_t N>
-void ReadTogether(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, const Staging& to,
+void ReadTogether(const BitStream& in, std::span<const Stretch> stretches, std::size_t e, const Staging& to,
                   std::vector<StretchFinding>& found) {
   std::array<std::optional<StretchReader>, N> readers;
   for (std::size_t k = 0; k < N; ++k) readers[k].emplace(in, e + k, stretches[e + k], to);
@@ -797,9 +817,12 @@ void ReadTogether(const BitStream& in, const std::vector<Stretch>& stretches, st
 
 // The most stretches a thread reads at once.
 constexpr std::size_t kTogether = 4;
+// The bytes of a file whose records are staged at once, by default: their
+// staging room (about three times as much) stays small beside the memory.
+constexpr std::size_t kWindowBytes = std::size_t{8} << 20;
 
 // `together` stretches from `e` on (fewer at the end) on one thread.
-void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::size_t e, std::size_t together,
+void ReadGroup(const BitStream& in, std::span<const Stretch> stretches, std::size_t e, std::size_t together,
                const Staging& to, std::vector<StretchFinding>& found) {
   switch (std::min(together, stretches.size() - e)) {
     case 4:
@@ -816,13 +839,14 @@ void ReadGroup(const BitStream& in, const std::vector<Stretch>& stretches, std::
 // The parallel reader of a whole packed file (`bytes` followed by kPad zero
 // bytes) into the empty `brain`; nullopt when the file is not one for it,
 // and the reader in pieces is to read it.
-std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain, const DecodeSharing& sharing,
-                                          unsigned threads) {
-  const std::uint8_t* const bytes = file.bytes();
-  const std::size_t size = file.size;
+std::optional<DecodeOutcome> DecodeShared(const std::uint8_t* bytes, std::size_t size, PositionMemory& brain,
+                                          const DecodeSharing& sharing, unsigned threads,
+                                          const std::function<void()>& read) {
   if (size == 0 || bytes[0] == '0') return std::nullopt;  // empty, or the text form
-  // Each thread reads up to kTogether stretches at once.
-  const std::size_t most = sharing.parts != 0 ? sharing.parts : kTogether * threads;
+  // Each thread reads up to kTogether stretches at once, a window of about
+  // kWindowBytes at a time.
+  const std::size_t most =
+      sharing.parts != 0 ? sharing.parts : kTogether * threads * std::max<std::size_t>(1, size / kWindowBytes);
   const std::size_t parts = std::min(size / std::max<std::size_t>(sharing.part_bytes, 1), most);
   if (parts < 2) return std::nullopt;
   const BitStream in(bytes, size);
@@ -867,33 +891,44 @@ std::optional<DecodeOutcome> DecodeShared(WholeFile& file, PositionMemory& brain
   // Sixty "0" codes at the head are sixty 0 bits: the writer's guard.
   const std::uint64_t guard =
       in.total() >= kRecordDigits && (Load64(bytes) & ((std::uint64_t{1} << kRecordDigits) - 1)) == 0 ? 1 : 0;
+  // The stretches are read a window at a time, as many at once as leave no
+  // thread idle, and the window's records placed before the next is read:
+  // the same staging room, already faulted in, takes every window.
+  const std::size_t window = std::min(kTogether * threads, stretches.size());
   PositionMemory::BulkLoader records(
-      stretches.size(), threads,
+      window, threads,
       [threads](std::size_t parts, const std::function<void(std::size_t)>& part) { RunParts(parts, threads, part); });
   const Staging to{&records, guard, codes / kRecordDigits};
-  // The room is taken here: a process under a limit of address space may
-  // not have it for each thread's own heap.
-  for (std::size_t e = 0; e < stretches.size(); ++e) {
-    const std::uint64_t first = stretches[e].FirstRecord();
-    const std::uint64_t past = std::min(stretches[e].PastRecord(), to.whole);
-    if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
-  }
-  std::vector<StretchFinding> found(stretches.size());
-  // As many at once on each thread as leave none idle.
-  const std::size_t together = std::clamp<std::size_t>(stretches.size() / threads, 1, kTogether);
-  RunParts((stretches.size() + together - 1) / together, threads,
-           [&](std::size_t g) { ReadGroup(in, stretches, g * together, together, to, found); });
-
+  const auto whole = static_cast<std::size_t>(to.whole - guard);
+  brain.BeginLoad(records, whole);
   DecodeOutcome outcome;
-  std::size_t taken = static_cast<std::size_t>(to.whole - guard);
-  for (StretchFinding& f : found) {
-    if (!f.damaged) continue;
-    taken = static_cast<std::size_t>(*f.damaged - guard);
-    outcome.Damaged(std::move(f.damage));
-    break;
+  std::size_t taken = whole;
+  std::vector<StretchFinding> found(window);
+  for (std::size_t w = 0; w < stretches.size() && taken == whole; w += window) {
+    const std::span<const Stretch> these = std::span(stretches).subspan(w, std::min(window, stretches.size() - w));
+    // The room is taken here: a process under a limit of address space may
+    // not have it for each thread's own heap.
+    for (std::size_t e = 0; e < these.size(); ++e) {
+      const std::uint64_t first = these[e].FirstRecord();
+      const std::uint64_t past = std::min(these[e].PastRecord(), to.whole);
+      if (past > first) records.Reserve(e, static_cast<std::size_t>(past - first));
+    }
+    std::fill(found.begin(), found.end(), StretchFinding{});
+    const std::size_t together = std::clamp<std::size_t>(these.size() / threads, 1, kTogether);
+    RunParts((these.size() + together - 1) / together, threads,
+             [&](std::size_t g) { ReadGroup(in, these, g * together, together, to, found); });
+    for (std::size_t e = 0; e < these.size(); ++e) {
+      StretchFinding& f = found[e];
+      if (!f.damaged) continue;
+      taken = static_cast<std::size_t>(*f.damaged - guard);
+      outcome.Damaged(std::move(f.damage));
+      break;
+    }
+    brain.LoadWindow(records, taken);
   }
-  // The file is read; its room goes back before the table is filled.
-  brain.Load(records, taken, [&file] { file.Release(); });
+  // The file is read; its room can go before the last records are placed.
+  if (read) read();
+  brain.FinishLoad(taken);
   return outcome;
 }
 
@@ -1139,19 +1174,21 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
   const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
   if (size_hint >= 2 * std::max<std::size_t>(sharing.part_bytes, 1) && (threads > 1 || sharing.threads != 0)) {
     WholeFile file;
-    ReadWhole(source, size_hint, file);
+    ReadWhole(source, size_hint, file, threads);
     if (file.error != 0) {
       // What the reader in pieces gives: the bytes before the failure, then the failure.
       ReplaySource replay(std::span(file.bytes(), file.size), file.error);
       return DecodeBrainInPieces(replay, brain, file.size);
     }
     try {
-      if (std::optional<DecodeOutcome> outcome = DecodeShared(file, brain, sharing, threads)) return *outcome;
+      if (std::optional<DecodeOutcome> outcome =
+              DecodeShared(file.bytes(), file.size, brain, sharing, threads, [&file] { file.Release(); }))
+        return *outcome;
     } catch (const std::bad_alloc&) {
       // Reading in parts takes more room than reading in pieces: the file
-      // and its records besides the memory, and the threads' own. Once the
-      // memory has its room the file is gone, and what fails after that
-      // (hardly anything is taken then) is a failure.
+      // and a window of its records besides the memory, and the threads'
+      // own. Once the file is gone, what fails after that (hardly anything
+      // is taken then) is a failure.
       if (file.released()) throw;
     }
     brain.Clear();
@@ -1159,6 +1196,23 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
     return DecodeBrainInPieces(bytes, brain, file.size);
   }
   return DecodeBrainInPieces(source, brain, size_hint);
+}
+
+DecodeOutcome DecodeHeldBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
+                              const DecodeSharing& sharing) {
+  brain.Clear();
+  const unsigned threads = sharing.threads != 0 ? sharing.threads : WorkerThreads(8);
+  if (bytes.size() >= 2 * std::max<std::size_t>(sharing.part_bytes, 1) && (threads > 1 || sharing.threads != 0)) {
+    try {
+      if (std::optional<DecodeOutcome> outcome = DecodeShared(bytes.data(), bytes.size(), brain, sharing, threads, {}))
+        return *outcome;
+    } catch (const std::bad_alloc&) {
+      // As DecodeBrain: the reader in pieces takes less room besides.
+    }
+    brain.Clear();
+  }
+  SpanSource source(bytes);
+  return DecodeBrainInPieces(source, brain, bytes.size());
 }
 
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain, const DecodeSharing& sharing) {

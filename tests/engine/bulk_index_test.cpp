@@ -12,6 +12,7 @@
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "quorin/engine/position_memory.h"
@@ -139,6 +140,73 @@ TEST(BulkLoad, MakesTheMemoryAppendingMakes) {
         ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
         ASSERT_NO_FATAL_FAILURE(ExpectSame(batched, want));
       }
+    }
+  }
+}
+
+// The reader of a large file stages a window of records at a time, the
+// same loader taking every window; a position met again in a later window
+// is a shadow of the first, and damage ends the list in some window.
+TEST(BulkLoad, LoadedInWindowsMakesTheMemoryAppendingMakes) {
+  std::mt19937 random(11);
+  struct Case {
+    const char* what;
+    std::size_t listed, n;
+    bool held_before;
+  };
+  for (const Case c : {Case{"every record", 3000, 3000, false}, Case{"damaged in the first window", 3000, 7, false},
+                       Case{"damaged in a later window", 3000, 2100, false}, Case{"no record", 0, 0, false},
+                       Case{"some held before", 1500, 1500, true}}) {
+    for (unsigned threads : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(threads) + " threads");
+      PositionMemory want, got;
+      if (c.held_before) {
+        for (int k = 0; k < 5; ++k) {
+          const BrainRec rec = RandomRecord(random);
+          want.Append(rec);
+          got.Append(rec);
+        }
+      }
+      const std::size_t runs = 1 + random() % 4;
+      PositionMemory::BulkLoader loader(runs, threads,
+                                        [threads](std::size_t parts, const std::function<void(std::size_t)>& part) {
+                                          RunParts(parts, threads, part);
+                                        });
+      got.BeginLoad(loader, c.listed);
+      // Windows of any length, each cut into runs in list order; the
+      // windows end with the one the damage is in, as the reader's do.
+      for (std::size_t place = 0; place < c.listed && place < std::max<std::size_t>(c.n, 1);) {
+        const std::size_t window = std::min<std::size_t>(1 + random() % 900, c.listed - place);
+        const std::size_t end = place + window;
+        for (std::size_t run = 0; place < end; ++run) {
+          const std::size_t in_run = run + 1 == runs ? end - place : std::min<std::size_t>(random() % 300, end - place);
+          std::vector<PositionMemory::LoadedRecord> batch(in_run);
+          for (PositionMemory::LoadedRecord& rec : batch) {
+            const BrainRec made = RandomRecord(random);
+            rec = Loaded(made);
+            if (want.size() < c.n + (c.held_before ? 5 : 0)) want.Append(made);
+          }
+          loader.Add(run, batch, static_cast<std::uint32_t>(place));
+          place += in_run;
+        }
+        got.LoadWindow(loader, c.n);
+      }
+      got.FinishLoad(c.n);
+      ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+      // Play goes on from there alike, and taking back the list's tail
+      // (shadows among it) leaves what it leaves of the appended one.
+      for (int game = 0; game < 200; ++game) {
+        const BrainRec rec = RandomRecord(random);
+        Cells board = rec.Cells;
+        board[0] = static_cast<std::uint8_t>(random() % 40);
+        for (PositionMemory* m : {&want, &got}) {
+          m->Record(board, 1, 1);
+          m->Credit(board);
+        }
+      }
+      ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
+      for (PositionMemory* m : {&want, &got}) m->Rewind(m->size() / 2);
+      ASSERT_NO_FATAL_FAILURE(ExpectSame(got, want));
     }
   }
 }

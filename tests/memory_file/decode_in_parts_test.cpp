@@ -276,5 +276,37 @@ TEST(DecodeInParts, FailedReadIsReportedAsInPieces) {
   }
 }
 
+// The bytes a game keeps for its saves are read where they lie, padded as
+// the reader needs, with the result of reading a copy.
+TEST(DecodeInParts, HeldBytesReadAsACopyReads) {
+  std::mt19937 random(23);
+  const Bytes sound = Encode(TrainedRecords(random, 3000));
+  Bytes damaged = sound;
+  damaged[damaged.size() / 2] ^= 0xff;
+  const Bytes legacy(kLegacyRecordBytes * 2, '0');
+  struct Case {
+    std::string what;
+    std::span<const std::uint8_t> bytes;
+  };
+  for (const Case& c : {Case{"a sound memory", sound}, Case{"a damaged one", damaged},
+                        Case{"one cut short", std::span(sound.data(), sound.size() - 5)}, Case{"the text form", legacy},
+                        Case{"no bytes", {}}}) {
+    SCOPED_TRACE(c.what);
+    PositionMemory want;
+    const DecodeOutcome expected = DecodeBrain(c.bytes, want, kInPieces);
+    for (const DecodeSharing& sharing : kSharings) {
+      SCOPED_TRACE(Describe(sharing));
+      Bytes held(c.bytes.begin(), c.bytes.end());
+      held.resize(c.bytes.size() + kHeldPad);
+      PositionMemory got;
+      got.Append(WorkedExampleRecord());  // whatever was held before is dropped
+      const DecodeOutcome outcome = DecodeHeldBrain(std::span(held.data(), c.bytes.size()), got, sharing);
+      ASSERT_EQ(outcome.text_brain, expected.text_brain);
+      ASSERT_EQ(outcome.damage, expected.damage);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameMemory(got, want));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorin

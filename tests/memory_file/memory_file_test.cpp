@@ -136,6 +136,32 @@ TEST_F(MemoryFile, AFailedOpenExaminationOrReadIsReportedAndTheFileKept) {
   }
 }
 
+// The game keeps the bytes it read for its saves and reads the memory from
+// them: a memory large enough to be read on several threads is the one read
+// without keeping them, and a failed read is no memory either way.
+TEST_F(MemoryFile, TheBytesKeptAreTheFilesAndHoldTheSameMemory) {
+  CollectingErrorReport report;
+  ASSERT_TRUE(SaveBrain(Memory(4, 30'000), file_, report));
+  const std::string saved = Read(file_);
+  PositionMemory plain, kept;
+  MemoryOnDisk seen;
+  ASSERT_EQ(LoadMemoryFile(plain, file_, report), MemoryFileState::kWhole);
+  ASSERT_EQ(LoadMemoryFile(kept, file_, report, &seen), MemoryFileState::kWhole);
+  EXPECT_TRUE(report.messages.empty());
+  EXPECT_EQ(std::string(seen.bytes.begin(), seen.bytes.end()), saved);
+  EXPECT_EQ(RecordStrings(kept), RecordStrings(plain));
+
+  struct FailingRead final : testing::FaultyCalls {
+    testing::Fault read;
+    long Read(int fd, char* buf, std::size_t n) override { return read.Hit() ? -1 : FileCalls::Read(fd, buf, n); }
+  };
+  FailingRead calls;
+  calls.read = {EIO, -1};
+  EXPECT_EQ(LoadMemoryFile(kept, file_, report, &seen, calls), MemoryFileState::kUnread);
+  EXPECT_TRUE(kept.empty());
+  EXPECT_EQ(report.messages.size(), 1u);
+}
+
 TEST_F(MemoryFile, DamageIsReportedOnceAndKeepsWhatCameBefore) {
   Write(file_, LegacyText(WorkedExampleRecord(), "00") + "\r\n" + "0606");
   PositionMemory brain;

@@ -187,6 +187,23 @@ class PositionMemory {
   // it needs (so that what the caller no longer needs can go before the
   // table is filled), or before anything is indexed.
   void Load(BulkLoader& records, std::size_t n, const std::function<void()>& room_taken = {});
+  // Load in windows: the file reader stages a window of records in
+  // `records`, LoadWindow places those with places below `n` (which follow
+  // the places of the windows before) and empties the loader, whose room
+  // takes the next window; FinishLoad ends with the `n` records placed.
+  // BeginLoad sizes the memory for `most` records, the most the windows
+  // can hold. Between BeginLoad and FinishLoad the memory is used for
+  // nothing else; on an exception it is left empty.
+  void BeginLoad(const BulkLoader& records, std::size_t most);
+  // Whether a large load lays the table out in small pages, which the
+  // system has at hand at once, where huge ones may first have to be made:
+  // for a memory that must be ready soon and is looked up seldom (the
+  // window's). The system gathers them into huge pages in its own time.
+  // Off (the default), huge pages from the start, for lookups by the
+  // million.
+  void SetQuickLoad(bool quick) { quick_load_ = quick; }
+  void LoadWindow(BulkLoader& records, std::size_t n);
+  void FinishLoad(std::size_t n);
 
  private:
   void ForEachRecord(void (*call)(void*, const BrainRec&), void* context) const;
@@ -194,6 +211,7 @@ class PositionMemory {
 
   // Null while nothing is held.
   std::unique_ptr<detail::RecordTable> table_;
+  bool quick_load_ = false;
 };
 
 }  // namespace quorin

@@ -165,9 +165,9 @@ DecodeOutcome DecodeRecordStrings(ByteSource& source, const RecordStringSink& si
 // part's length) or leaves the part to the reader before it. The result is
 // the same whatever these are; tests make them small.
 struct DecodeSharing {
-  std::size_t part_bytes = std::size_t{1} << 20;
+  std::size_t part_bytes = std::size_t{1} << 16;
   unsigned threads = 0;   // 0: one for each processor the process may use, at most 8
-  std::size_t parts = 0;  // the most parts; 0: one a thread
+  std::size_t parts = 0;  // the most parts; 0: four a thread in each window of the file
   std::size_t meet_bits = 4096;
 };
 
@@ -179,5 +179,11 @@ DecodeOutcome DecodeBrain(ByteSource& source, PositionMemory& brain, std::size_t
                           const DecodeSharing& sharing = {});
 DecodeOutcome DecodeBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
                           const DecodeSharing& sharing = {});
+
+// DecodeBrain of a file's bytes held whole already, read where they lie
+// rather than copied: `bytes` must be followed by kHeldPad zero bytes.
+inline constexpr std::size_t kHeldPad = 16;
+DecodeOutcome DecodeHeldBrain(std::span<const std::uint8_t> bytes, PositionMemory& brain,
+                              const DecodeSharing& sharing = {});
 
 }  // namespace quorin
