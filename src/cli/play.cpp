@@ -10,8 +10,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -31,6 +33,7 @@
 #include "quorin/memory_file/memory_file.h"
 #include "quorin/memory_file/memory_on_disk.h"
 #include "text.h"
+#include "wide_board.h"
 
 namespace quorin::cli {
 namespace {
@@ -91,12 +94,14 @@ class Lookahead {
   // The guessed ply for this board and turn, fetching the records of the
   // plies after it; null when there is none.
   struct Ply {
-    Cells board;
+    WideBoard board;
+    WideBoard after;  // the cells after `pit`, as Sow leaves them
     int turn;
     int pit;
+    MoveEnd end;
   };
   const Ply* At(const Cells& board, int turn, std::size_t next) {
-    if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board != board) Restart(board, turn, next);
+    if (count_ == 0 || ring_[head_].turn != turn || ring_[head_].board.cells != board) Restart(board, turn, next);
     Fill();
     return count_ > 0 ? &ring_[head_] : nullptr;
   }
@@ -121,37 +126,41 @@ class Lookahead {
 
   void Restart(const Cells& board, int turn, std::size_t next) {
     count_ = 0;
-    board_ = board;
+    board_.cells = board;
     turn_ = turn;
     next_ = next;
   }
   void Fill() {
     if (count_ > kRefill) return;
     const std::size_t from = count_;
+    // The board is carried from ply to ply as a word.
+    BoardWord now = Read(board_);
     while (count_ < kAhead && turn_ != 0) {
+      Ply& ply = ring_[(head_ + count_) % kAhead];
+      Write(ply.board, now);
+      const Cells& cells = ply.board.cells;
       int pit;
       if (turn_ == kTurnSide1) {
         pit = next_ < game_.moves.size() ? QuickPit(game_.moves[next_]) : 0;
-        if (pit != 0 && board_[pit] == 0) pit = 0;
+        if (pit != 0 && cells[pit] == 0) pit = 0;
         ++next_;
       } else {
-        pit = HeuristicPick(board_);
+        pit = HeuristicPick(cells);
       }
       if (pit == 0) {
         turn_ = 0;
         break;
       }
-      Ply& ply = ring_[(head_ + count_++) % kAhead];
-      ply.board = board_;
+      ++count_;
       ply.turn = turn_;
       ply.pit = pit;
-      const Sown move = Sow(board_, pit);
-      board_ = move.cells;
-      turn_ = move.end == MoveEnd::kGameOver ? 0 : move.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
+      ply.end = SowWide(now, pit, ply.after);
+      turn_ = ply.end == MoveEnd::kGameOver ? 0 : ply.end == MoveEnd::kExtraTurn ? turn_ : 3 - turn_;
     }
+    Write(board_, now);
     for (std::size_t k = from; k < count_; ++k) {
       const Ply& ply = ring_[(head_ + k) % kAhead];
-      brain_.Prefetch(ply.board, ply.turn);
+      brain_.Prefetch(ply.board.cells, ply.turn);
     }
   }
 
@@ -161,15 +170,16 @@ class Lookahead {
   std::size_t head_ = 0, count_ = 0;
   // Where the guesses have got to: board, side to move (0: the game is
   // over there, or the guess cannot go on) and side 1's next word.
-  Cells board_{};
+  WideBoard board_;
   int turn_ = 0;
   std::size_t next_ = 0;
 };
 
-// Plays one game and appends its line to `result`; false with `fault`
-// naming the move that could not be played. Side 2 is the game's computer:
-// the heuristic's pick, then the memory's choice.
-bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Move>& played, std::string& result,
+// Plays one game, leaving the pits played in `played` (the side follows
+// from the pit); false with `fault` naming the move that could not be
+// played. Side 2 is the game's computer: the heuristic's pick, then the
+// memory's choice.
+bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<std::uint8_t>& played,
           std::string& fault) {
   StartComputerGame(s, brain, game.first_mover);
   played.clear();
@@ -196,29 +206,49 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Mov
     return *pit;
   };
   Lookahead ahead(brain, game);
-  bool ended = true;
+  // Each move as PlayMove makes it, the seeds dropped at once, with the
+  // memory asked and told about side 2's move in one walk.
   while (GameRunning(s)) {
     const int side = s.Turn;
     const Lookahead::Ply* guess = ahead.At(s.Board, side, next);
     int pit;
     if (side == kTurnSide1) {
       pit = side1();
+      if (pit == 0) break;
+      brain.Record(s.Board, side, pit);
     } else {
       // The heuristic sees the board alone: its pick for the guessed board
       // is its pick here.
       const int pick = guess != nullptr ? guess->pit : HeuristicPick(s.Board);
-      pit = UtverditXod(s, brain, pick);
+      if (IsPitOfSide2(pick) && s.Board[pick] != 0) {
+        pit = brain.ChooseAndRecord(s.Board, side, pick);
+      } else {
+        // Only the memory can still offer a move.
+        pit = UtverditXod(s, brain, pick);
+        if (!IsPitOfSide2(pit) || s.Board[pit] == 0) break;
+        brain.Record(s.Board, side, pit);
+      }
     }
-    s.CompMove = pit;
-    if (!PlayMove(s, brain, pit)) {
-      s.CompMove = 0;
-      ended = false;
-      break;
+    // The guess made this move already.
+    MoveEnd end;
+    if (guess != nullptr && guess->pit == pit) {
+      s.Board = guess->after.cells;
+      end = guess->end;
+    } else {
+      const Sown move = Sow(s.Board, pit);
+      s.Board = move.cells;
+      end = move.end;
     }
     ahead.Played(pit);
-    played.push_back({side, pit});
+    played.push_back(static_cast<std::uint8_t>(pit));
+    if (end == MoveEnd::kGameOver) {
+      brain.Credit(s.Board);
+      s.Turn = kTurnFinished;
+    } else if (end == MoveEnd::kChangeOfTurn) {
+      s.Turn = static_cast<std::uint8_t>(3 - side);
+    }
   }
-  if (!ended || s.Turn != kTurnFinished) {
+  if (s.Turn != kTurnFinished) {
     // The words are put together only for the one game that fails.
     const auto which = [&] { return "move " + std::to_string(next) + " " + Quoted(game.moves[next - 1]) + ": "; };
     switch (refusal) {
@@ -244,66 +274,131 @@ bool Play(GameState& s, PositionMemory& brain, const Game& game, std::vector<Mov
             (game.moves.size() - next == 1 ? "follows" : "follow");
     return false;
   }
-  // Written in place: each move is at most "2:13 ", each cell ",72".
-  static_assert(kSeedsInGame < 100);
-  const std::size_t start = result.size();
-  result.resize(start + 5 * played.size() + 3 * kCellCount + 3);
-  char* out = result.data() + start;
-  auto put = [&out](int n) {
-    if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
-    *out++ = static_cast<char>('0' + n % 10);
-  };
-  for (std::size_t i = 0; i < played.size(); ++i) {
-    if (i > 0) *out++ = ' ';
-    put(played[i].side);
-    *out++ = ':';
-    put(played[i].pit);
-  }
-  *out++ = ' ';
-  *out++ = '=';
-  for (int c = 0; c < kCellCount; ++c) {
-    *out++ = c ? ',' : ' ';
-    put(s.Board[c]);
-  }
-  *out++ = '\n';
-  result.resize(static_cast<std::size_t>(out - result.data()));
   return true;
 }
 
-// The output of every game, held until all have been played: in memory up
-// to a limit, then in an unnamed temporary file, so that 10^7 games need no
-// gigabytes.
+// The output of every game, held until all have been played. A game is
+// held as its pits, four bits each, and its final cells: a tenth of its
+// text, which is made only on the way out. In memory up to a limit, then in
+// an unnamed temporary file, so that 10^7 games need no gigabytes.
 class HeldOutput {
  public:
-  std::string& text() { return text_; }
-  // Moves the text to the file once it is large. False if the file cannot
-  // take it.
+  void Add(const std::vector<std::uint8_t>& pits, const Cells& board) {
+    const std::size_t n = pits.size(), start = held_.size();
+    held_.resize(start + kMaxCount + (n + 1) / 2 + kCellCount);
+    std::uint8_t* at = held_.data() + start;
+    std::size_t count = n;
+    for (; count >= 0x80; count >>= 7) *at++ = static_cast<std::uint8_t>(0x80 | (count & 0x7f));
+    *at++ = static_cast<std::uint8_t>(count);
+    for (std::size_t i = 0; i < n; i += 2)
+      *at++ = static_cast<std::uint8_t>(pits[i] | (i + 1 < n ? pits[i + 1] << 4 : 0));
+    std::memcpy(at, board.data(), kCellCount);
+    held_.resize(static_cast<std::size_t>(at + kCellCount - held_.data()));
+  }
+  // Moves what is held to the file once it is large. False if the file
+  // cannot take it.
   bool Spill() {
-    if (text_.size() < kLimit) return true;
+    if (held_.size() < kLimit) return true;
     if (!file_) file_.reset(std::tmpfile());
-    if (!file_ || std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) return false;
-    text_.clear();
+    if (!file_ || std::fwrite(held_.data(), 1, held_.size(), file_.get()) != held_.size()) return false;
+    held_.clear();
     return true;
   }
-  // Everything, in order, to `out`.
+  // Every game's line, in order, to `out`.
   bool CopyTo(std::ostream& out) {
+    Lines lines(out);
     if (file_) {
       std::rewind(file_.get());
-      std::vector<char> piece(1 << 16);
-      for (std::size_t n; (n = std::fread(piece.data(), 1, piece.size(), file_.get())) > 0;)
-        out.write(piece.data(), static_cast<std::streamsize>(n));
-      if (std::ferror(file_.get())) return false;
+      std::vector<std::uint8_t> piece(kLimit);
+      std::size_t filled = 0;
+      for (std::size_t n; (n = std::fread(piece.data() + filled, 1, piece.size() - filled, file_.get())) > 0;) {
+        filled += n;
+        const std::size_t used = lines.Put(piece.data(), filled);
+        std::memmove(piece.data(), piece.data() + used, filled - used);
+        filled -= used;
+        // A game longer than the piece.
+        if (filled == piece.size()) piece.resize(2 * piece.size());
+      }
+      if (std::ferror(file_.get()) || filled != 0) return false;
     }
-    out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    lines.Put(held_.data(), held_.size());
+    lines.Flush();
     return true;
   }
 
  private:
-  static constexpr std::size_t kLimit = 8 << 20;
+  static constexpr std::size_t kLimit = 1 << 20;
+  static constexpr std::size_t kMaxCount = (sizeof(std::size_t) * 8 + 6) / 7;  // bytes of a count
+
+  // Games' text, written out a piece at a time.
+  class Lines {
+   public:
+    explicit Lines(std::ostream& out) : out_(out) {}
+    // The lines of the whole games that `bytes` begins with; how many
+    // bytes they took.
+    std::size_t Put(const std::uint8_t* bytes, std::size_t size) {
+      std::size_t used = 0;
+      for (;;) {
+        const std::uint8_t* at = bytes + used;
+        const std::uint8_t* const end = bytes + size;
+        std::size_t n = 0;
+        int shift = 0;
+        for (;; shift += 7) {
+          if (at == end) return used;
+          const std::uint8_t b = *at++;
+          n |= std::size_t{b & 0x7fu} << shift;
+          if (b < 0x80) break;
+        }
+        if (static_cast<std::size_t>(end - at) < (n + 1) / 2 + kCellCount) return used;
+        Line(at, n);
+        used = static_cast<std::size_t>(at + (n + 1) / 2 + kCellCount - bytes);
+      }
+    }
+    void Flush() {
+      out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+      text_.clear();
+    }
+
+   private:
+    static constexpr std::size_t kPiece = 1 << 16;
+    // Written in place: each move is at most "2:13 ", each cell ",72".
+    void Line(const std::uint8_t* pits, std::size_t n) {
+      static_assert(kSeedsInGame < 100);
+      const std::size_t most = 5 * n + 3 * kCellCount + 3;
+      if (!text_.empty() && text_.size() + most > kPiece) Flush();
+      const std::size_t start = text_.size();
+      text_.resize(start + most);
+      char* out = text_.data() + start;
+      auto put = [&out](int v) {
+        if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
+        *out++ = static_cast<char>('0' + v % 10);
+      };
+      for (std::size_t i = 0; i < n; ++i) {
+        const int pit = i % 2 ? pits[i / 2] >> 4 : pits[i / 2] & 0xf;
+        if (i > 0) *out++ = ' ';
+        *out++ = IsPitOfSide1(pit) ? '1' : '2';
+        *out++ = ':';
+        put(pit);
+      }
+      *out++ = ' ';
+      *out++ = '=';
+      const std::uint8_t* cells = pits + (n + 1) / 2;
+      for (int c = 0; c < kCellCount; ++c) {
+        *out++ = c ? ',' : ' ';
+        put(cells[c]);
+      }
+      *out++ = '\n';
+      text_.resize(static_cast<std::size_t>(out - text_.data()));
+    }
+
+    std::ostream& out_;
+    std::string text_;
+  };
+
   struct Close {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
-  std::string text_;
+  std::vector<std::uint8_t> held_;
   std::unique_ptr<std::FILE, Close> file_;
 };
 
@@ -361,7 +456,7 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
   HeldOutput output;
   LineReader lines(in);
   Game game;
-  std::vector<Move> played;
+  std::vector<std::uint8_t> played;
   std::string fault;
   long number = 1;
   auto next_line = [&] {
@@ -376,10 +471,11 @@ int RunPlay(const Invocation& words, std::istream& in, std::ostream& out, std::o
       lock.unlock();
       for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
-    if (!ParseGame(*line, game, fault) || !Play(s, brain, game, played, output.text(), fault)) {
+    if (!ParseGame(*line, game, fault) || !Play(s, brain, game, played, fault)) {
       err << "quorin-cli: play: line " << number << ": " << fault << "\n";
       return 2;
     }
+    output.Add(played, s.Board);
     if (!output.Spill()) {
       err << "quorin-cli: play: the games' output could not be held in a temporary file; nothing was printed\n";
       return 1;

@@ -16,6 +16,36 @@ namespace quorin {
 
 using detail::RecordTable;
 
+namespace {
+
+// The choosing rule on a record's counters.
+int ChooseFrom(const RecordTable::Counters& c, const Cells& board, int turn, int pit) {
+  // Best ratio as a fraction, compared exactly: equal ratios are equal and
+  // the smaller move stays.
+  std::int64_t best_won = 0, best_played = 1;
+  int chosen = 0;
+  for (int j = 1; j <= 6; ++j) {
+    const std::int64_t played = c[j - 1], won = c[j + 5];
+    if (played <= 0) continue;
+    // A move whose pit is empty here can only come from a file that does
+    // not match the play that built it; it cannot be started.
+    if (board[ViewCell(j, turn)] == 0) continue;
+    if (won * best_played > best_won * played) {
+      best_won = won;
+      best_played = played;
+      chosen = j;
+    }
+  }
+  if (chosen == 0) return pit;
+  return ViewCell(chosen, turn);
+}
+
+// A move as a record's mark: the move as the side's view numbers it, its
+// sign the side.
+std::int8_t MarkOf(int turn, int pos) { return static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7); }
+
+}  // namespace
+
 PositionMemory::PositionMemory() = default;
 PositionMemory::PositionMemory(const PositionMemory& other)
     : table_(other.table_ ? std::make_unique<RecordTable>(*other.table_) : nullptr), quick_load_(other.quick_load_) {}
@@ -98,33 +128,29 @@ void PositionMemory::Record(const Cells& board, int turn, int pos) {
   const std::size_t at = table.FindOrAdd(key);
   // A record taken back with its move: made anew, where Add would put it.
   if (table.Detached(at)) table.Attach(at);
-  // The move as the side's view numbers it, its sign the side.
-  table.Mark(at, static_cast<std::int8_t>(turn == 1 ? -pos : pos - 7));
+  table.Mark(at, MarkOf(turn, pos));
 }
 
 int PositionMemory::Choose(const Cells& board, int turn, int pit) const {
   if (!table_) return pit;
   const std::size_t at = table_->Lookup(RecordTable::KeyOf(board, turn));
   if (at == RecordTable::kNone || table_->Detached(at)) return pit;
-  const RecordTable::Counters c = table_->CountersAt(at);
-  // Best ratio as a fraction, compared exactly: equal ratios are equal and
-  // the smaller move stays.
-  std::int64_t best_won = 0, best_played = 1;
-  int chosen = 0;
-  for (int j = 1; j <= 6; ++j) {
-    const std::int64_t played = c[j - 1], won = c[j + 5];
-    if (played <= 0) continue;
-    // A move whose pit is empty here can only come from a file that does
-    // not match the play that built it; it cannot be started.
-    if (board[ViewCell(j, turn)] == 0) continue;
-    if (won * best_played > best_won * played) {
-      best_won = won;
-      best_played = played;
-      chosen = j;
-    }
+  return ChooseFrom(table_->CountersAt(at), board, turn, pit);
+}
+
+int PositionMemory::ChooseAndRecord(const Cells& board, int turn, int pit) {
+  RecordTable& table = Table();
+  const std::size_t held = table.size();
+  const std::size_t at = table.FindOrAdd(RecordTable::KeyOf(board, turn));
+  int chosen = pit;
+  // A record just made, or made anew, has nothing to choose from.
+  if (table.Detached(at)) {
+    table.Attach(at);
+  } else if (table.size() == held) {
+    chosen = ChooseFrom(table.CountersAt(at), board, turn, pit);
   }
-  if (chosen == 0) return pit;
-  return ViewCell(chosen, turn);
+  table.Mark(at, MarkOf(turn, chosen));
+  return chosen;
 }
 
 void PositionMemory::Credit(const Cells& board) {

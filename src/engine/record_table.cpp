@@ -272,10 +272,17 @@ std::size_t RecordTable::FindOrAdd(const Key& key) {
     if (KeyOfSlot(slots[at]) == key) return at;
     if (++at == capacity) at = 0;
   }
-  Slot fresh{};
-  PutKey(fresh, key);
-  fresh.info = kInline;
-  Place(slots, fresh, home, at, d);
+  // The fresh record is written in whole words where it goes: one put
+  // together in bytes elsewhere and copied would be read back while its
+  // bytes are still on the way.
+  Slot& s = slots[at];
+  const std::uint64_t info = kInline | (s.info & ~3u);
+  const std::uint64_t words[4] = {key.lo, key.hi | info << 8 * (offsetof(Slot, info) - 8), 0, 0};
+  static_assert(offsetof(Slot, mark) == 12 && offsetof(Slot, info) == 13 && offsetof(Slot, counters) == 14);
+  std::memcpy(static_cast<void*>(&s), words, sizeof words);
+  const int reach = slots[home].info >> 2;
+  if (d > reach && reach != kFarReach)
+    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
   ++indexed_;
   order_.push_back(static_cast<std::uint32_t>(at));
   return at;

@@ -255,6 +255,110 @@ TEST(PositionMemory, ChoosingSeesTheSideToMove) {
   EXPECT_EQ(m.Choose(Board(kB, kA, 0, 0), 0, 13), 11);  // after Esc: still side 2's view
 }
 
+// Each memory and the move asked about; ChooseAndRecord must leave the
+// memory and answer exactly as Choose followed by Record of its answer.
+struct OneWalkCase {
+  const char* what;
+  PositionMemory (*memory)();
+  Cells board;
+  int turn;
+  int pick;
+};
+
+class ChoosingAndRecording : public testing::TestWithParam<OneWalkCase> {};
+
+void ExpectSameMemory(const PositionMemory& got, const PositionMemory& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].Cells, want[i].Cells) << i;
+    EXPECT_EQ(got[i].Played, want[i].Played) << i;
+    EXPECT_EQ(got[i].Won, want[i].Won) << i;
+    EXPECT_EQ(got[i].Mark, want[i].Mark) << i;
+  }
+  EXPECT_EQ(got.MarkedCount(), want.MarkedCount());
+}
+
+TEST_P(ChoosingAndRecording, AnswersAndLearnsAsChooseThenRecord) {
+  const OneWalkCase& c = GetParam();
+  PositionMemory one = c.memory();
+  PositionMemory two = c.memory();
+  const int want = two.Choose(c.board, c.turn, c.pick);
+  two.Record(c.board, c.turn, want);
+  EXPECT_EQ(one.ChooseAndRecord(c.board, c.turn, c.pick), want);
+  ExpectSameMemory(one, two);
+  // And what the game then teaches.
+  Cells end{};
+  end[kStore2] = 40;
+  one.Credit(end);
+  two.Credit(end);
+  ExpectSameMemory(one, two);
+  EXPECT_EQ(one.Choose(c.board, c.turn, c.pick), two.Choose(c.board, c.turn, c.pick));
+}
+
+// Move 3 of side 2's view (pit 10) won 2 of 3 on Board(kB, kA), seen from
+// side 2; move 2 won every game but its pit is empty there.
+BrainRec Taught() {
+  BrainRec r = Rec(kA, kB);
+  r.Played[2] = 5;
+  r.Won[2] = 5;
+  r.Played[3] = 3;
+  r.Won[3] = 2;
+  r.Played[4] = 5000;  // beyond the compact range, never won
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(PositionMemory, ChoosingAndRecording,
+                         testing::Values(OneWalkCase{"no_memory", [] { return PositionMemory(); }, Board(kB, kA, 0, 0),
+                                                     2, 13},
+                                         OneWalkCase{"unknown_position",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Taught());
+                                                       return m;
+                                                     },
+                                                     Board(kFull, kA, 0, 0), 2, 13},
+                                         OneWalkCase{"remembered_move_wins",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Rec(kFull, kFull));
+                                                       m.Append(Taught());
+                                                       return m;
+                                                     },
+                                                     Board(kB, kA, 0, 0), 2, 13},
+                                         OneWalkCase{"only_the_first_of_equal_records",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Rec(kA, kB));
+                                                       m.Append(Taught());
+                                                       return m;
+                                                     },
+                                                     Board(kB, kA, 0, 0), 2, 12},
+                                         OneWalkCase{"side_1",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Taught());
+                                                       return m;
+                                                     },
+                                                     Board(kA, kB, 0, 0), 1, 5},
+                                         OneWalkCase{"record_taken_back",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Rec(kFull, kFull));
+                                                       m.Append(Taught());
+                                                       m.Rewind(1);
+                                                       return m;
+                                                     },
+                                                     Board(kB, kA, 0, 0), 2, 13},
+                                         OneWalkCase{"marked_already_this_game",
+                                                     [] {
+                                                       PositionMemory m;
+                                                       m.Append(Taught());
+                                                       m.Record(Board(kB, kA, 0, 0), 2, 8);
+                                                       return m;
+                                                     },
+                                                     Board(kB, kA, 0, 0), 2, 13}),
+                         support::CaseName());
+
 TEST(PositionMemory, OnlyTheFirstOfEqualRecordsCounts) {
   PositionMemory m;
   BrainRec first = Rec(kA, kB);

@@ -117,6 +117,11 @@ class PositionMemory {
   // with the best ratio of games not lost to games played, or `pit` when no
   // move has a ratio above 0. Moves whose pit is empty on `board` are skipped.
   int Choose(const Cells& board, int turn, int pit) const;
+  // Choose, then Record of the move chosen, in one walk from the record's
+  // home: the move the choosing rule makes here, as a pit of the side to
+  // move, and its record marked with it. `pit` is a pit of the side to
+  // move holding seeds.
+  int ChooseAndRecord(const Cells& board, int turn, int pit);
 
   // End of a game: every marked record is credited from the final stores
   // and unmarked.
