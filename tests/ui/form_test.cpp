@@ -64,6 +64,15 @@ bool WaitForMemory(const TForm1& form) {
   return !form.MemoryLoading();
 }
 
+// `brain` as the game's memory file in `dir`, packed as the game saves it.
+bool WriteMemoryFile(const QTemporaryDir& dir, const quorin::PositionMemory& brain) {
+  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(brain);
+  QFile file(dir.path() + "/dataqrn.dat");
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+             static_cast<qint64>(bytes.size());
+}
+
 Point Centre(int region) {
   const QPoint m = quorin::ui::RegionMiddle(region);
   return {m.x(), m.y()};
@@ -639,11 +648,7 @@ TEST_F(FormTest, WhileTheMemoryIsReadTheBoardIsUpAndTheGameButtonsWait) {
     rec.Played[1 + k % 6] = 1 + k % 5;
     brain.Append(rec);
   }
-  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(brain);
-  QFile file(dir.path() + "/dataqrn.dat");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  file.close();
+  ASSERT_TRUE(WriteMemoryFile(dir, brain));
 
   TForm1 form(OptionsFor(dir));
   form.show();
@@ -692,11 +697,7 @@ TEST_F(FormTest, TheMemoryReadReachesTheWindowOnlyThroughItsEvents) {
     rec.Cells[1] = static_cast<std::uint8_t>(k);
     brain.Append(rec);
   }
-  const std::vector<std::uint8_t> bytes = quorin::EncodeBrain(brain);
-  QFile file(dir.path() + "/dataqrn.dat");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  file.close();
+  ASSERT_TRUE(WriteMemoryFile(dir, brain));
 
   const TForm1::Options o = OptionsFor(dir);
   quorin::app::MemoryReading reading(o.memory_file);
