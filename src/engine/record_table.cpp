@@ -209,13 +209,17 @@ void RecordTable::MakeRoom(std::size_t more) {
   Rebuild(std::max(sized, table_.capacity() * 2));
 }
 
+void RecordTable::CoverReach(Slot* slots, std::size_t home, int d) {
+  const int reach = slots[home].info >> 2;
+  if (d > reach && reach != kFarReach)
+    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+}
+
 void RecordTable::Place(Slot* slots, const Slot& slot, std::size_t home, std::size_t at, int d) {
   const std::uint8_t reach_here = slots[at].info & ~3;
   slots[at] = slot;
   slots[at].info = static_cast<std::uint8_t>((slot.info & 3) | reach_here);
-  const int reach = slots[home].info >> 2;
-  if (d > reach && reach != kFarReach)
-    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+  CoverReach(slots, home, d);
 }
 
 bool RecordTable::Insert(const Slot& slot, std::uint64_t hash, std::size_t& at) {
@@ -280,9 +284,7 @@ std::size_t RecordTable::FindOrAdd(const Key& key) {
   const std::uint64_t words[4] = {key.lo, key.hi | info << 8 * (offsetof(Slot, info) - 8), 0, 0};
   static_assert(offsetof(Slot, mark) == 12 && offsetof(Slot, info) == 13 && offsetof(Slot, counters) == 14);
   std::memcpy(static_cast<void*>(&s), words, sizeof words);
-  const int reach = slots[home].info >> 2;
-  if (d > reach && reach != kFarReach)
-    slots[home].info = static_cast<std::uint8_t>((slots[home].info & 3) | std::min(d, kFarReach) << 2);
+  CoverReach(slots, home, d);
   ++indexed_;
   order_.push_back(static_cast<std::uint32_t>(at));
   return at;

@@ -258,6 +258,8 @@ class RecordTable {
   // Puts `slot` into the free slot `at`, `d` slots on from its home, and
   // makes the home's reach cover it.
   static void Place(Slot* slots, const Slot& slot, std::size_t home, std::size_t at, int d);
+  // Makes the reach of the home `home` cover a record `d` slots on from it.
+  static void CoverReach(Slot* slots, std::size_t home, int d);
   void Rebuild(std::size_t capacity);
   // Room for `more` records besides those held: at least doubled, so that
   // play appending one record at a time rebuilds the table seldom.

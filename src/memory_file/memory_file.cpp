@@ -4,7 +4,6 @@
 #include "quorin/memory_file/memory_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,28 +130,6 @@ std::optional<std::vector<std::uint8_t>> ReadMemoryBytes(FileCalls& calls, const
 
 Problem NotRead(const fs::path& file, Why why) { return About(FileFailure::kMemoryNotRead, file, std::move(why)); }
 
-// Has the system map the pages of the fresh block [begin, begin + bytes) on
-// all the threads at once: read into, they would each take a fault, one
-// after another. A block this small or the system that cannot: as it comes.
-void MapPages(std::uint8_t* begin, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-  constexpr std::uintptr_t kPage = 4096;
-  const unsigned threads = WorkerThreads(8);
-  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
-  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kPage - 1);
-  if (threads < 2 || to < from + (std::uintptr_t{2} << 20)) return;
-  const std::size_t pages = (to - from) / kPage;
-  RunParts(threads, threads, [&](std::size_t t) {
-    const std::size_t first = pages * t / threads, past = pages * (t + 1) / threads;
-    if (past > first)
-      ::madvise(reinterpret_cast<void*>(from + first * kPage), (past - first) * kPage, MADV_POPULATE_WRITE);
-  });
-#else
-  (void)begin;
-  (void)bytes;
-#endif
-}
-
 // The whole of `source` into `bytes`, followed by kHeldPad zero bytes, as
 // DecodeHeldBrain reads them; the bytes read (those before a failed read,
 // whose errno goes to `error`).
@@ -160,7 +137,7 @@ std::size_t ReadHeld(ByteSource& source, std::size_t size_hint, std::vector<std:
   bytes.clear();
   // Room for the end to be seen without growing when the size is right.
   bytes.reserve(size_hint + 4096 + kHeldPad);
-  MapPages(bytes.data(), bytes.capacity());
+  MapPagesInParallel(bytes.data(), bytes.capacity(), WorkerThreads(8));
   bytes.resize(bytes.capacity());
   std::size_t have = 0;
   for (;;) {

@@ -528,29 +528,10 @@ class WholeFile {
   bool released_ = false;
 };
 
-// Has the system map the pages of a fresh block of `bytes` on `threads`
-// threads at once, each a stretch: reading into pages not mapped yet takes
-// a fault a page, one after another.
-void MapInParallel(std::uint8_t* block, std::size_t bytes, unsigned threads) {
-#ifdef MADV_POPULATE_WRITE
-  constexpr std::size_t kPage = 4096;
-  if (threads < 2 || bytes < kMappedBytes) return;
-  const std::size_t pages = (bytes + kPage - 1) / kPage;
-  RunParts(threads, threads, [&](std::size_t t) {
-    const std::size_t first = pages * t / threads, past = pages * (t + 1) / threads;
-    if (past > first) ::madvise(block + first * kPage, (past - first) * kPage, MADV_POPULATE_WRITE);
-  });
-#else
-  (void)block;
-  (void)bytes;
-  (void)threads;
-#endif
-}
-
 void ReadWhole(ByteSource& source, std::size_t size_hint, WholeFile& file, unsigned threads) {
   // Room for the end to be seen without growing when the size is right.
   file.Grow(size_hint + 4096);
-  MapInParallel(file.bytes(), file.room(), threads);
+  MapPagesInParallel(file.bytes(), file.room(), threads);
   for (;;) {
     if (file.size == file.room()) file.Grow(file.room() + file.room() / 2);
     const std::ptrdiff_t n = source.Read(file.bytes() + file.size, file.room() - file.size);

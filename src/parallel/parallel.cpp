@@ -5,8 +5,10 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -72,6 +74,25 @@ unsigned WorkerThreads(unsigned cap) {
   CPU_ZERO(&set);
   if (::sched_getaffinity(0, sizeof set, &set) == 0) usable = static_cast<unsigned>(CPU_COUNT(&set));
   return std::clamp(usable, 1u, std::max(cap, 1u));
+}
+
+void MapPagesInParallel(void* begin, std::size_t bytes, unsigned threads) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kPage = 4096;
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kPage - 1);
+  if (threads < 2 || to < from + (std::uintptr_t{2} << 20)) return;
+  const std::size_t pages = (to - from) / kPage;
+  RunParts(threads, threads, [&](std::size_t t) {
+    const std::size_t first = pages * t / threads, past = pages * (t + 1) / threads;
+    if (past > first)
+      ::madvise(reinterpret_cast<void*>(from + first * kPage), (past - first) * kPage, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)begin;
+  (void)bytes;
+  (void)threads;
+#endif
 }
 
 }  // namespace quorin

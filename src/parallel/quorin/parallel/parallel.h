@@ -22,4 +22,11 @@ void RunParts(std::size_t parts, unsigned threads, const std::function<void(std:
 // process may use, at most `cap`.
 unsigned WorkerThreads(unsigned cap);
 
+// Has the system map the whole pages of the fresh block [begin, begin +
+// bytes) for writing on `threads` threads at once, each a stretch: written
+// into one after another, they would each take a fault in turn. Contents do
+// not change. A block under 2 MiB, one thread or a system that cannot: left
+// to fault as it is used.
+void MapPagesInParallel(void* begin, std::size_t bytes, unsigned threads);
+
 }  // namespace quorin
